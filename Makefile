@@ -1,0 +1,33 @@
+# The two commands of the README: `make run` and `make test`. Each installs what is
+# missing, builds the web app, embeds it, builds the native code, then runs.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps web native test-native test-web bench clean
+
+deps:
+	tools/install-deps.sh
+
+web: deps
+	cd web && npm ci --no-audit --no-fund && npm run build
+
+native: web
+	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: native
+	tools/run-desktop.sh $(BUILD_DIR)/shell/quorvelant
+
+test-native: native
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+test-web: web
+	cd web && npm run test:all
+
+test: test-native test-web
+
+bench: native
+	bench/run-all.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) web/dist web/node_modules
