@@ -24,6 +24,9 @@ class Reply {
   virtual ~Reply() = default;
   virtual void resolve(nlohmann::json value) = 0;
   virtual void reject(std::string error) = 0;
+  // A result already written as compact JSON text, for results whose member
+  // order matters to the page. The default reads it back into resolve().
+  virtual void resolve_json_text(const std::string& json_text) { resolve(nlohmann::json::parse(json_text)); }
 };
 using ReplyPtr = std::shared_ptr<Reply>;
 

@@ -1,0 +1,29 @@
+#pragma once
+// One pending notification kept in memory for the web front end to pick up
+// after start or focus. Any thread; the lock is held for one map operation.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "lib/runtime/guarded.h"
+#include "lib/runtime/result.h"
+
+namespace notifications {
+
+class PendingNotificationStore {
+ public:
+  using Storage = runtime::Guarded<std::map<std::string, std::string>>;
+
+  explicit PendingNotificationStore(Storage& storage) : storage_(storage) {}
+
+  // Each fails only with "Failed to lock storage: {lock error}".
+  runtime::Status store(const std::string& data);
+  runtime::Result<std::optional<std::string>> get();  // leaves the value stored
+  runtime::Status clear();
+
+ private:
+  Storage& storage_;
+};
+
+}  // namespace notifications

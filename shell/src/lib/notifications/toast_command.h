@@ -1,0 +1,15 @@
+#pragma once
+// The toast command's body. Any thread.
+
+#include <string>
+
+#include "lib/notifications/notifier.h"
+#include "lib/runtime/result.h"
+
+namespace notifications {
+
+// Fails with "Failed to show winrt notification: {error}"; the same text on
+// every platform, as the web front end knows it.
+runtime::Status send_toast(Notifier& notifier, const std::string& title, const std::string& body);
+
+}  // namespace notifications
