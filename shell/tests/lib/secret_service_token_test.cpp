@@ -171,3 +171,23 @@ TEST_F(SecretServiceTokens, ServiceAndKeyWithColonsShareOneCacheKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Run by with-secret-service.sh --locked: the store cannot be used.
+TEST(LockedSecretService, StoringFailsCleanlyAndTheTokenStaysCached) {
+  credentials::SecretServiceStore keyring;
+  token_manager::TokenCache cache;
+  token_manager::TokenStore store(cache, keyring, [] { return runtime::Millis{1'000}; });
+  testing::internal::CaptureStdout();
+  const auto stored = store.store_token("quorvelant", "access_token", "locked-out-token");
+  const auto read = store.get_token("quorvelant", "access_token");
+  const auto printed = fakes::split_lines(testing::internal::GetCapturedStdout());
+  ASSERT_FALSE(stored.is_ok());
+  EXPECT_TRUE(stored.error().starts_with("Failed to store token in keyring: Couldn't access platform secure storage: "))
+      << stored.error();
+  EXPECT_TRUE(token_tests::answers_token(read, "locked-out-token"));
+  EXPECT_TRUE(token_tests::no_line_carries(printed, {"locked-out-token"}));
+}
+
+}  // namespace

@@ -104,6 +104,21 @@ class Parser {
     if (!url_.path.empty()) url_.path.pop_back();
   }
 
+  // At "?" or "#": start the query or fragment and answer true.
+  bool begin_query_or_fragment() {
+    if (c() == '?') {
+      url_.query = "";
+      state_ = State::Query;
+      return true;
+    }
+    if (c() == '#') {
+      url_.fragment = "";
+      state_ = State::Fragment;
+      return true;
+    }
+    return false;
+  }
+
   void copy_authority_from_base() {
     url_.username = base_->username;
     url_.password = base_->password;
@@ -228,13 +243,7 @@ class Parser {
     copy_authority_from_base();
     url_.path = base_->path;
     url_.query = base_->query;
-    if (c() == '?') {
-      url_.query = "";
-      state_ = State::Query;
-    } else if (c() == '#') {
-      url_.fragment = "";
-      state_ = State::Fragment;
-    } else if (c() != kEof) {
+    if (!begin_query_or_fragment() && c() != kEof) {
       url_.query.reset();
       shorten_path();
       state_ = State::Path;
@@ -337,16 +346,7 @@ class Parser {
       url_.host = base_->host;
       url_.path = base_->path;
       url_.query = base_->query;
-      if (c() == '?') {
-        url_.query = "";
-        state_ = State::Query;
-        return true;
-      }
-      if (c() == '#') {
-        url_.fragment = "";
-        state_ = State::Fragment;
-        return true;
-      }
+      if (begin_query_or_fragment()) return true;
       if (c() != kEof) {
         url_.query.reset();
         if (!starts_with_windows_drive_letter(rest_from_here())) shorten_path();
@@ -400,13 +400,7 @@ class Parser {
     if (special()) {
       state_ = State::Path;
       if (c() != '/' && c() != '\\') --p_;
-    } else if (c() == '?') {
-      url_.query = "";
-      state_ = State::Query;
-    } else if (c() == '#') {
-      url_.fragment = "";
-      state_ = State::Fragment;
-    } else if (c() != kEof) {
+    } else if (!begin_query_or_fragment() && c() != kEof) {
       state_ = State::Path;
       if (c() != '/') --p_;
     }
@@ -429,24 +423,13 @@ class Parser {
       url_.path.push_back(buffer_);
     }
     buffer_.clear();
-    if (c() == '?') {
-      url_.query = "";
-      state_ = State::Query;
-    } else if (c() == '#') {
-      url_.fragment = "";
-      state_ = State::Fragment;
-    }
+    begin_query_or_fragment();
     return true;
   }
 
   bool opaque_path() {
-    if (c() == '?') {
-      url_.query = "";
-      state_ = State::Query;
-    } else if (c() == '#') {
-      url_.fragment = "";
-      state_ = State::Fragment;
-    } else if (c() == ' ') {
+    if (begin_query_or_fragment()) return true;
+    if (c() == ' ') {
       const auto next = remaining();
       url_.opaque_path += (next.starts_with('?') || next.starts_with('#')) ? "%20" : " ";
     } else if (c() != kEof) {
