@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "lib/app_hooks.h"
 #include "lib/deep_links/deep_link.h"
+#include "lib/deep_links/log_redaction.h"
 
 namespace {
 
@@ -58,6 +59,18 @@ TEST(DeepLinkDebugList, QuotesAndEscapesEachText) {
   EXPECT_EQ(deep_links::debug_list({}), "[]");
   EXPECT_EQ(deep_links::debug_list({"/usr/bin/quorvelant", R"(a"b\c)", "x\ny"}),
             R"(["/usr/bin/quorvelant", "a\"b\\c", "x\ny"])");
+}
+
+TEST(DeepLinkLogRedaction, HidesEverySignInSessionIdValue) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"quorvelant-app://auth/callback?session_id=abc123", "quorvelant-app://auth/callback?session_id=[redacted]"},
+      {"x?a=1&session_id=abc&b=2#f", "x?a=1&session_id=[redacted]&b=2#f"},
+      {R"({"url":"q://a?session_id=s1"})", R"({"url":"q://a?session_id=[redacted]"})"},
+      {R"(["q://a?session_id=s1", "q://b?session_id=s2"])", R"(["q://a?session_id=[redacted]", "q://b?session_id=[redacted]"])"},
+      {"q://a?session_id=&b=1", "q://a?session_id=&b=1"},
+      {"q://a?id=1", "q://a?id=1"},
+  };
+  for (const auto& [text, logged] : cases) EXPECT_EQ(deep_links::redact_for_log(text), logged);
 }
 
 TEST(DeepLinkEmit, PrintsThePayloadEmitsToEveryPageAndReportsFailure) {
@@ -135,17 +148,19 @@ TEST_F(DeepLinkSecondStart, OneLinkGivesAnExtensionEventThenASecondInstanceEvent
     EXPECT_EQ(event.payload["url"], "quorvelant-app://auth/callback?session_id=x");
   }
   EXPECT_TRUE(app.main->visible);
+  // The sign-in session id reaches the page but no printed line.
+  for (const auto& line : printed) EXPECT_EQ(line.find("session_id=x"), std::string::npos) << line;
   // The open-URL event brings the window forward after its events, the second start before its own.
   EXPECT_EQ(app.log, (std::vector<std::string>{"emit deep-link", "set_focus", "unminimize", "show", "show",
                                                "unminimize", "set_focus", "emit deep-link"}));
   EXPECT_EQ(printed, (std::vector<std::string>{
-      R"(deep link URLs: ["quorvelant-app://auth/callback?session_id=x"])",
-      R"(Emitting deep-link event with payload: {"source":"deep_link_extension","timestamp":"2026-03-04 05:06:07.500 UTC","url":"quorvelant-app://auth/callback?session_id=x"})",
+      R"(deep link URLs: ["quorvelant-app://auth/callback?session_id=[redacted]"])",
+      R"(Emitting deep-link event with payload: {"source":"deep_link_extension","timestamp":"2026-03-04 05:06:07.500 UTC","url":"quorvelant-app://auth/callback?session_id=[redacted]"})",
       "Successfully emitted deep-link event",
-      R"(Second instance launched with arguments: ["/usr/bin/quorvelant", "quorvelant-app://auth/callback?session_id=x"], cwd: /home/agent)",
+      R"(Second instance launched with arguments: ["/usr/bin/quorvelant", "quorvelant-app://auth/callback?session_id=[redacted]"], cwd: /home/agent)",
       "Showing main window for second instance",
-      "Found deep link URL in second instance: quorvelant-app://auth/callback?session_id=x",
-      R"(Emitting deep-link event with payload: {"source":"second_instance","timestamp":"2026-03-04 05:06:07.500 UTC","url":"quorvelant-app://auth/callback?session_id=x"})",
+      "Found deep link URL in second instance: quorvelant-app://auth/callback?session_id=[redacted]",
+      R"(Emitting deep-link event with payload: {"source":"second_instance","timestamp":"2026-03-04 05:06:07.500 UTC","url":"quorvelant-app://auth/callback?session_id=[redacted]"})",
       "Successfully emitted deep-link event"}));
 }
 

@@ -34,7 +34,7 @@ TEST_F(SetupStep, RunsItsStepsInOrder) {
   EXPECT_EQ(app.log, (std::vector<std::string>{"set_title Jexa Helpdesk v0.3.17", "emit deep-link", "on_open_url",
                                                "register_all", "create_tray", "on_close_requested"}));
   EXPECT_EQ(printed.at(0), "Setting window title to: Jexa Helpdesk v0.3.17");
-  EXPECT_EQ(printed.at(1), "Found deep link URL in command line args: quorvelant-app://auth/callback?session_id=x");
+  EXPECT_EQ(printed.at(1), "Found deep link URL in command line args: quorvelant-app://auth/callback?session_id=[redacted]");
   EXPECT_EQ(app.events.at(0).payload["source"], "command_line_args");
   EXPECT_EQ(elevated_runs, 0);
 }

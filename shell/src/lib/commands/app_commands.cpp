@@ -1,5 +1,6 @@
 // greet, get_app_version, handle_deep_link, launch_chrome_custom_tab and
 // get_safe_area_insets.
+#include "lib/deep_links/log_redaction.h"
 #include "lib/dispatch/command_table.h"
 #include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
@@ -18,7 +19,7 @@ CommandResult get_app_version(CommandContext& context, const TextArgs&) {
 }
 
 CommandResult handle_deep_link(CommandContext&, const TextArgs& args) {
-  runtime::print_line("Received deep link URL: " + args.at("url"));
+  runtime::print_line(deep_links::redact_for_log("Received deep link URL: " + args.at("url")));
   return null_result();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "lib/deep_links/log_redaction.h"
 #include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
 #include "lib/url/whatwg_url.h"
@@ -97,7 +98,7 @@ nlohmann::json deep_link_payload(const std::string& url, DeepLinkSource source, 
 
 void emit_deep_link(host::AppHandle& app, const std::string& url, DeepLinkSource source, const NanoClock& clock) {
   const auto payload = deep_link_payload(url, source, clock());
-  runtime::print_line("Emitting deep-link event with payload: " + payload.dump());
+  runtime::print_line(redact_for_log("Emitting deep-link event with payload: " + payload.dump()));
   try {
     app.emit(kEventName, payload);
   } catch (const std::exception& e) {
@@ -111,14 +112,14 @@ void emit_command_line_deep_links(host::AppHandle& app, const std::vector<std::s
                                   const NanoClock& clock) {
   for (const auto& argument : args) {
     if (!is_deep_link_argument(argument)) continue;
-    runtime::print_line("Found deep link URL in command line args: " + argument);
+    runtime::print_line(redact_for_log("Found deep link URL in command line args: " + argument));
     emit_for_argument(app, argument, DeepLinkSource::CommandLineArgs, clock);
   }
 }
 
 void handle_second_instance(host::AppHandle& app, const std::vector<std::string>& args, const std::string& cwd,
                             const NanoClock& clock) {
-  runtime::print_line("Second instance launched with arguments: " + debug_list(args) + ", cwd: " + cwd);
+  runtime::print_line(redact_for_log("Second instance launched with arguments: " + debug_list(args)) + ", cwd: " + cwd);
   if (auto* window = setup::get_main_window(app)) {
     runtime::print_line("Showing main window for second instance");
     window->show();
@@ -129,7 +130,7 @@ void handle_second_instance(host::AppHandle& app, const std::vector<std::string>
   }
   for (const auto& argument : args) {
     if (!is_deep_link_argument(argument)) continue;
-    runtime::print_line("Found deep link URL in second instance: " + argument);
+    runtime::print_line(redact_for_log("Found deep link URL in second instance: " + argument));
     emit_for_argument(app, argument, DeepLinkSource::SecondInstance, clock);
   }
 }
@@ -141,7 +142,7 @@ void on_deep_link_open(host::AppHandle& app, const std::vector<std::string>& url
     if (!parsed) return;
     normalised.push_back(parsed->serialize());
   }
-  runtime::print_line("deep link URLs: " + debug_list(normalised));
+  runtime::print_line(redact_for_log("deep link URLs: " + debug_list(normalised)));
   auto* window = setup::get_main_window(app);
   if (!window) {
     runtime::print_line("Main window not found, cannot emit deep-link event");
