@@ -41,6 +41,10 @@ bool server_reads_body_markup() {
 }  // namespace
 
 std::optional<std::string> LibnotifyNotifier::show(const std::string& title, const std::string& body) {
+  // libnotify keeps process-wide state that is not safe to use from two
+  // workers at once.
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
   if (!ensure_initialised()) return std::string("the notification library could not start");
   std::unique_ptr<gchar, CharFree> escaped(server_reads_body_markup() ? g_markup_escape_text(body.c_str(), -1)
                                                                       : g_strdup(body.c_str()));

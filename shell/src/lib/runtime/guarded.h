@@ -21,7 +21,7 @@ class Guarded {
  public:
   class Access {
    public:
-    Access(Guarded& owner)
+    explicit Access(Guarded& owner)
         : owner_(&owner), lock_(owner.mutex_), exceptions_at_lock_(std::uncaught_exceptions()) {}
     Access(Access&&) noexcept = default;
     Access& operator=(Access&&) noexcept = default;
