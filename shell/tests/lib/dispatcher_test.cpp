@@ -105,7 +105,9 @@ TEST_F(Dispatcher, AnswersEachCallByNameArgumentsAndResult) {
     SCOPED_TRACE(std::string(c.command) + " " + c.args.dump());
     const auto settled = call(c.command, c.args);
     EXPECT_EQ(settled.resolved, c.resolved);
-    EXPECT_EQ(settled.text, c.text);
+    // Token answers are compared without printing them.
+    const bool carries_token = std::string_view(c.command).find("token") != std::string_view::npos;
+    EXPECT_TRUE(settled.text == c.text) << (carries_token ? std::string("(token answer not shown)") : settled.text);
   }
   testing::internal::GetCapturedStdout();
   // A rejected argument never reached the store.
