@@ -2,7 +2,7 @@
 # Installs the Debian packages every part of the repository lists in its apt-packages.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t wanted < <(cat tools/apt-packages.txt */apt-packages.txt 2>/dev/null | sed 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
+mapfile -t wanted < <(find . -name apt-packages.txt -not -path "*/node_modules/*" -not -path "./build*" -exec cat {} + | sed 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
 missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
