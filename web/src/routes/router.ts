@@ -3,6 +3,7 @@ import { claimChunkReload, isChunkLoadError, ROUTER_CHUNK_TEXTS } from "@/lib/ch
 import { pageNavigation } from "@/lib/navigation";
 import { RouteLoading } from "@/pages/RouteLoading";
 import { routeTree } from "./routeTree";
+import { parsePlainSearch, stringifyPlainSearch } from "./searchSerialization";
 
 export function createAppRouter(history?: RouterHistory) {
   return createRouter({
@@ -10,6 +11,8 @@ export function createAppRouter(history?: RouterHistory) {
     history,
     context: { auth: undefined, isPublic: false },
     defaultPreload: "intent",
+    parseSearch: parsePlainSearch,
+    stringifySearch: stringifyPlainSearch,
     defaultPendingComponent: RouteLoading,
     defaultOnCatch: (error) => {
       console.error("Router error:", error);

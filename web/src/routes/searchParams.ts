@@ -6,7 +6,7 @@ export function finiteNumber(value: unknown): number | undefined {
   return Number.isFinite(number) ? number : undefined;
 }
 
-const nonEmptyText = (value: unknown) => (typeof value === "string" && value !== "" ? value : undefined);
+const nonEmptyText = (value: unknown) => (typeof value === "number" ? String(value) : typeof value === "string" && value !== "" ? value : undefined);
 const oneOf = <T extends string>(value: unknown, allowed: readonly T[]) => (allowed.includes(value as T) ? (value as T) : undefined);
 
 function compact<T extends object>(record: T): T {
@@ -15,7 +15,8 @@ function compact<T extends object>(record: T): T {
 
 export const chatPopupSearch = (raw: Raw) => compact({ chatId: finiteNumber(raw.chatId) });
 
-export const vantrelSearch = (raw: Raw) => ({ chat: typeof raw.chat === "string" ? raw.chat : "" });
+// The default search parser reads "42" as a number; the chat key is text either way.
+export const vantrelSearch = (raw: Raw) => ({ chat: typeof raw.chat === "string" || typeof raw.chat === "number" ? String(raw.chat) : "" });
 
 export interface SurveyResponseSearch {
   idx?: number;
