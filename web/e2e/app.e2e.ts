@@ -96,6 +96,8 @@ describe("signed in", () => {
     await page.reload();
     await page.getByTestId("sidebar").waitFor();
     expect(await page.getByTestId("sidebar").getAttribute("data-state")).toBe("collapsed");
+    await page.keyboard.press("Control+b");
+    expect(await page.getByTestId("sidebar").getAttribute("data-state")).toBe("expanded");
   });
 
   it("goes to sign-in when GET /me fails at start", async () => {

@@ -1,4 +1,5 @@
 import { createServer, type IncomingMessage, type Server, type ServerResponse } from "node:http";
+import { existsSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import type { AddressInfo } from "node:net";
@@ -22,6 +23,7 @@ async function readBody(request: IncomingMessage): Promise<Buffer> {
 
 /** Serves dist like the host does (unknown paths get index.html) and answers /api from the fake back end. */
 export async function startFakeServer(): Promise<{ origin: string; close: () => Promise<void> }> {
+  if (!existsSync(join(DIST, "index.html"))) throw new Error("dist/index.html is missing: run `npm run build` first");
   let origin = "";
   const handlers = () => fakeBackendHandlers(origin);
 

@@ -14,8 +14,8 @@ describe("signOut", () => {
     vi.useFakeTimers({ toFake: ["setTimeout"] });
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     const credentials = memoryCredentialStore(new Map([["refresh_token.quorvelant", "r"], ["access_token.quorvelant", "a"]]));
+    resetSession("jwt"); // before the bridge: signing out clears the credential store
     installFakeBridge(credentials.commands);
-    resetSession("jwt");
     const user = makeUser("MEMBER");
     signIn(user, "a");
     localStorage.setItem(`cachedPhoneNumber_${user.uuid}`, "5551234567");
