@@ -118,6 +118,22 @@ describe("signed in", () => {
   });
 });
 
+describe("guest access", () => {
+  it("moves a guest on to support within 10 seconds of being given a role", async () => {
+    const guest = makeUser("GUEST", []);
+    fakeBackend.me = guest;
+    await storeUser(JSON.stringify(guest));
+    await page.clock.install();
+    await page.goto(url("/dashboard/chat"));
+    await page.waitForURL(url("/dashboard/guest"));
+    await page.getByText("Guest Access").waitFor();
+    fakeBackend.me = { ...guest, role: "CLIENT", permissions: ["support_create_ticket"] };
+    await page.clock.runFor(10_000);
+    await page.waitForURL(url("/dashboard/support"));
+    expect(JSON.parse((await page.evaluate(() => localStorage.getItem("user")))!).role).toBe("CLIENT");
+  });
+});
+
 describe("inside the desktop host", () => {
   it("draws the title bar over the signed-out flow and drives the window through the bridge", async () => {
     await page.addInitScript(() => {
