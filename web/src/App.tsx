@@ -32,6 +32,8 @@ export function App({ router }: { router: AppRouter }) {
         <HostStartupEffect />
         <ChunkErrorReloadEffect />
         <TitleBarLayout>
+          {/* Slots: the Microsoft sign-in dialog, the realtime provider and the deep-link handler
+              wrap the router here; the store-update prompt follows it. */}
           <RouterWithSession router={router} />
         </TitleBarLayout>
       </ThemeProvider>
