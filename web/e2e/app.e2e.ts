@@ -100,6 +100,18 @@ describe("signed in", () => {
     expect(await page.getByTestId("sidebar").getAttribute("data-state")).toBe("expanded");
   });
 
+  it("opens the navigation as a sheet in a narrow window", async () => {
+    await page.setViewportSize({ width: 700, height: 800 });
+    await page.goto(url("/dashboard/admin/members"));
+    await page.getByTestId("splash").waitFor({ state: "detached" });
+    expect(await page.getByTestId("sidebar").count()).toBe(0);
+    await page.getByRole("button", { name: "Toggle Sidebar" }).click();
+    const sheet = page.getByRole("dialog");
+    await sheet.getByRole("link", { name: "Companies" }).click();
+    await page.waitForURL(url("/dashboard/admin/companies"));
+    await sheet.waitFor({ state: "detached" });
+  });
+
   it("goes to sign-in when GET /me fails at start", async () => {
     fakeBackend.meStatus = 500;
     await page.goto(url("/dashboard/admin/members?page=2"));
