@@ -1,0 +1,42 @@
+import { useMemo } from "react";
+import { Provider } from "react-redux";
+import { RouterProvider } from "@tanstack/react-router";
+import { useAppSelector } from "@/app/hooks";
+import { store } from "@/app/store";
+import { ChunkErrorReloadEffect } from "@/app/ChunkErrorReloadEffect";
+import { HostStartupEffect } from "@/app/host/HostStartupEffect";
+import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";
+import { TitleBarLayout } from "@/components/layout/titlebar/TitleBarLayout";
+import type { AppRouter } from "@/routes/router";
+import type { RouteAuth } from "@/routes/routerContext";
+
+function RouterWithSession({ router }: { router: AppRouter }) {
+  const session = useAppSelector((state) => state.auth);
+  const auth = useMemo<RouteAuth>(
+    () => ({
+      isAuthenticated: session.isAuthenticated,
+      isInitialized: session.isInitialized,
+      user: session.user,
+      permissions: [...(session.user?.permissions ?? [])],
+    }),
+    [session.isAuthenticated, session.isInitialized, session.user],
+  );
+  return <RouterProvider router={router} context={{ auth, isPublic: false }} />;
+}
+
+/** The provider nest around the router. */
+export function App({ router }: { router: AppRouter }) {
+  return (
+    <Provider store={store}>
+      <ThemeProvider>
+        <HostStartupEffect />
+        <ChunkErrorReloadEffect />
+        <TitleBarLayout>
+          {/* Slots: the Microsoft sign-in dialog, the realtime provider and the deep-link handler
+              wrap the router here; the store-update prompt follows it. */}
+          <RouterWithSession router={router} />
+        </TitleBarLayout>
+      </ThemeProvider>
+    </Provider>
+  );
+}

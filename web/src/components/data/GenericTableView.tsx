@@ -1,0 +1,205 @@
+import { useEffect, useState, type ReactNode } from "react";
+import { ArrowDown, ArrowUp, ArrowUpDown } from "lucide-react";
+import { Spinner } from "@/components/ui/misc";
+import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
+import type { SortOrder } from "@/lib/api/conventions";
+import { cn } from "@/lib/utils";
+import { ColumnFilter } from "./ColumnFilter";
+import { nextSort, type SortState } from "./tableSort";
+import type { Filters, PageAnswer, TableColumn, TableQuery } from "./tableTypes";
+import { TablePagingBar } from "./TablePagingBar";
+import { useElementWidth } from "./useElementWidth";
+import { useLatestRequest } from "./useLatestRequest";
+
+export interface GenericTableViewProps<T> {
+  columns: TableColumn<T>[];
+  fetchItems: (query: TableQuery) => Promise<PageAnswer<T>>;
+  keyField: keyof T & string;
+  onItemSelect?: (item: T) => void;
+  selectedItemId?: unknown;
+  title?: string;
+  headerActions?: ReactNode;
+  headerActionsPosition?: "left" | "right";
+  itemsPerPageOptions?: number[];
+  defaultSortKey?: string;
+  defaultSortOrder?: SortOrder;
+  onFilterChange?: (filters: Filters) => void;
+  onSortChange?: (sortBy: string, sortOrder: SortOrder) => void;
+  onPageChange?: (page: number) => void;
+  onItemsPerPageChange?: (pageSize: number) => void;
+  initialPage?: number;
+  initialPageSize?: number;
+  initialSortBy?: string;
+  initialSortOrder?: SortOrder;
+  initialFilters?: Filters;
+  className?: string;
+  refreshTrigger?: unknown;
+}
+
+const EMPTY: PageAnswer<never> = { items: [], total_pages: 0, total: 0 };
+const COMPACT_WIDTH = 600;
+
+function cellText(row: object, key: string): string {
+  const value = (row as Record<string, unknown>)[key];
+  return value === null || value === undefined ? "" : String(value);
+}
+
+/** A titled, server-paged table with sorting and per-column filters. */
+export function GenericTableView<T extends object>(props: GenericTableViewProps<T>) {
+  const { columns, fetchItems, keyField, onItemSelect, selectedItemId, title = "Items", headerActions, headerActionsPosition = "left" } = props;
+  const { itemsPerPageOptions = [10, 20, 50, 100], defaultSortKey, defaultSortOrder = "desc", className, refreshTrigger } = props;
+  const defaults: SortState = { sortBy: defaultSortKey ?? "", sortOrder: defaultSortOrder };
+
+  const [page, setPage] = useState(props.initialPage ?? 1);
+  const [pageSize, setPageSize] = useState(props.initialPageSize ?? 20);
+  const [sort, setSort] = useState<SortState>({ sortBy: props.initialSortBy ?? defaults.sortBy, sortOrder: props.initialSortOrder ?? defaults.sortOrder });
+  const [filters, setFilters] = useState<Filters>(props.initialFilters ?? {});
+  const [answer, setAnswer] = useState<PageAnswer<T>>(EMPTY);
+  const [loading, setLoading] = useState(false);
+  const request = useLatestRequest();
+  const { ref, width } = useElementWidth<HTMLDivElement>();
+  const compact = width !== null && width < COMPACT_WIDTH;
+
+  useEffect(() => {
+    const id = request.begin();
+    const query: TableQuery = { page, page_size: pageSize, sort_by: sort.sortBy || undefined, sort_order: sort.sortOrder, ...filters };
+    setLoading(true);
+    fetchItems(query)
+      .then((result) => {
+        if (request.isCurrent(id)) setAnswer(result);
+      })
+      .catch((error) => {
+        console.error("Failed to fetch items:", error);
+        if (request.isCurrent(id)) setAnswer(EMPTY);
+      })
+      .finally(() => {
+        if (request.isCurrent(id)) setLoading(false);
+      });
+  }, [fetchItems, page, pageSize, sort, filters, refreshTrigger, request]);
+
+  const goToPage = (next: number) => {
+    setPage(next);
+    props.onPageChange?.(next);
+  };
+  const changeFilters = (changes: Filters) => {
+    const next = { ...filters, ...changes };
+    setFilters(next);
+    setPage(1);
+    props.onFilterChange?.(next);
+  };
+  const clickHeader = (column: string) => {
+    const next = nextSort(sort, column, defaults);
+    setSort(next);
+    setPage(1);
+    props.onSortChange?.(next.sortBy, next.sortOrder);
+  };
+  const changePageSize = (size: number) => {
+    setPageSize(size);
+    setPage(1);
+    props.onItemsPerPageChange?.(size);
+  };
+
+  const filterable = columns.some((column) => column.filterable);
+  const showTitle = !headerActions || headerActionsPosition === "right";
+  const hideOnMobile = (column: TableColumn<T>) => (column.hideOnMobile ? "hidden md:table-cell" : "");
+  const alignment = (column: TableColumn<T>) => (column.align === "center" ? "text-center" : column.align === "right" ? "text-right" : "");
+
+  return (
+    <div ref={ref} data-slot="generic-table" className={cn("relative flex min-h-0 flex-col rounded-lg border", className)}>
+      <div className="flex flex-wrap items-center gap-2 border-b p-3">
+        {headerActions && headerActionsPosition === "left" && headerActions}
+        {showTitle && <h2 className="font-semibold">{title}</h2>}
+        <div className="ml-auto flex items-center gap-3 text-sm">
+          <span>Total: {answer.total}</span>
+          <select aria-label="Items per page" className="h-8 rounded-md border bg-transparent px-2" value={pageSize} onChange={(event) => changePageSize(Number(event.target.value))}>
+            {itemsPerPageOptions.map((size) => (
+              <option key={size} value={size}>
+                {size} per page
+              </option>
+            ))}
+          </select>
+          {headerActions && headerActionsPosition === "right" && headerActions}
+        </div>
+      </div>
+      <div className="min-h-0 flex-1 overflow-auto">
+        <Table className="table-fixed">
+          <TableHeader className="sticky top-0 z-10 bg-background">
+            <TableRow>
+              {columns.map((column) => (
+                <TableHead key={column.key} style={{ width: column.width }} className={cn(hideOnMobile(column), alignment(column))}>
+                  {column.sortable ? (
+                    <button type="button" className="inline-flex items-center gap-1" onClick={() => clickHeader(column.key)}>
+                      {column.header}
+                      {sort.sortBy !== column.key ? (
+                        <ArrowUpDown className="size-3.5 opacity-50" aria-hidden />
+                      ) : sort.sortOrder === "asc" ? (
+                        <ArrowUp className="size-3.5" aria-label="sorted ascending" />
+                      ) : (
+                        <ArrowDown className="size-3.5" aria-label="sorted descending" />
+                      )}
+                    </button>
+                  ) : (
+                    column.header
+                  )}
+                </TableHead>
+              ))}
+            </TableRow>
+            {filterable && (
+              <TableRow>
+                {columns.map((column) => (
+                  <TableHead key={column.key} className={hideOnMobile(column)}>
+                    {column.filterable && <ColumnFilter column={column} filters={filters} onChange={changeFilters} />}
+                  </TableHead>
+                ))}
+              </TableRow>
+            )}
+          </TableHeader>
+          <TableBody>
+            {answer.items.length === 0 && !loading ? (
+              <TableRow>
+                <TableCell colSpan={columns.length} className="h-24 text-center text-muted-foreground">
+                  No items found.
+                </TableCell>
+              </TableRow>
+            ) : (
+              answer.items.map((row) => {
+                const id = row[keyField];
+                return (
+                  <TableRow
+                    key={String(id)}
+                    data-state={selectedItemId !== undefined && id === selectedItemId ? "selected" : undefined}
+                    className={onItemSelect ? "cursor-pointer" : undefined}
+                    onClick={onItemSelect ? () => onItemSelect(row) : undefined}
+                  >
+                    {columns.map((column) => (
+                      <TableCell key={column.key} className={cn("truncate", hideOnMobile(column), alignment(column))}>
+                        {column.render ? column.render(row) : cellText(row, column.key)}
+                      </TableCell>
+                    ))}
+                  </TableRow>
+                );
+              })
+            )}
+          </TableBody>
+        </Table>
+      </div>
+      <TablePagingBar
+        page={page}
+        totalPages={answer.total_pages}
+        total={answer.total}
+        pageSize={pageSize}
+        rowsShown={answer.items.length}
+        title={title}
+        loading={loading}
+        compact={compact}
+        onPage={goToPage}
+      />
+      {loading && (
+        <div className="absolute inset-0 z-20 flex flex-col items-center justify-center gap-2 bg-background/60 backdrop-blur-sm">
+          <Spinner />
+          <span className="text-sm">Loading...</span>
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,33 @@
+// Deployment overrides from /env-config.js; missing or empty means the built-in default.
+export interface RuntimeEnv {
+  VITE_API_URL?: string;
+  VITE_WS_URL?: string;
+  VITE_AI_URL?: string;
+}
+
+declare global {
+  interface Window {
+    _env_?: RuntimeEnv;
+  }
+}
+
+export function readEnv(key: keyof RuntimeEnv): string | undefined {
+  const value = typeof window === "undefined" ? undefined : window._env_?.[key];
+  return typeof value === "string" && value.trim() !== "" ? value.trim() : undefined;
+}
+
+const withoutTrailingSlash = (url: string) => url.replace(/\/+$/, "");
+
+export function resolveApiUrl(): string {
+  return withoutTrailingSlash(readEnv("VITE_API_URL") ?? __DEFAULT_API_URL__);
+}
+
+/** Realtime base; undefined means "derive it from the back end's URL". */
+export function resolveWsUrl(): string | undefined {
+  const value = readEnv("VITE_WS_URL");
+  return value ? withoutTrailingSlash(value) : undefined;
+}
+
+export function resolveAiUrl(): string {
+  return readEnv("VITE_AI_URL") ?? __DEFAULT_AI_URL__;
+}

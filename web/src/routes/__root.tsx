@@ -1,0 +1,25 @@
+import { createRootRouteWithContext, Outlet } from "@tanstack/react-router";
+import { Toaster } from "sonner";
+import { CompanyProvider } from "@/components/routing/CompanyProvider";
+import { useResolvedTheme } from "@/components/layout/theme/ThemeProvider";
+import { NotFoundPage } from "@/pages/NotFoundPage";
+import { RootErrorComponent } from "@/pages/RootErrorComponent";
+import { publicRoute } from "./guards";
+import type { RouterContext } from "./routerContext";
+
+function RootComponent() {
+  const theme = useResolvedTheme();
+  return (
+    <CompanyProvider>
+      <Outlet />
+      <Toaster position="top-center" richColors duration={3000} theme={theme} />
+    </CompanyProvider>
+  );
+}
+
+export const rootRoute = createRootRouteWithContext<RouterContext>()({
+  beforeLoad: publicRoute,
+  component: RootComponent,
+  notFoundComponent: NotFoundPage,
+  errorComponent: RootErrorComponent,
+});

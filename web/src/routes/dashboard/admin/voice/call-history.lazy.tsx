@@ -1,0 +1,13 @@
+import { createLazyRoute } from "@tanstack/react-router";
+import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { PermissionRoute } from "@/components/routing/PermissionRoute";
+
+export const Route = createLazyRoute("/dashboard/admin/voice/call-history")({ component: CallHistoryPage });
+
+function CallHistoryPage() {
+  return (
+    <PermissionRoute permissions="voice_view_call_history">
+      <FeaturePlaceholder title="Call History" />
+    </PermissionRoute>
+  );
+}

@@ -1,0 +1,51 @@
+// Search-part readers for routes that check their query keys.
+type Raw = Record<string, unknown>;
+
+export function finiteNumber(value: unknown): number | undefined {
+  const number = typeof value === "number" ? value : typeof value === "string" && value.trim() !== "" ? Number(value) : NaN;
+  return Number.isFinite(number) ? number : undefined;
+}
+
+const nonEmptyText = (value: unknown) => (typeof value === "number" ? String(value) : typeof value === "string" && value !== "" ? value : undefined);
+const oneOf = <T extends string>(value: unknown, allowed: readonly T[]) => (allowed.includes(value as T) ? (value as T) : undefined);
+
+function compact<T extends object>(record: T): T {
+  return Object.fromEntries(Object.entries(record).filter(([, value]) => value !== undefined)) as T;
+}
+
+export const chatPopupSearch = (raw: Raw) => compact({ chatId: finiteNumber(raw.chatId) });
+
+// The default search parser reads "42" as a number; the chat key is text either way.
+export const vantrelSearch = (raw: Raw) => ({ chat: typeof raw.chat === "string" || typeof raw.chat === "number" ? String(raw.chat) : "" });
+
+export interface SurveyResponseSearch {
+  idx?: number;
+  page_size?: number;
+  company_id?: number;
+  user_id?: number;
+  survey_template_id?: number;
+  sort_by?: string;
+  email?: string;
+  name?: string;
+  company?: string;
+  ticket?: string;
+  sort_order?: "asc" | "desc";
+  respondent_role?: "client" | "tech";
+}
+
+export function surveyResponseSearch(raw: Raw): SurveyResponseSearch {
+  return compact({
+    idx: finiteNumber(raw.idx),
+    page_size: finiteNumber(raw.page_size),
+    company_id: finiteNumber(raw.company_id),
+    user_id: finiteNumber(raw.user_id),
+    survey_template_id: finiteNumber(raw.survey_template_id),
+    sort_by: nonEmptyText(raw.sort_by),
+    email: nonEmptyText(raw.email),
+    name: nonEmptyText(raw.name),
+    company: nonEmptyText(raw.company),
+    ticket: nonEmptyText(raw.ticket),
+    sort_order: oneOf(raw.sort_order, ["asc", "desc"] as const),
+    respondent_role: oneOf(raw.respondent_role, ["client", "tech"] as const),
+  });
+}

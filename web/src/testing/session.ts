@@ -1,0 +1,13 @@
+import { store } from "@/app/store";
+import { logout, setAuthType, setCredentials } from "@/features/auth/authSlice";
+import type { AuthType, User } from "@/features/auth/types";
+
+/** Puts the shared store back to signed out with the given auth type. */
+export function resetSession(authType: AuthType): void {
+  store.dispatch(logout());
+  store.dispatch(setAuthType(authType));
+}
+
+export function signIn(user: User, accessToken?: string): void {
+  store.dispatch(setCredentials({ user, accessToken }));
+}

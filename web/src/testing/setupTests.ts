@@ -1,0 +1,29 @@
+import "@testing-library/jest-dom/vitest";
+import { cleanup } from "@testing-library/react";
+import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
+import { pageNavigation } from "@/lib/navigation";
+import { forgetSessionOnlyTokens } from "@/lib/api/tokenStorage";
+import { resetFakeBackend } from "./fakeBackend/state";
+import { removeFakeBridge } from "./fakeBridge";
+import { server } from "./server";
+
+beforeAll(() => server.listen({ onUnhandledRequest: "error" }));
+beforeEach(() => {
+  resetFakeBackend();
+  localStorage.clear();
+  sessionStorage.clear();
+  for (const cookie of document.cookie.split(";")) {
+    const name = cookie.split("=")[0]?.trim();
+    if (name) document.cookie = `${name}=; max-age=0; path=/`;
+  }
+  forgetSessionOnlyTokens();
+  // jsdom cannot load pages; tests read these spies instead.
+  vi.spyOn(pageNavigation, "load").mockImplementation(() => undefined);
+  vi.spyOn(pageNavigation, "reload").mockImplementation(() => undefined);
+});
+afterEach(() => {
+  cleanup();
+  server.resetHandlers();
+  removeFakeBridge();
+});
+afterAll(() => server.close());

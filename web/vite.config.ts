@@ -1,0 +1,23 @@
+import { defineConfig } from "vite";
+import react from "@vitejs/plugin-react";
+import tailwindcss from "@tailwindcss/vite";
+import { fileURLToPath, URL } from "node:url";
+
+// Deployment settings baked in at build time; window._env_ overrides them at run time.
+const setting = (name: string, fallback: string) => JSON.stringify(process.env[name] ?? fallback);
+
+export default defineConfig({
+  plugins: [react(), tailwindcss()],
+  resolve: { alias: { "@": fileURLToPath(new URL("./src", import.meta.url)) } },
+  define: {
+    __DEFAULT_API_URL__: setting("QUORVELANT_API_URL", "https://api.jexahelpdesk.com"),
+    __DEFAULT_AI_URL__: setting("QUORVELANT_AI_URL", "https://vantrel.jexahelpdesk.com"),
+    __SUPPORT_ORGANISATION__: setting("QUORVELANT_SUPPORT_ORG", "Jexa Support"),
+    __SUPPORT_PHONE__: setting("QUORVELANT_SUPPORT_PHONE", "+1 800 555 0100"),
+    __IOS_STORE_URL__: setting("QUORVELANT_IOS_STORE_URL", "https://apps.apple.com/app/jexa-helpdesk"),
+    __ANDROID_STORE_URL__: setting("QUORVELANT_ANDROID_STORE_URL", "https://play.google.com/store/apps/details?id=com.jexa.quorvelant"),
+    __APP_VERSION__: JSON.stringify(process.env.npm_package_version ?? "0.3.17"),
+  },
+  server: { port: 5173, strictPort: true },
+  build: { outDir: "dist", assetsDir: "assets", sourcemap: false, chunkSizeWarningLimit: 600 },
+});
