@@ -114,6 +114,9 @@ void debug_pipe_server(const platform::WakeEvent& ctrl_c) {
             return;
         }
         print_line("Client connected successfully to debug pipe!");
+        // One client only: later clients find no endpoint and move on to the service pipe
+        // instead of waiting in the queue for an answer that never comes.
+        listener.reset();
         serve_debug_client(*accepted.connection, ctrl_c);
         print_line("Debug pipe interaction complete. Waiting for Ctrl+C to exit server...");
         ctrl_c.wait();
