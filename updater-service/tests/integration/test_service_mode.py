@@ -1,4 +1,5 @@
 import json
+import os
 import re
 import socket
 import subprocess
@@ -61,6 +62,14 @@ class ServiceModeTest(ServiceTestCase):
     def socket(self):
         from support import socket_path
         return socket_path(self.runtime_dir)
+
+    def test_a_leftover_endpoint_of_an_ended_service_is_taken_over(self):
+        os.makedirs(self.runtime_dir)
+        leftover = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        leftover.bind(self.socket())
+        leftover.close()
+        self.start_service()
+        self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}'))["success"])
 
     def test_sigterm_stops_within_five_seconds_with_exit_code_zero(self):
         manager = self.start_service()
