@@ -1,0 +1,21 @@
+#include <string>
+
+#include "host/local_origin.h"
+
+namespace host {
+
+bool is_local_page(std::string_view url) {
+  if (!url.starts_with(kLocalOrigin)) return false;
+  const auto rest = url.substr(kLocalOrigin.size());
+  return rest.empty() || rest[0] == '/' || rest[0] == '?' || rest[0] == '#';
+}
+
+std::string app_url(std::string_view path_or_url) {
+  if (path_or_url.find("://") != std::string_view::npos) return std::string(path_or_url);
+  std::string url(kLocalOrigin);
+  if (!path_or_url.starts_with('/')) url += '/';
+  url += path_or_url;
+  return url;
+}
+
+}  // namespace host

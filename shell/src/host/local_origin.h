@@ -1,0 +1,20 @@
+#pragma once
+// Where the embedded web app lives. The origin decides where the pages' localStorage,
+// IndexedDB and cookies are kept, so it must never change between releases.
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+inline constexpr std::string_view kLocalScheme = "quorvelant";
+inline constexpr std::string_view kLocalHost = "localhost";
+inline constexpr std::string_view kLocalOrigin = "quorvelant://localhost";
+
+// True for the app's own pages ("quorvelant://localhost/..."), false for anything else.
+bool is_local_page(std::string_view url);
+
+// "index.html" or "/x" -> "quorvelant://localhost/x"; absolute URLs unchanged.
+std::string app_url(std::string_view path_or_url);
+
+}  // namespace host
