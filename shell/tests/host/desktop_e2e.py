@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Desktop end-to-end test: the real quorvelant binary, driven by WebKitWebDriver.
+
+Starts the driver, which starts quorvelant with --automation; checks that window "main"
+shows the entry page, makes bridge round trips, and saves a screenshot.
+Run under a display and a session bus (CTest wraps it in xvfb-run and dbus-run-session).
+"""
+import argparse
+import base64
+import json
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.error
+import urllib.request
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Driver:
+    def __init__(self, port):
+        self.base = f"http://127.0.0.1:{port}"
+        self.session = None
+
+    def request(self, method, path, body=None):
+        data = None if body is None else json.dumps(body).encode()
+        req = urllib.request.Request(self.base + path, data=data, method=method,
+                                     headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(req, timeout=60) as response:
+                return json.loads(response.read())["value"]
+        except urllib.error.HTTPError as error:
+            raise AssertionError(f"{method} {path}: {error.code} {error.read().decode()}")
+
+    def wait_ready(self, deadline):
+        while time.time() < deadline:
+            try:
+                return self.request("GET", "/status")
+            except (OSError, AssertionError):
+                time.sleep(0.2)
+        raise AssertionError("WebKitWebDriver did not start")
+
+    def start(self, binary):
+        options = {"binary": binary, "args": ["--automation"]}
+        value = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "webkitgtk:browserOptions": options}}})
+        self.session = value["sessionId"]
+
+    def call(self, method, path, body=None):
+        return self.request(method, f"/session/{self.session}{path}", body)
+
+    def run_async(self, script, *args):
+        return self.call("POST", "/execute/async", {"script": script, "args": list(args)})
+
+
+INVOKE = """
+const [cmd, args, done] = arguments;
+window.__QUORVELANT__.invoke(cmd, args).then(
+  (value) => done({ ok: true, value }),
+  (error) => done({ ok: false, error, type: typeof error }));
+"""
+
+
+def wait_for_entry_page(driver, deadline):
+    while time.time() < deadline:
+        state = driver.call("POST", "/execute/sync", {"script": """
+            return { ready: document.readyState, title: document.title,
+                     root: !!document.getElementById("root"),
+                     inside: typeof window.__QUORVELANT__ !== "undefined",
+                     label: window.__QUORVELANT__ && window.__QUORVELANT__.windowLabel,
+                     url: location.href };""", "args": []})
+        if state["ready"] == "complete" and state["root"]:
+            return state
+        time.sleep(0.2)
+    raise AssertionError("the entry page did not load")
+
+
+LISTEN = """
+const [event, done] = arguments;
+window.__received = [];
+window.__QUORVELANT__.listen(event, (e) => window.__received.push(e.payload));
+window.__QUORVELANT__.invoke("plugin:event|listen", { event }).then(() => done(true), done);
+"""
+
+
+def check_second_start(driver, binary, env, check):
+    """A second start hands its link to the running instance and ends."""
+    link = "quorvelant-app://auth/callback?session_id=e2e"
+    driver.run_async(LISTEN, "deep-link://new-url")
+    second = subprocess.run([binary, link], env=env, timeout=30)
+    check(second.returncode == 0, "the second start ends with 0")
+    received = []
+    deadline = time.time() + 10
+    while not received and time.time() < deadline:
+        received = driver.call("POST", "/execute/sync",
+                               {"script": "return window.__received;", "args": []})
+        time.sleep(0.2)
+    print("open-url events:", received)
+    check(received == [[link]], "the running instance got the open-url event")
+    current = driver.run_async(INVOKE, "plugin:deep-link|get_current", {})
+    check(current == {"ok": True, "value": [link]}, "the current deep link")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--driver", default="/usr/bin/WebKitWebDriver")
+    parser.add_argument("--screenshot", required=True)
+    options = parser.parse_args()
+
+    home = tempfile.mkdtemp(prefix="quorvelant-e2e-")
+    env = dict(os.environ, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
+               XDG_CACHE_HOME=f"{home}/cache")
+    port = free_port()
+    driver_process = subprocess.Popen([options.driver, f"--port={port}"], env=env)
+    driver = Driver(port)
+    failures = []
+    try:
+        driver.wait_ready(time.time() + 30)
+        driver.start(os.path.abspath(options.binary))
+        state = wait_for_entry_page(driver, time.time() + 30)
+        print("entry page:", state)
+        check = lambda ok, what: ok or failures.append(what)
+        check(state["inside"], "the bridge is not in the page")
+        check(state["label"] == "main", "the page is not in window main")
+        check(state["url"].startswith("quorvelant://localhost/"), "not on the local origin")
+        check(state["title"] == "Quorvelant", "entry page title")
+
+        version = driver.run_async(INVOKE, "plugin:app|version", {})
+        print("plugin:app|version ->", version)
+        check(version == {"ok": True, "value": "0.3.17"}, "bridge round trip for the version")
+
+        refused = driver.run_async(INVOKE, "plugin:window|set_always_on_top", {"value": True})
+        print("plugin:window|set_always_on_top ->", refused)
+        check(not refused["ok"] and refused["type"] == "string"
+              and "not allowed" in refused["error"], "always-on-top must be refused")
+
+        size = driver.run_async(INVOKE, "plugin:window|inner_size", {})
+        print("plugin:window|inner_size ->", size)
+        check(size["ok"] and size["value"]["width"] >= 1400, "window main is 1440 wide")
+
+        check_second_start(driver, options.binary, env, check)
+
+        png = base64.b64decode(driver.call("GET", "/screenshot"))
+        os.makedirs(os.path.dirname(options.screenshot), exist_ok=True)
+        with open(options.screenshot, "wb") as out:
+            out.write(png)
+        print("screenshot saved to", options.screenshot)
+        check(png.startswith(b"\x89PNG"), "screenshot is a PNG")
+    except AssertionError as error:
+        failures.append(str(error))
+    finally:
+        if driver.session:
+            try:
+                driver.request("DELETE", f"/session/{driver.session}")
+            except (OSError, AssertionError):
+                pass
+        driver_process.terminate()
+        driver_process.wait(timeout=10)
+    for failure in failures:
+        print("FAILED:", failure)
+    print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
