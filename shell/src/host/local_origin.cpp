@@ -13,6 +13,8 @@ bool is_local_page(std::string_view url) {
 std::string app_url(std::string_view path_or_url) {
   if (path_or_url.find("://") != std::string_view::npos) return std::string(path_or_url);
   std::string url(kLocalOrigin);
+  // The entry page opens at the root, so the app's router starts on "/".
+  if (path_or_url == "index.html" || path_or_url == "/index.html") return url + "/";
   if (!path_or_url.starts_with('/')) url += '/';
   url += path_or_url;
   return url;

@@ -14,7 +14,8 @@ inline constexpr std::string_view kLocalOrigin = "quorvelant://localhost";
 // True for the app's own pages ("quorvelant://localhost/..."), false for anything else.
 bool is_local_page(std::string_view url);
 
-// "index.html" or "/x" -> "quorvelant://localhost/x"; absolute URLs unchanged.
+// "/x" -> "quorvelant://localhost/x"; the entry page "index.html" -> the root
+// "quorvelant://localhost/"; absolute URLs unchanged.
 std::string app_url(std::string_view path_or_url);
 
 }  // namespace host

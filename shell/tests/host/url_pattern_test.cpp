@@ -37,7 +37,7 @@ TEST(LocalOrigin, OnlyTheExactOriginIsLocal) {
   EXPECT_FALSE(host::is_local_page("quorvelant://localhost:80/"));
   EXPECT_FALSE(host::is_local_page("quorvelant://localhostx/"));
   EXPECT_FALSE(host::is_local_page("https://localhost/"));
-  EXPECT_EQ(host::app_url("index.html"), "quorvelant://localhost/index.html");
+  EXPECT_EQ(host::app_url("index.html"), "quorvelant://localhost/");
   EXPECT_EQ(host::app_url("/tickets"), "quorvelant://localhost/tickets");
   EXPECT_EQ(host::app_url("https://x.com/"), "https://x.com/");
 }
