@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "asset_scheme.h"
 #include "bridge_script.h"
@@ -34,6 +35,17 @@ std::vector<std::string> command_line_args(GApplicationCommandLine* command_line
   return args;
 }
 
+// Without a GPU render node (virtual machines, Xvfb) WebKit's DMA-BUF renderer has no
+// hardware to share buffers with and only slows the first paint; the user's own setting
+// of the variable wins.
+void prefer_shared_memory_rendering_without_gpu() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return;
+  }
+  setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+}
+
 }  // namespace
 
 GtkHost::GtkHost(context::ApplicationContext ctx, AppBuilder builder, std::vector<std::string> args)
@@ -50,6 +62,7 @@ GtkHost::GtkHost(context::ApplicationContext ctx, AppBuilder builder, std::vecto
 GtkHost::~GtkHost() = default;
 
 int GtkHost::run() {
+  prefer_shared_memory_rendering_without_gpu();
   GApplicationFlags flags = G_APPLICATION_HANDLES_COMMAND_LINE;
   if (plugin("single-instance") == nullptr) {
     flags = static_cast<GApplicationFlags>(flags | G_APPLICATION_NON_UNIQUE);
