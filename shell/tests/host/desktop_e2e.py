@@ -2,11 +2,10 @@
 """Desktop end-to-end test: the real quorvelant binary, driven by WebKitWebDriver.
 
 Starts the driver, which starts quorvelant with --automation; checks that window "main"
-shows the entry page, makes bridge round trips, and saves a screenshot.
+shows the entry page, makes bridge round trips, hands a second start to it, and saves a screenshot.
 Run under a display and a session bus (CTest wraps it in xvfb-run and dbus-run-session).
 """
 import argparse
-import base64
 import json
 import os
 import socket
@@ -148,12 +147,13 @@ def main():
 
         check_second_start(driver, options.binary, env, check)
 
-        png = base64.b64decode(driver.call("GET", "/screenshot"))
+        # The X server's own picture of the screen (WebDriver's snapshot needs the
+        # DMA-BUF renderer, which the host leaves off on machines without a GPU).
         os.makedirs(os.path.dirname(options.screenshot), exist_ok=True)
-        with open(options.screenshot, "wb") as out:
-            out.write(png)
+        subprocess.run(["import", "-window", "root", options.screenshot], check=True, timeout=30)
         print("screenshot saved to", options.screenshot)
-        check(png.startswith(b"\x89PNG"), "screenshot is a PNG")
+        with open(options.screenshot, "rb") as shot:
+            check(shot.read(4) == b"\x89PNG", "screenshot is a PNG")
     except AssertionError as error:
         failures.append(str(error))
     finally:
