@@ -64,7 +64,7 @@ Ops main_window_ops() {
                                    "internal_toggle_devtools", "webview_close",
                                    "webview_position", "webview_size"}));
   append(ops, window_query_ops());
-  append(ops, prefixed("window", {"minimize", "unminimize", "maximize", "unmaximize",
+  append(ops, prefixed("window", {"minimize", "unminimize", "maximize",
                                   "toggle_maximize", "set_size", "center", "start_dragging",
                                   "show", "hide", "set_focus", "request_user_attention", "close",
                                   "destroy"}));

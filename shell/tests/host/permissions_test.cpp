@@ -23,6 +23,9 @@ TEST(Permissions, ResolvedGrantsPerWindowAndPage) {
   const OperationCase cases[] = {
       {"main", local, "plugin:window|minimize", true},
       {"main", local, "plugin:window|set_always_on_top", false},
+      {"main", local, "plugin:window|set_title", false},
+      {"main", local, "plugin:window|unmaximize", false},
+      {"main", local, "plugin:window|toggle_maximize", true},
       {"main", local, "plugin:opener|open_url", true},
       {"main", local, "plugin:dialog|ask", true},
       {"main", local, "plugin:updater|check", true},
