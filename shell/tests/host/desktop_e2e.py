@@ -141,6 +141,15 @@ def main():
         check(not refused["ok"] and refused["type"] == "string"
               and "not allowed" in refused["error"], "always-on-top must be refused")
 
+        # Allow-lists, through the real bridge (nothing leaves the machine).
+        for cmd, args, text in [
+                ("plugin:opener|open_url", {"url": "file:///etc/passwd"}, "Not allowed to open url"),
+                ("plugin:http|fetch", {"url": "https://example.com/", "method": "GET"},
+                 "url not allowed on the configured scope")]:
+            answer = driver.run_async(INVOKE, cmd, args)
+            print(cmd, "->", answer)
+            check(not answer["ok"] and text in answer["error"], f"{cmd} must be refused")
+
         size = driver.run_async(INVOKE, "plugin:window|inner_size", {})
         print("plugin:window|inner_size ->", size)
         check(size["ok"] and size["value"]["width"] > 0, "window main has a size")

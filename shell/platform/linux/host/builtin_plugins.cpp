@@ -4,19 +4,16 @@
 
 #include "gtk_host.h"
 #include "host/json_args.h"
+#include "host/names.h"
 #include "web_window.h"
 #include "window_operations.h"
 
 namespace host::gtk {
 namespace {
 
-// Event names travel into scripts; the same plain alphabet as window labels.
 std::string checked_event_name(const nlohmann::json& args) {
   auto event = required_arg<std::string>(args, "event");
-  const bool plain = !event.empty() && std::all_of(event.begin(), event.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '/' || c == ':' || c == '_';
-  });
-  if (!plain) throw std::invalid_argument("invalid event name " + event);
+  if (!is_plain_name(event)) throw std::invalid_argument("invalid event name " + event);
   return event;
 }
 

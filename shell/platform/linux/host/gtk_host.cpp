@@ -12,6 +12,7 @@
 #include "builtin_plugins.h"
 #include "data_dirs.h"
 #include "host/deep_link.h"
+#include "host/names.h"
 #include "plugins/single_instance_plugin.h"
 #include "tray.h"
 #include "ui_thread.h"
@@ -19,13 +20,6 @@
 
 namespace host::gtk {
 namespace {
-
-// Labels travel in scripts and event targets; keep them to a plain alphabet.
-bool valid_label(const std::string& label) {
-  return !label.empty() && std::all_of(label.begin(), label.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '/' || c == ':' || c == '_';
-  });
-}
 
 std::vector<std::string> command_line_args(GApplicationCommandLine* command_line) {
   int argc = 0;
@@ -179,7 +173,7 @@ std::vector<std::string> GtkHost::window_labels() const {
 }
 
 OpResult GtkHost::create_window(const context::WindowConfig& config) {
-  if (!valid_label(config.label)) {
+  if (!is_plain_name(config.label)) {
     return OpResult::failure("window labels may only hold letters, digits, -, /, : and _");
   }
   if (windows_.contains(config.label)) {

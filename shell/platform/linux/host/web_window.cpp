@@ -103,38 +103,40 @@ std::string WebWindow::page_url() const {
   return uri == nullptr ? std::string() : uri;
 }
 
+OpResult WebWindow::closed() const { return OpResult::failure("window " + label_ + " is closed"); }
+
 OpResult WebWindow::show() {
-  if (destroyed_) return OpResult::failure("window " + label_ + " is closed");
+  if (destroyed_) return closed();
   gtk_widget_show_all(GTK_WIDGET(window_));
   return OpResult::success();
 }
 
 OpResult WebWindow::hide() {
-  if (destroyed_) return OpResult::failure("window " + label_ + " is closed");
+  if (destroyed_) return closed();
   gtk_widget_hide(GTK_WIDGET(window_));
   return OpResult::success();
 }
 
 OpResult WebWindow::unminimize() {
-  if (destroyed_) return OpResult::failure("window " + label_ + " is closed");
+  if (destroyed_) return closed();
   gtk_window_deiconify(window_);
   return OpResult::success();
 }
 
 OpResult WebWindow::set_focus() {
-  if (destroyed_) return OpResult::failure("window " + label_ + " is closed");
+  if (destroyed_) return closed();
   gtk_window_present(window_);
   return OpResult::success();
 }
 
 OpResult WebWindow::set_title(const std::string& title) {
-  if (destroyed_) return OpResult::failure("window " + label_ + " is closed");
+  if (destroyed_) return closed();
   gtk_window_set_title(window_, title.c_str());
   return OpResult::success();
 }
 
 OpResult WebWindow::is_visible(bool& visible) const {
-  if (destroyed_) return OpResult::failure("window " + label_ + " is closed");
+  if (destroyed_) return closed();
   visible = gtk_widget_is_visible(GTK_WIDGET(window_));
   return OpResult::success();
 }

@@ -56,6 +56,7 @@ class WebWindow : public WindowHandle {
   static gboolean on_script_message(WebKitUserContentManager*, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer self);
   void apply_config(const context::WindowConfig& config);
+  OpResult closed() const;
 
   GtkHost& host_;
   std::string label_;
