@@ -6,12 +6,14 @@ shows the entry page, makes bridge round trips, hands a second start to it, and 
 Run under a display and a session bus (CTest wraps it in xvfb-run and dbus-run-session).
 """
 import argparse
+import http.server
 import json
 import os
 import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.error
 import urllib.request
@@ -107,6 +109,43 @@ def check_second_start(driver, binary, env, check):
     check(current == {"ok": True, "value": [link]}, "the current deep link")
 
 
+def check_fetch_keeps_cookies(driver, home, check):
+    """plugin:http|fetch against loopback: the second request carries the first's cookie,
+    and the cookie lands in ".cookies" in the local data folder."""
+    seen = []
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            seen.append(self.headers.get("Cookie"))
+            self.send_response(200)
+            self.send_header("Set-Cookie", "session=e2e; Path=/; Max-Age=3600")
+            self.send_header("Content-Type", "text/plain")
+            self.end_headers()
+            self.wfile.write(b"pong")
+
+        def log_message(self, *args):
+            pass
+
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 5173), Handler)
+    except OSError:
+        print("port 5173 is busy (a dev server?): fetch round trip not checked")
+        return
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        request = {"url": "http://localhost:5173/ping", "method": "GET", "headers": {}}
+        first = driver.run_async(INVOKE, "plugin:http|fetch", request)
+        second = driver.run_async(INVOKE, "plugin:http|fetch", request)
+        print("plugin:http|fetch ->", first)
+        check(first["ok"] and first["value"]["status"] == 200 and first["value"]["body"] == "pong",
+              "fetch round trip")
+        check(second["ok"] and seen == [None, "session=e2e"], f"cookie sent back, saw {seen}")
+        jar = os.path.join(home, "data", "com.jexa.quorvelant", ".cookies")
+        check(os.path.exists(jar) and "session" in open(jar).read(), "cookies persisted in .cookies")
+    finally:
+        server.shutdown()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
@@ -155,6 +194,7 @@ def main():
         check(size["ok"] and size["value"]["width"] > 0, "window main has a size")
 
         check_second_start(driver, options.binary, env, check)
+        check_fetch_keeps_cookies(driver, home, check)
 
         # The X server's own picture of the screen (WebDriver's snapshot needs the
         # DMA-BUF renderer, which the host leaves off on machines without a GPU).

@@ -86,10 +86,26 @@ class HttpPlugin : public Plugin {
     });
   }
 
+  ~HttpPlugin() override {
+    if (share_ != nullptr) curl_share_cleanup(share_);
+  }
+
+  // Requests share one cookie store, loaded once from the file and written back after
+  // every request.
   void start(AppHandle& app) override {
     const auto folder = local_data_dir(gtk_host(app).context().package.identifier);
     std::filesystem::create_directories(folder);
     cookie_file_ = (folder / ".cookies").string();
+    share_ = curl_share_init();
+    curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &lock_share);
+    curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &unlock_share);
+    curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+    CURL* loader = curl_easy_init();
+    curl_easy_setopt(loader, CURLOPT_SHARE, share_);
+    curl_easy_setopt(loader, CURLOPT_COOKIEFILE, cookie_file_.c_str());
+    curl_easy_setopt(loader, CURLOPT_COOKIELIST, "RELOAD");
+    curl_easy_cleanup(loader);
   }
 
  private:
@@ -116,16 +132,18 @@ class HttpPlugin : public Plugin {
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &append_header);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
-    std::unique_lock lock(cookie_mutex_, std::defer_lock);
-    // One request at a time reads and rewrites the cookie file.
-    lock.lock();
-    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, cookie_file_.c_str());
-    curl_easy_setopt(curl, CURLOPT_COOKIEJAR, cookie_file_.c_str());
+    curl_easy_setopt(curl, CURLOPT_SHARE, share_);
+    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // the shared store, not the file again
     const CURLcode result = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);  // writes the cookie jar
-    lock.unlock();
+    {
+      std::lock_guard file_lock(file_mutex_);
+      curl_easy_setopt(curl, CURLOPT_COOKIEJAR, cookie_file_.c_str());
+      curl_easy_setopt(curl, CURLOPT_COOKIELIST, "FLUSH");
+      curl_easy_setopt(curl, CURLOPT_COOKIEJAR, nullptr);  // or cleanup writes it again, unlocked
+    }
+    curl_easy_cleanup(curl);
     curl_slist_free_all(header_list);
     if (result != CURLE_OK) {
       reply->reject(std::string("error sending request for url (") + request.url + "): " +
@@ -135,8 +153,17 @@ class HttpPlugin : public Plugin {
     reply->resolve({{"status", status}, {"statusText", ""}, {"headers", headers}, {"body", body}});
   }
 
+  static void lock_share(CURL*, curl_lock_data, curl_lock_access, void* self) {
+    static_cast<HttpPlugin*>(self)->share_mutex_.lock();
+  }
+  static void unlock_share(CURL*, curl_lock_data, void* self) {
+    static_cast<HttpPlugin*>(self)->share_mutex_.unlock();
+  }
+
   std::string cookie_file_;
-  std::mutex cookie_mutex_;
+  CURLSH* share_ = nullptr;
+  std::recursive_mutex share_mutex_;  // the shared cookie store
+  std::mutex file_mutex_;   // the cookie file
 };
 
 }  // namespace
