@@ -19,14 +19,24 @@ void BridgeRouter::route(AppHandle& app, const BridgeCall& call, ReplyPtr reply)
   try {
     if (call.command.starts_with(kPluginPrefix)) {
       route_operation(app, call, reply);
-    } else if (handler_) {
-      handler_(app, InvokeRequest{call.command, call.args, call.window_label, call.page_url}, reply);
     } else {
-      reply->reject("Command " + call.command + " not found");
+      route_command(app, call, reply);
     }
   } catch (const std::exception& e) {
     // One place turns a thrown failure into the page's error text.
     reply->reject(call.command + " failed: " + e.what());
+  }
+}
+
+void BridgeRouter::route_command(AppHandle& app, const BridgeCall& call, ReplyPtr reply) const {
+  const auto allowed =
+      check_command_caller(ctx_.grants, call.window_label, call.page_url, call.command);
+  if (!allowed.ok) {
+    reply->reject(allowed.error);
+  } else if (handler_) {
+    handler_(app, InvokeRequest{call.command, call.args, call.window_label, call.page_url}, reply);
+  } else {
+    reply->reject("Command " + call.command + " not found");
   }
 }
 

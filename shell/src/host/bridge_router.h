@@ -1,7 +1,8 @@
 #pragma once
 // Where every call from a page's bridge goes. "plugin:<id>|<op>" names are checked
 // against the grants for the calling window and page, then run by that plugin; any
-// other name is a program command and goes to the program's dispatcher unchecked.
+// other name is a program command and goes to the program's dispatcher, from any page
+// the window's grants cover (never from a third-party page in a window without grants).
 
 #include <string>
 
@@ -32,6 +33,7 @@ class BridgeRouter {
 
  private:
   void route_operation(AppHandle& app, const BridgeCall& call, ReplyPtr reply) const;
+  void route_command(AppHandle& app, const BridgeCall& call, ReplyPtr reply) const;
 
   const context::ApplicationContext& ctx_;
   const PluginList& plugins_;

@@ -39,6 +39,18 @@ OpResult check_operation(const std::vector<context::Grant>& grants, std::string_
                            (is_local_page(page_url) ? "the app's pages" : "this page"));
 }
 
+OpResult check_command_caller(const std::vector<context::Grant>& grants,
+                              std::string_view window_label, std::string_view page_url,
+                              std::string_view command) {
+  for (const auto& grant : grants) {
+    if (contains(grant.windows, window_label) && covers_page(grant.context, page_url)) {
+      return OpResult::success();
+    }
+  }
+  return OpResult::failure("Command " + std::string(command) + " not allowed on window \"" +
+                           std::string(window_label) + "\" for this page");
+}
+
 OpResult check_open_url(const context::Scopes& scopes, std::string_view window_label,
                         std::string_view url) {
   if (any_matches(scopes.open_url_any, url) ||

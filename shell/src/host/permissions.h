@@ -15,6 +15,13 @@ namespace host {
 OpResult check_operation(const std::vector<context::Grant>& grants, std::string_view window_label,
                          std::string_view page_url, std::string_view operation);
 
+// Program commands have no entries of their own, but only pages that some grant of the
+// window covers may reach them: the app's own pages, or remote pages matching a
+// window's remote pattern. A third-party page in a window without grants reaches nothing.
+OpResult check_command_caller(const std::vector<context::Grant>& grants,
+                              std::string_view window_label, std::string_view page_url,
+                              std::string_view command);
+
 // The opener's allow-lists: the every-caller list, plus the "main" list for "main".
 OpResult check_open_url(const context::Scopes& scopes, std::string_view window_label,
                         std::string_view url);

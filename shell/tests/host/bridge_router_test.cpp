@@ -68,15 +68,27 @@ TEST_F(BridgeRouterTest, RefusedOperationNeverReachesThePlugin) {
   EXPECT_TRUE(window_plugin->minimized_label.empty());
 }
 
-TEST_F(BridgeRouterTest, ProgramCommandsGoToTheDispatcherUnchecked) {
-  const auto reply = call("timezest-scheduler", "https://timezest.com/", "get_token",
-                          {{"service", "quorvelant"}, {"key", "access_token"}});
-  EXPECT_EQ(reply->value_, nlohmann::json("handled"));
-  ASSERT_EQ(commands.size(), 1u);
+// Program commands have no grant entries: every page a window's grants cover reaches
+// them, with the caller's window and page passed on.
+TEST_F(BridgeRouterTest, ProgramCommandsGoToTheDispatcher) {
+  const nlohmann::json args = {{"service", "quorvelant"}, {"key", "access_token"}};
+  EXPECT_EQ(call("main", "quorvelant://localhost/tickets", "get_token", args)->value_, "handled");
+  EXPECT_EQ(call("microsoft-auth", "https://login.example.com/cb", "greet", {{"name", "x"}})->value_,
+            "handled");
+  ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].command, "get_token");
-  EXPECT_EQ(commands[0].args.at("key"), "access_token");
-  EXPECT_EQ(commands[0].window_label, "timezest-scheduler");
-  EXPECT_EQ(commands[0].page_url, "https://timezest.com/");
+  EXPECT_EQ(commands[0].args, args);
+  EXPECT_EQ(commands[0].window_label, "main");
+  EXPECT_EQ(commands[1].page_url, "https://login.example.com/cb");
+}
+
+// A third-party page never reads the user's tokens.
+TEST_F(BridgeRouterTest, ProgramCommandsRefuseUncoveredPages) {
+  EXPECT_EQ(call("timezest-scheduler", "https://timezest.com/", "get_token")->error_,
+            "Command get_token not allowed on window \"timezest-scheduler\" for this page");
+  EXPECT_EQ(call("main", "https://evil.example.com/", "get_token")->error_,
+            "Command get_token not allowed on window \"main\" for this page");
+  EXPECT_TRUE(commands.empty());
 }
 
 TEST_F(BridgeRouterTest, FailuresBecomeErrorTexts) {
