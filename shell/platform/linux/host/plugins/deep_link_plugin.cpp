@@ -58,13 +58,20 @@ LinuxDeepLinkPlugin::LinuxDeepLinkPlugin() : Plugin("deep-link") {
 
 void LinuxDeepLinkPlugin::start(AppHandle& app) {
   const auto& ctx = gtk_host(app).context();
-  identifier_ = ctx.package.identifier;
-  product_name_ = ctx.package.product_name;
   const auto settings = ctx.plugins.value("deep-link", nlohmann::json::object());
+  std::vector<std::string> schemes;
   if (settings.contains("desktop")) {
-    schemes_ = settings["desktop"].value("schemes", std::vector<std::string>{});
+    schemes = settings["desktop"].value("schemes", std::vector<std::string>{});
   }
+  configure(ctx.package.identifier, ctx.package.product_name, std::move(schemes));
   take_args(app.args());
+}
+
+void LinuxDeepLinkPlugin::configure(std::string identifier, std::string product_name,
+                                    std::vector<std::string> schemes) {
+  identifier_ = std::move(identifier);
+  product_name_ = std::move(product_name);
+  schemes_ = std::move(schemes);
 }
 
 void LinuxDeepLinkPlugin::on_open_url(

@@ -18,6 +18,8 @@ class LinuxDeepLinkPlugin : public Plugin, public DeepLinkPlugin {
   LinuxDeepLinkPlugin();
 
   void start(AppHandle& app) override;
+  // What start() takes from the context.
+  void configure(std::string identifier, std::string product_name, std::vector<std::string> schemes);
   void on_open_url(std::function<void(const std::vector<std::string>& urls)> listener) override;
   OpResult register_all() override;
 
