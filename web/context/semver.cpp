@@ -35,13 +35,6 @@ std::optional<std::uint64_t> parse_number(std::string_view text) {
 
 }  // namespace
 
-std::string SemVer::to_string() const {
-  auto text = std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
-  if (!pre.empty()) text += "-" + pre;
-  if (!build.empty()) text += "+" + build;
-  return text;
-}
-
 std::optional<SemVer> parse_semver(std::string_view text) {
   SemVer version;
   if (const auto plus = text.find('+'); plus != std::string_view::npos) {

@@ -15,7 +15,12 @@ struct SemVer {
   std::string pre;    // "beta.1", empty when none
   std::string build;  // "sha.5114f85", empty when none
 
-  std::string to_string() const;
+  std::string to_string() const {
+    auto text = std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+    if (!pre.empty()) text += "-" + pre;
+    if (!build.empty()) text += "+" + build;
+    return text;
+  }
   friend bool operator==(const SemVer&, const SemVer&) = default;
 };
 
