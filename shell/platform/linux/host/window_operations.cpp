@@ -5,6 +5,7 @@
 #include "builtin_plugins.h"
 #include "gtk_host.h"
 #include "host/json_args.h"
+#include "host/local_origin.h"
 #include "web_window.h"
 
 namespace host::gtk {
@@ -14,6 +15,10 @@ using nlohmann::json;
 
 WebWindow& target(const PluginCall& call) {
   const auto label = optional_arg<std::string>(call.args, "label").value_or(call.window_label);
+  // A remote page (the sign-in window's) acts on its own window only.
+  if (label != call.window_label && !is_local_page(call.page_url)) {
+    throw std::invalid_argument("a remote page may only use its own window");
+  }
   auto* window = gtk_host(call.app).web_window(label);
   if (window == nullptr) throw std::invalid_argument("window not found: " + label);
   return *window;
