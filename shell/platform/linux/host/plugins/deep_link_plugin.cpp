@@ -8,6 +8,7 @@
 
 #include "builtin_plugins.h"
 #include "data_dirs.h"
+#include "gobject_ptr.h"
 #include "gtk_host.h"
 #include "single_instance_plugin.h"
 
@@ -107,20 +108,17 @@ OpResult LinuxDeepLinkPlugin::register_all() {
           << "MimeType=" << mime_types << "\n";
     if (!entry) return OpResult::failure("Failed to write " + entry_path.string());
   }
-  GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(entry_path.c_str());
-  if (info == nullptr) return OpResult::failure("Invalid desktop entry " + entry_path.string());
-  OpResult result;
+  auto info = adopt(g_desktop_app_info_new_from_filename(entry_path.c_str()));
+  if (!info) return OpResult::failure("Invalid desktop entry " + entry_path.string());
   for (const auto& scheme : schemes_) {
-    GError* gerror = nullptr;
+    GError* raw_error = nullptr;
     const auto type = "x-scheme-handler/" + scheme;
-    if (!g_app_info_set_as_default_for_type(G_APP_INFO(info), type.c_str(), &gerror)) {
-      result = OpResult::failure("Failed to register the " + scheme + " scheme: " + gerror->message);
-      g_error_free(gerror);
-      break;
+    if (!g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.c_str(), &raw_error)) {
+      GErrorPtr error(raw_error);
+      return OpResult::failure("Failed to register the " + scheme + " scheme: " + error->message);
     }
   }
-  g_object_unref(info);
-  return result;
+  return OpResult::success();
 }
 
 void SingleInstancePlugin::second_start(AppHandle& app, const std::vector<std::string>& args,
