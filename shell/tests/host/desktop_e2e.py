@@ -146,6 +146,30 @@ def check_fetch_keeps_cookies(driver, home, check):
         server.shutdown()
 
 
+def check_window_without_grants(driver, check):
+    """A "timezest-scheduler" window opened by main: its page may call nothing."""
+    main_handle = driver.call("GET", "/window")
+    opened = driver.run_async(INVOKE, "plugin:webview|create_webview_window",
+                              {"label": "timezest-scheduler", "url": "/scheduler", "title": "TimeZest"})
+    check(opened == {"ok": True, "value": None}, f"open a second window: {opened}")
+    others = [h for h in driver.call("GET", "/window/handles") if h != main_handle]
+    check(len(others) == 1, "WebDriver sees the second window")
+    if not others:
+        return
+    driver.call("POST", "/window", {"handle": others[0]})
+    wait_for_entry_page(driver, time.time() + 30)
+    label = driver.call("POST", "/execute/sync",
+                        {"script": "return window.__QUORVELANT__.windowLabel;", "args": []})
+    check(label == "timezest-scheduler", "the second window's label")
+    for cmd in ["plugin:event|emit", "plugin:os|platform", "get_token"]:
+        answer = driver.run_async(INVOKE, cmd, {"event": "x", "service": "s", "key": "k"})
+        print("timezest-scheduler", cmd, "->", answer)
+        check(not answer["ok"] and "not allowed" in answer["error"], f"{cmd} refused in the scheduler")
+    driver.call("POST", "/window", {"handle": main_handle})
+    closed = driver.run_async(INVOKE, "plugin:window|close", {"label": "timezest-scheduler"})
+    check(closed["ok"], "main closes the scheduler window")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
@@ -193,6 +217,7 @@ def main():
         print("plugin:window|inner_size ->", size)
         check(size["ok"] and size["value"]["width"] > 0, "window main has a size")
 
+        check_window_without_grants(driver, check)
         check_second_start(driver, options.binary, env, check)
         check_fetch_keeps_cookies(driver, home, check)
 
