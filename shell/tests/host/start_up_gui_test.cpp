@@ -51,3 +51,20 @@ TEST(RunDeathTest, MainWindowComesFromTheContext) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a page's process exit (or the tray's Quit) asks for is the process's exit code.
+TEST(RunDeathTest, ExitEndsTheProcessWithItsCode) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto builder = app::make_app_builder();
+  builder.setup([](host::AppHandle& app, const context::ApplicationContext&) {
+    app.exit(7);
+    return host::OpResult::success();
+  });
+  EXPECT_EXIT(app::run_app(std::move(builder), &context::build_application_context,
+                           {"quorvelant"}),
+              ::testing::ExitedWithCode(7), "");
+}
+
+}  // namespace

@@ -128,6 +128,21 @@ class WindowPlugin : public Plugin {
       g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
       return json(dark ? "dark" : "light");
     });
+    query("cursor_position", [](WebWindow& w) {
+      auto* seat = gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(w.gtk_window())));
+      int x = 0, y = 0;
+      gdk_device_get_position(gdk_seat_get_pointer(seat), nullptr, &x, &y);
+      const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(w.gtk_window()));
+      return position_json(x * scale, y * scale);
+    });
+    add_operation("monitor_from_point", [](const PluginCall& call, ReplyPtr reply) {
+      auto& w = target(call);
+      auto* display = gtk_widget_get_display(GTK_WIDGET(w.gtk_window()));
+      const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(w.gtk_window()));
+      reply->resolve(monitor_json(gdk_display_get_monitor_at_point(
+          display, static_cast<int>(required_arg<double>(call.args, "x")) / scale,
+          static_cast<int>(required_arg<double>(call.args, "y")) / scale)));
+    });
     add_operation("list", [](const PluginCall& call, ReplyPtr reply) {
       reply->resolve(gtk_host(call.app).window_labels());
     });
