@@ -170,6 +170,34 @@ def check_window_without_grants(driver, check):
     check(closed["ok"], "main closes the scheduler window")
 
 
+CLICK = """
+const [href, target] = arguments;
+const link = document.createElement("a");
+link.href = href;
+if (target) link.target = target;
+link.textContent = "link";
+document.body.appendChild(link);
+const click = new MouseEvent("click", { bubbles: true, cancelable: true, button: 0 });
+link.dispatchEvent(click);
+link.remove();
+return click.defaultPrevented;
+"""
+
+
+def check_link_interception(driver, check):
+    """Links leaving the app go to the system's handler; the app's own links stay; no click
+    replaces the app (a plain tel: link would otherwise leave an error page)."""
+    for href, target, taken in [("tel:+15551234", "_blank", True),
+                                ("/dashboard/support", "_blank", False),
+                                ("file:///etc/hosts", "_blank", False),
+                                ("tel:+15551234", "", False)]:
+        prevented = driver.call("POST", "/execute/sync", {"script": CLICK, "args": [href, target]})
+        check(prevented == taken, f"click on {href} target={target!r}: intercepted={prevented}")
+        time.sleep(0.3)
+        where = driver.call("POST", "/execute/sync", {"script": "return location.href", "args": []})
+        check(where == "quorvelant://localhost/", f"the app stays after a click on {href}: {where}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
@@ -217,6 +245,7 @@ def main():
         print("plugin:window|inner_size ->", size)
         check(size["ok"] and size["value"]["width"] > 0, "window main has a size")
 
+        check_link_interception(driver, check)
         check_window_without_grants(driver, check)
         check_second_start(driver, options.binary, env, check)
         check_fetch_keeps_cookies(driver, home, check)

@@ -42,4 +42,15 @@ TEST(LocalOrigin, OnlyTheExactOriginIsLocal) {
   EXPECT_EQ(host::app_url("https://x.com/"), "https://x.com/");
 }
 
+TEST(LocalOrigin, OnlyWebSchemesNavigateInTheWebView) {
+  for (const char* url : {"quorvelant://localhost/x", "https://a.b/", "HTTP://a.b/", "about:blank",
+                          "data:text/plain,x", "blob:quorvelant://localhost/1"}) {
+    EXPECT_TRUE(host::shows_in_web_view(url)) << url;
+  }
+  for (const char* url : {"tel:+1555", "mailto:a@b.c", "file:///etc/hosts", "quorvelant-app://x",
+                          "javascript-ish", ""}) {
+    EXPECT_FALSE(host::shows_in_web_view(url)) << url;
+  }
+}
+
 }  // namespace

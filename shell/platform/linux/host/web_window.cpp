@@ -9,7 +9,9 @@
 #include "gobject_ptr.h"
 #include "gtk_host.h"
 #include "host/local_origin.h"
+#include "host/permissions.h"
 #include "script_reply.h"
+#include "system_open.h"
 
 namespace host::gtk {
 namespace {
@@ -54,6 +56,7 @@ WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   g_signal_connect(web_view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(web_view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
 
   window_ = GTK_WINDOW(gtk_application_window_new(host.application()));
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(web_view_));
@@ -185,6 +188,28 @@ void WebWindow::on_destroy(GtkWidget*, gpointer self) {
 void WebWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
   // A new document has listeners of its own.
   if (event == WEBKIT_LOAD_COMMITTED) static_cast<WebWindow*>(self)->listened_.clear();
+}
+
+// A plain click on a mailto: or tel: link would replace the app with an error page; like a
+// browser, the host keeps the page and hands the address to the system (within the
+// open-URL allow-lists). Other schemes, file: among them, go nowhere.
+gboolean WebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer self) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  auto* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* raw = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string uri = raw == nullptr ? "" : raw;
+  if (shows_in_web_view(uri)) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  auto* window = static_cast<WebWindow*>(self);
+  if (check_open_url(window->host_.context().scopes, window->label_, uri).ok &&
+      webkit_navigation_action_is_user_gesture(action)) {
+    open_with_default_handler(uri, [uri](std::string error) {
+      if (!error.empty()) std::printf("Failed to open %s: %s\n", uri.c_str(), error.c_str());
+    });
+  }
+  return TRUE;
 }
 
 gboolean WebWindow::on_script_message(WebKitUserContentManager*, JSCValue* value,

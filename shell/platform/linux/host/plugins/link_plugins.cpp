@@ -8,6 +8,7 @@
 #include "host/json_args.h"
 #include "host/permissions.h"
 #include "linux_plugins.h"
+#include "system_open.h"
 
 namespace host::gtk {
 namespace {
@@ -48,20 +49,13 @@ class ShellPlugin : public Plugin {
 };
 
 void launch_default(const std::string& uri, ReplyPtr reply) {
-  g_app_info_launch_default_for_uri_async(
-      uri.c_str(), nullptr, nullptr,
-      +[](GObject*, GAsyncResult* result, gpointer data) {
-        auto* pending = static_cast<ReplyPtr*>(data);
-        GError* error = nullptr;
-        if (g_app_info_launch_default_for_uri_finish(result, &error)) {
-          (*pending)->resolve(nullptr);
-        } else {
-          (*pending)->reject(std::string("Failed to open: ") + error->message);
-          g_error_free(error);
-        }
-        delete pending;
-      },
-      new ReplyPtr(std::move(reply)));
+  open_with_default_handler(uri, [reply = std::move(reply)](std::string error) {
+    if (error.empty()) {
+      reply->resolve(nullptr);
+    } else {
+      reply->reject(error);
+    }
+  });
 }
 
 class OpenerPlugin : public Plugin {
