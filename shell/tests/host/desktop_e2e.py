@@ -137,8 +137,8 @@ def check_fetch_keeps_cookies(driver, home, check):
         first = driver.run_async(INVOKE, "plugin:http|fetch", request)
         second = driver.run_async(INVOKE, "plugin:http|fetch", request)
         print("plugin:http|fetch ->", first)
-        check(first["ok"] and first["value"]["status"] == 200 and first["value"]["body"] == "pong",
-              "fetch round trip")
+        check(first["ok"] and first["value"]["status"] == 200 and first["value"]["body"] == "pong"
+              and first["value"]["statusText"] == "OK", "fetch round trip")
         check(second["ok"] and seen == [None, "session=e2e"], f"cookie sent back, saw {seen}")
         jar = os.path.join(home, "data", "com.jexa.quorvelant", ".cookies")
         check(os.path.exists(jar) and "session" in open(jar).read(), "cookies persisted in .cookies")

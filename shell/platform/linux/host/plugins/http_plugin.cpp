@@ -47,16 +47,27 @@ size_t append_body(char* data, size_t size, size_t count, void* out) {
   return size * count;
 }
 
+struct ResponseHead {
+  std::string status_text;
+  json headers = json::object();
+};
+
+std::string trimmed(std::string text) {
+  text.erase(0, text.find_first_not_of(" \t"));
+  text.erase(text.find_last_not_of("\r\n \t") + 1);
+  return text;
+}
+
 size_t append_header(char* data, size_t size, size_t count, void* out) {
+  auto& head = *static_cast<ResponseHead*>(out);
   std::string line(data, size * count);
-  const auto colon = line.find(':');
-  if (colon != std::string::npos) {
-    auto value = line.substr(colon + 1);
-    value.erase(0, value.find_first_not_of(" \t"));
-    value.erase(value.find_last_not_of("\r\n \t") + 1);
-    (*static_cast<json*>(out))[line.substr(0, colon)] = value;
-  } else if (line.starts_with("HTTP/")) {
-    static_cast<json*>(out)->clear();  // a new response (after 100-continue)
+  if (line.starts_with("HTTP/")) {
+    // A new response (after 100-continue): "HTTP/1.1 404 Not Found"; HTTP/2 has no reason.
+    head = ResponseHead{};
+    const auto code_end = line.find(' ', line.find(' ') + 1);
+    if (code_end != std::string::npos) head.status_text = trimmed(line.substr(code_end + 1));
+  } else if (const auto colon = line.find(':'); colon != std::string::npos) {
+    head.headers[line.substr(0, colon)] = trimmed(line.substr(colon + 1));
   }
   return size * count;
 }
@@ -112,7 +123,7 @@ class HttpPlugin : public Plugin {
   void perform(const FetchRequest& request, const ReplyPtr& reply) {
     CURL* curl = curl_easy_init();
     std::string body;
-    json headers = json::object();
+    ResponseHead head;
     curl_slist* header_list = nullptr;
     for (const auto& [name, value] : request.headers) {
       header_list = curl_slist_append(header_list, (name + ": " + value).c_str());
@@ -130,7 +141,7 @@ class HttpPlugin : public Plugin {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &append_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &append_header);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headers);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &head);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
     curl_easy_setopt(curl, CURLOPT_SHARE, share_);
     curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // the shared store, not the file again
@@ -150,7 +161,8 @@ class HttpPlugin : public Plugin {
                     curl_easy_strerror(result));
       return;
     }
-    reply->resolve({{"status", status}, {"statusText", ""}, {"headers", headers}, {"body", body}});
+    reply->resolve({{"status", status}, {"statusText", head.status_text}, {"headers", head.headers},
+                    {"body", body}});
   }
 
   static void lock_share(CURL*, curl_lock_data, curl_lock_access, void* self) {
