@@ -9,6 +9,7 @@ import argparse
 import http.server
 import json
 import os
+import shutil
 import socket
 import subprocess
 import sys
@@ -267,6 +268,7 @@ def main():
                 pass
         driver_process.terminate()
         driver_process.wait(timeout=10)
+        shutil.rmtree(home, ignore_errors=True)
     for failure in failures:
         print("FAILED:", failure)
     print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
