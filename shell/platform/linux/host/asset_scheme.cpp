@@ -1,0 +1,59 @@
+#include "asset_scheme.h"
+
+#include <string>
+
+#include "gobject_ptr.h"
+#include "host/asset_protocol.h"
+#include "host/local_origin.h"
+
+namespace host::gtk {
+namespace {
+
+GQuark error_domain() { return g_quark_from_static_string("quorvelant-asset-scheme"); }
+
+void finish_with_error(WebKitURISchemeRequest* request, int code, const std::string& text) {
+  GErrorPtr error(g_error_new_literal(error_domain(), code, text.c_str()));
+  webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+struct GBytesUnref {
+  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
+};
+
+void on_request(WebKitURISchemeRequest* request, gpointer data) {
+  const auto& table = *static_cast<const context::EmbeddedAssetTable*>(data);
+  const std::string uri = webkit_uri_scheme_request_get_uri(request);
+  // Only the one local origin exists; any other host under our scheme is refused.
+  if (!is_local_page(uri)) {
+    finish_with_error(request, 1, "unknown address " + uri);
+    return;
+  }
+  const std::string_view path = std::string_view(uri).substr(kLocalOrigin.size());
+  auto response = serve_asset(table, path.empty() ? std::string_view("/") : path);
+  if (!response) {
+    finish_with_error(request, 2, "the embedded web app has no entry page");
+    return;
+  }
+  auto* body = new std::string(std::move(response->body));
+  const auto size = static_cast<gint64>(body->size());
+  std::unique_ptr<GBytes, GBytesUnref> bytes(g_bytes_new_with_free_func(
+      body->data(), body->size(), [](gpointer b) { delete static_cast<std::string*>(b); }, body));
+  auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
+  auto scheme_response = adopt(webkit_uri_scheme_response_new(stream.get(), size));
+  webkit_uri_scheme_response_set_content_type(scheme_response.get(), response->mime_type.c_str());
+  webkit_uri_scheme_response_set_status(scheme_response.get(), 200, nullptr);
+  webkit_uri_scheme_request_finish_with_response(request, scheme_response.get());
+}
+
+}  // namespace
+
+void register_asset_scheme(WebKitWebContext* context, const context::EmbeddedAssetTable& table) {
+  const std::string scheme(kLocalScheme);
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), on_request,
+                                         const_cast<context::EmbeddedAssetTable*>(&table), nullptr);
+  auto* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+}
+
+}  // namespace host::gtk

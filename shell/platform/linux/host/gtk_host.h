@@ -1,0 +1,93 @@
+#pragma once
+// Our desktop host on GTK 3 + WebKitGTK 4.1: one GtkApplication (single instance),
+// web-view windows from the context, the local origin, the script bridge and the plugins.
+// Thread: UI thread unless a member says otherwise. Lives as long as the process.
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "application_context.h"
+#include "gobject_ptr.h"
+#include "host/app_builder.h"
+#include "host/app_handle.h"
+#include "host/bridge_router.h"
+
+namespace host::gtk {
+
+class WebWindow;
+class Tray;
+
+// Started by the test driver; makes the windows' web views automation-controlled.
+inline constexpr const char* kAutomationSwitch = "--automation";
+
+class GtkHost : public AppHandle {
+ public:
+  GtkHost(context::ApplicationContext ctx, AppBuilder builder, std::vector<std::string> args);
+  ~GtkHost() override;
+
+  // Runs the event loop; returns the exit code that was asked for. A failing setup step
+  // ends the process with 101 after "Failed to setup app: ".
+  int run();
+
+  // AppHandle
+  WindowHandle* window(std::string_view label) override;
+  void emit(std::string_view event, const nlohmann::json& payload) override;
+  void emit_to(std::string_view label, std::string_view event,
+               const nlohmann::json& payload) override;
+  void post_to_ui(std::function<void()> fn) override;
+  void exit(int code) override;
+  OpResult create_tray(TraySpec spec) override;
+  DeepLinkPlugin* deep_link() override;
+  const std::vector<std::string>& args() const override { return args_; }
+
+  // For the plugins.
+  const context::ApplicationContext& context() const { return ctx_; }
+  WebWindow* web_window(std::string_view label);
+  std::vector<std::string> window_labels() const;
+  OpResult create_window(const context::WindowConfig& config);
+  void request_restart();
+  Plugin* plugin(std::string_view id) const;
+  GtkApplication* application() const { return app_.get(); }
+
+  // From a window's bridge: one call of its page.
+  void route(WebWindow& from, const nlohmann::json& message, ReplyPtr reply);
+  // The document-start scripts of every page: the bridge, then each plugin's script.
+  std::string page_scripts(const std::string& label, const std::string& nonce) const;
+  WebKitWebContext* web_context() const { return web_context_.get(); }
+  bool automation() const { return automation_; }
+  void forget_window(const std::string& label);
+
+ private:
+  static int on_command_line(GApplication* app, GApplicationCommandLine* command_line,
+                             gpointer self);
+  static GtkWidget* on_automation_create_web_view(WebKitAutomationSession* session,
+                                                  gpointer self);
+  static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session,
+                                    gpointer self);
+  void start_first_instance();
+  void setup_web_context();
+  void hand_over_second_start(const std::vector<std::string>& args, const std::string& cwd);
+
+  context::ApplicationContext ctx_;
+  PluginList plugins_;
+  SetupStep setup_;
+  InvokeHandler handler_;
+  BridgeRouter router_;
+  std::vector<std::string> args_;
+  bool automation_ = false;
+  bool started_ = false;
+  bool restart_ = false;
+  int exit_code_ = 0;
+  GObjectPtr<GtkApplication> app_;
+  GObjectPtr<WebKitWebContext> web_context_;
+  std::map<std::string, std::unique_ptr<WebWindow>, std::less<>> windows_;
+  std::vector<std::unique_ptr<Tray>> trays_;
+};
+
+}  // namespace host::gtk

@@ -1,0 +1,138 @@
+#include "deep_link_plugin.h"
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "builtin_plugins.h"
+#include "data_dirs.h"
+#include "gobject_ptr.h"
+#include "gtk_host.h"
+#include "single_instance_plugin.h"
+
+namespace host::gtk {
+namespace {
+
+// Quoting of an Exec key argument (desktop entry rules): double quotes, with the quote,
+// backtick, dollar and backslash escaped; then the key-file level doubles every backslash
+// and % becomes %%.
+std::string exec_quoted(const std::string& path) {
+  std::string quoted = "\"";
+  for (char c : path) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  quoted += '"';
+  std::string escaped;
+  for (char c : quoted) {
+    if (c == '\\') escaped += "\\\\";
+    else if (c == '%') escaped += "%%";
+    else escaped += c;
+  }
+  return escaped;
+}
+
+// Absolute URL of one of the schemes: its normalised text, else empty.
+std::string normalised_url(const std::string& text, const std::vector<std::string>& schemes) {
+  GUri* uri = g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr);
+  if (uri == nullptr) return {};
+  std::string result;
+  const char* scheme = g_uri_get_scheme(uri);
+  if (scheme != nullptr && std::find(schemes.begin(), schemes.end(), scheme) != schemes.end()) {
+    gchar* normalised = g_uri_to_string(uri);
+    result = normalised;
+    g_free(normalised);
+  }
+  g_uri_unref(uri);
+  return result;
+}
+
+}  // namespace
+
+LinuxDeepLinkPlugin::LinuxDeepLinkPlugin() : Plugin("deep-link") {
+  add_operation("get_current", [this](const PluginCall&, ReplyPtr reply) {
+    reply->resolve(current_.empty() ? nlohmann::json(nullptr) : nlohmann::json(current_));
+  });
+}
+
+void LinuxDeepLinkPlugin::start(AppHandle& app) {
+  const auto& ctx = gtk_host(app).context();
+  const auto settings = ctx.plugins.value("deep-link", nlohmann::json::object());
+  std::vector<std::string> schemes;
+  if (settings.contains("desktop")) {
+    schemes = settings["desktop"].value("schemes", std::vector<std::string>{});
+  }
+  configure(ctx.package.identifier, ctx.package.product_name, std::move(schemes));
+  take_args(app.args());
+}
+
+void LinuxDeepLinkPlugin::configure(std::string identifier, std::string product_name,
+                                    std::vector<std::string> schemes) {
+  identifier_ = std::move(identifier);
+  product_name_ = std::move(product_name);
+  schemes_ = std::move(schemes);
+}
+
+void LinuxDeepLinkPlugin::on_open_url(
+    std::function<void(const std::vector<std::string>& urls)> listener) {
+  listeners_.push_back(std::move(listener));
+}
+
+std::string LinuxDeepLinkPlugin::take_args(const std::vector<std::string>& args) {
+  if (args.size() != 2) return {};
+  auto url = normalised_url(args[1], schemes_);
+  if (!url.empty()) current_ = {url};
+  return url;
+}
+
+void LinuxDeepLinkPlugin::raise_open_url(AppHandle& app, const std::vector<std::string>& urls) {
+  app.emit(kOpenUrlEvent, urls);
+  for (const auto& listener : listeners_) listener(urls);
+}
+
+OpResult LinuxDeepLinkPlugin::register_all() {
+  const auto applications = std::filesystem::path(g_get_user_data_dir()) / "applications";
+  const auto entry_path = applications / (identifier_ + ".desktop");
+  std::error_code error;
+  std::filesystem::create_directories(applications, error);
+  if (error) return OpResult::failure("Failed to create " + applications.string() + ": " + error.message());
+
+  std::string mime_types;
+  for (const auto& scheme : schemes_) mime_types += "x-scheme-handler/" + scheme + ";";
+  {
+    std::ofstream entry(entry_path, std::ios::trunc);
+    entry << "[Desktop Entry]\nType=Application\nName=" << product_name_ << "\nExec="
+          << exec_quoted(executable_path().string()) << " %u\nTerminal=false\nNoDisplay=true\n"
+          << "MimeType=" << mime_types << "\n";
+    if (!entry) return OpResult::failure("Failed to write " + entry_path.string());
+  }
+  auto info = adopt(g_desktop_app_info_new_from_filename(entry_path.c_str()));
+  if (!info) return OpResult::failure("Invalid desktop entry " + entry_path.string());
+  for (const auto& scheme : schemes_) {
+    GError* raw_error = nullptr;
+    const auto type = "x-scheme-handler/" + scheme;
+    if (!g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.c_str(), &raw_error)) {
+      GErrorPtr error(raw_error);
+      return OpResult::failure("Failed to register the " + scheme + " scheme: " + error->message);
+    }
+  }
+  return OpResult::success();
+}
+
+void SingleInstancePlugin::second_start(AppHandle& app, const std::vector<std::string>& args,
+                                        const std::string& cwd) {
+  if (auto* deep_link = dynamic_cast<LinuxDeepLinkPlugin*>(app.deep_link())) {
+    if (auto url = deep_link->take_args(args); !url.empty()) deep_link->raise_open_url(app, {url});
+  }
+  if (callback_) callback_(app, args, cwd);
+}
+
+std::unique_ptr<Plugin> make_deep_link_plugin() { return std::make_unique<LinuxDeepLinkPlugin>(); }
+
+std::unique_ptr<Plugin> make_single_instance_plugin(SecondInstanceCallback callback) {
+  return std::make_unique<SingleInstancePlugin>(std::move(callback));
+}
+
+}  // namespace host::gtk

@@ -1,0 +1,80 @@
+#include "run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "gtk_host.h"
+#include "large_stack_thread.h"
+#include "lib/app_hooks.h"
+#include "plugins/linux_plugins.h"
+
+namespace app {
+namespace {
+
+[[noreturn]] void fatal(const std::string& line) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::exit(101);
+}
+
+// Body of the context thread: the context, or the text of what went wrong.
+void context_builder_thread(const ContextBuilder& build_context,
+                            std::optional<context::ApplicationContext>& context,
+                            std::string& failure) {
+  try {
+    context = build_context();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+    failure = "unknown error";
+  }
+}
+
+}  // namespace
+
+host::AppBuilder make_app_builder() {
+  using namespace host::gtk;
+  host::AppBuilder builder;
+  builder.plugin(make_shell_plugin())
+      .plugin(make_os_plugin())
+      .plugin(make_deep_link_plugin())
+      .plugin(make_dialog_plugin())
+      .plugin(make_process_plugin())
+      .plugin(make_opener_plugin())
+      .plugin(make_http_plugin())
+      .plugin(make_notification_plugin())
+      .plugin(make_updater_plugin())
+      .plugin(make_single_instance_plugin(&lib::on_second_instance))
+      .setup(&lib::setup_app)
+      .invoke_handler(&lib::invoke_handler);
+  return builder;
+}
+
+void run_app(host::AppBuilder builder, const ContextBuilder& build_context,
+             std::vector<std::string> args) {
+  std::optional<context::ApplicationContext> context;
+  std::string failure;
+  try {
+    host::gtk::run_on_large_stack_thread("context-builder", kContextThreadStack, [&] {
+      context_builder_thread(build_context, context, failure);
+    });
+  } catch (const std::system_error& e) {
+    fatal(e.what());
+  }
+  if (!context) fatal("failed to create the generated application context: " + failure);
+
+  // The host lives as long as the process; the GTK objects it owns are never torn down.
+  auto* host = new host::gtk::GtkHost(std::move(*context), std::move(builder), std::move(args));
+  const int code = host->run();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+void run(int argc, char** argv) {
+  run_app(make_app_builder(), &context::build_application_context,
+          std::vector<std::string>(argv, argv + argc));
+}
+
+}  // namespace app
