@@ -14,6 +14,8 @@ struct Refusal {
     std::string description;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.input; }
+
 class RequestReaderRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RequestReaderRefuses, WithThePositionedDescription) {
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{R"({"x":"\ud800x"})", "unexpected end of hex escape at line 1 column 12"},
         Refusal{R"({"x":[1,}})", "expected value at line 1 column 9"},
         Refusal{R"({"x":01})", "invalid number at line 1 column 7"},
-        Refusal{R"({1:2})", "key must be a string at line 1 column 2"}));
+        Refusal{R"({1:2})", "key must be a string at line 1 column 2"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return "case_" + std::to_string(info.index); });
 
 TEST(RequestReader, AcceptsEveryFormOfTheThreeKinds) {
     const std::string check = R"({"request_type":{"CheckForUpdate":{"extra":{"deep":[1,{"a":null}]},)"
