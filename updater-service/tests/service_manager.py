@@ -169,8 +169,11 @@ def main():
         if manager.process.poll() is not None:
             break
     result = manager.stop(timeout=options.stop_timeout)
-    print("STOPPED exit=%s seconds=%.2f stopping=%s"
-          % (result.exit_code, result.seconds, "yes" if result.stopping_notified else "no"), flush=True)
+    try:
+        print("STOPPED exit=%s seconds=%.2f stopping=%s"
+              % (result.exit_code, result.seconds, "yes" if result.stopping_notified else "no"), flush=True)
+    except BrokenPipeError:
+        pass
     return 0 if result.clean else 1
 
 
