@@ -180,6 +180,14 @@ TEST_F(Relay, AnEmptyReplyFailsWithoutAnotherAttempt) {
   EXPECT_EQ(service.connections(), 1);
 }
 
+TEST_F(Relay, ADirectDebugReplyIsCutAt4096Bytes) {
+  settings.worker.service_program = self_program();
+  FakeSocketServer debug_pipe(socket_of("quorvelant-updater-debug"), [](int) { return std::string(5000, 'x'); });
+  const auto relayed = relay(kStatus);
+  ASSERT_TRUE(relayed.result.is_ok()) << relayed.result.error();
+  EXPECT_EQ(relayed.result.value(), std::string(4096, 'x'));
+}
+
 TEST_F(Relay, SocketsServedByAnotherProgramAreNeverWrittenTo) {
   FakeSocketServer debug_pipe(socket_of("quorvelant-updater-debug"), [](int) { return "impostor"; });
   FakeSocketServer service_pipe(socket_of("quorvelant-updater-service"), [](int) { return "impostor"; });

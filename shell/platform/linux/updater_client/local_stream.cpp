@@ -110,27 +110,38 @@ OsOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_b
   return stream;
 }
 
+runtime::Status server_verdict(const ServingProcess& peer, const std::string& expected_program) {
+  const std::string who = "process " + std::to_string(peer.pid);
+  if (peer.pid <= 0) return runtime::Status::fail("not served by the updater service: no serving process");
+  if (peer.program_error == EACCES || peer.program_error == EPERM) {
+    // A system service runs as root, whose program path an ordinary user may
+    // not read; only root can serve from the system runtime folder, and root
+    // is trusted anyway. Anyone else must show the expected program.
+    if (peer.uid == 0) return runtime::ok_status();
+  }
+  if (peer.program_error != 0) {
+    return runtime::Status::fail("not served by the updater service: the program of " + who + " cannot be read (" +
+                                 OsError{peer.program_error}.text() + ")");
+  }
+  if (peer.program != resolved(expected_program)) {
+    return runtime::Status::fail("not served by the updater service: " + who + " runs " + peer.program);
+  }
+  return runtime::ok_status();
+}
+
 runtime::Status check_server(const LocalStream& stream, const std::string& expected_program) {
-  ucred peer{};
-  socklen_t length = sizeof peer;
-  if (::getsockopt(stream.native_handle(), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(stream.native_handle(), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
     return runtime::Status::fail("not served by the updater service: the serving process is unknown (" +
                                  OsError{errno}.text() + ")");
   }
-  if (peer.pid <= 0) return runtime::Status::fail("not served by the updater service: no serving process");
-  const std::string link = "/proc/" + std::to_string(peer.pid) + "/exe";
+  ServingProcess peer{credentials.pid, credentials.uid, {}, 0};
   std::error_code error;
-  const auto program = std::filesystem::read_symlink(link, error);
-  if (error) {
-    return runtime::Status::fail("not served by the updater service: the program of process " +
-                                 std::to_string(peer.pid) + " cannot be read (" +
-                                 OsError{error.value()}.text() + ")");
-  }
-  if (program.string() != resolved(expected_program)) {
-    return runtime::Status::fail("not served by the updater service: process " + std::to_string(peer.pid) +
-                                 " runs " + program.string());
-  }
-  return runtime::ok_status();
+  const auto program = std::filesystem::read_symlink("/proc/" + std::to_string(peer.pid) + "/exe", error);
+  if (error) peer.program_error = error.value();
+  else peer.program = program.string();
+  return server_verdict(peer, expected_program);
 }
 
 std::string default_service_program() {

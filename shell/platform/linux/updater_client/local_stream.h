@@ -54,9 +54,20 @@ OsOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_b
 // The socket path of a pipe name, or an error text when it has none.
 runtime::Result<std::string> pipe_socket_path(std::string_view pipe_name);
 
+// The process behind a socket, from its credentials and /proc/<pid>/exe.
+struct ServingProcess {
+  int pid = 0;
+  unsigned uid = 0;
+  std::string program;    // empty when it could not be read
+  int program_error = 0;  // errno of that read
+};
+
 // Succeeds only when the process serving the socket runs `expected_program`
-// (compared after resolving links). Read from the peer's credentials and
-// /proc/<pid>/exe before anything is written.
+// (compared after resolving links), or is root and its program is hidden
+// from us (a system service seen by an ordinary user). Pure.
+runtime::Status server_verdict(const ServingProcess& peer, const std::string& expected_program);
+
+// server_verdict for the peer of `stream`, read before anything is written.
 runtime::Status check_server(const LocalStream& stream, const std::string& expected_program);
 
 // Where the updater service program is expected: QUORVELANT_UPDATER_SERVICE_PROGRAM
