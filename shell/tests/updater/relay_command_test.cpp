@@ -5,9 +5,7 @@
 
 #include "fakes.h"
 #include "lib/dispatch/dispatcher.h"
-#include "lib/notifications/pending_notifications.h"
 #include "test_support.h"
-#include "token_manager/token_store.h"
 
 namespace {
 
@@ -35,13 +33,7 @@ TEST(RelayCommand, WaitsOnItsWorkerWhileOtherCommandsAnswer) {
   updater_test::TempDir dir;  // no service listens here
   ::setenv("QUORVELANT_RUNTIME_DIR", dir.path().c_str(), 1);
   fakes::FakeApp app;
-  fakes::FakeCredentialStore credentials;
-  token_manager::TokenCache token_cache;
-  token_manager::TokenStore tokens{token_cache, credentials};
-  notifications::PendingNotificationStore::Storage pending_storage;
-  notifications::PendingNotificationStore pending{pending_storage};
-  fakes::FakeNotifier notifier;
-  dispatch::Services services{&tokens, &pending, &notifier, [] { return context::PackageInfo{}; }};
+  dispatch::Services services{};
   const auto table = dispatch::make_command_table();
   runtime::WorkerPool pool{2};
 
@@ -51,7 +43,7 @@ TEST(RelayCommand, WaitsOnItsWorkerWhileOtherCommandsAnswer) {
                      relay, pool);
   EXPECT_FALSE(relay->settled()) << "the dispatcher returned before the relay answered";
   auto other = std::make_shared<RecordingReply>();
-  dispatch::dispatch(table, {app, services}, {"get_pending_notification", nlohmann::json::object(), "main", kPage}, other, pool);
+  dispatch::dispatch(table, {app, services}, {"get_ios_launch_notification", nlohmann::json::object(), "main", kPage}, other, pool);
   ASSERT_TRUE(updater_test::wait_until([&] { return other->settled(); }));
   EXPECT_TRUE(other->resolved);
   EXPECT_FALSE(relay->settled()) << "the relay still waits for its two attempts 500 ms apart";
