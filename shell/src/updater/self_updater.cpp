@@ -24,6 +24,8 @@ runtime::Result<UpdateManifest> fetch_manifest(const SelfUpdateConfig& config, c
 CheckOutcome compare_with_current(const SelfUpdateConfig& config, UpdateManifest manifest) {
   const auto current = parse_semver(config.current_version);
   if (!current) return CheckOutcome::fail("the program's version is not a semantic version: " + config.current_version);
+  // Release manifests often write the version with a leading "v".
+  if (manifest.version.starts_with('v')) manifest.version.erase(0, 1);
   const auto offered = parse_semver(manifest.version);
   if (!offered) return CheckOutcome::fail("the update manifest's version is not a semantic version: " + manifest.version);
   if (compare(*offered, *current) <= 0) return CheckOutcome::ok(std::nullopt);

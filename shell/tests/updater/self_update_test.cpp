@@ -77,7 +77,7 @@ class SelfUpdate : public ::testing::Test {
 
 TEST_F(SelfUpdate, NoNewerVersionEndsWithCodeZero) {
   serve(1);
-  for (const char* version : {"0.3.17", "0.3.9", "0.3.17-rc.1"}) {
+  for (const char* version : {"0.3.17", "v0.3.17", "0.3.9", "0.3.17-rc.1"}) {
     publish(version, updater_test::sign_file(key, installer));
     const auto run = run_mode(config);
     EXPECT_TRUE(run.result.ok);
