@@ -29,6 +29,10 @@ class DebugModeTest(ServiceTestCase):
                     + request.replace('"', '\\"') + '"}').encode()
         self.assertEqual(reply, expected)
         self.assertEqual(json.loads(reply)["message"], "Pong from debug pipe server! Received: " + request)
+        second = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        with self.assertRaises(OSError):
+            second.connect(path)
+        second.close()
 
         process.send_signal(signal.SIGINT)
         self.assertEqual(process.wait(timeout=5), 0)

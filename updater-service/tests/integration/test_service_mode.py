@@ -1,5 +1,7 @@
 import json
+import os
 import re
+import socket
 import subprocess
 import time
 
@@ -39,6 +41,35 @@ class ServiceModeTest(ServiceTestCase):
                 self.assertEqual(self.request(request).decode(),
                                  '{"success":false,"message":"Failed to parse request: ' + description +
                                  '","update_available":null,' + NULLS)
+
+    def test_an_oversized_request_still_gets_its_whole_reply(self):
+        self.start_service()
+        request = '{"request_type":"GetUpdateStatus","padding":"' + "x" * 20000 + '"}'
+        reply = json.loads(self.request(request))
+        self.assertEqual(reply["message"], "Failed to parse request: EOF while parsing a string at line 1 column 16384")
+
+    def test_a_silent_client_holds_the_pipe_only_for_the_time_limit(self):
+        self.start_service()
+        self.request('{"request_type":"GetUpdateStatus"}')
+        silent = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        silent.connect(self.socket())
+        self.addCleanup(silent.close)
+        began = time.monotonic()
+        self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}'))["success"])
+        self.assertLess(time.monotonic() - began, 4.0)
+        self.assertIn("ReadFile failed: Error timed out", self.log_text())
+
+    def socket(self):
+        from support import socket_path
+        return socket_path(self.runtime_dir)
+
+    def test_a_leftover_endpoint_of_an_ended_service_is_taken_over(self):
+        os.makedirs(self.runtime_dir)
+        leftover = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        leftover.bind(self.socket())
+        leftover.close()
+        self.start_service()
+        self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}'))["success"])
 
     def test_sigterm_stops_within_five_seconds_with_exit_code_zero(self):
         manager = self.start_service()

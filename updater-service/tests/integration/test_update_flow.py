@@ -93,6 +93,21 @@ class UpdateFlowTest(ServiceTestCase):
         self.assertEqual(self.status()["message"], missing["message"])
         self.assertFalse(os.path.exists(self.record))
 
+    def test_two_installs_requested_together_run_one_after_the_other(self):
+        slow_installer = b"""#!/bin/sh
+echo start >> "$FAKE_INSTALLER_RECORD"
+sleep 0.3
+echo end >> "$FAKE_INSTALLER_RECORD"
+"""
+        signature = sign(self.folder, slow_installer)
+        self.publish(signature, installer=slow_installer)
+        self.check_until_available()
+        self.assertTrue(self.install(signature)["success"])
+        self.assertTrue(self.install(signature)["success"])
+        lines = wait_until(lambda: os.path.exists(self.record) and
+                           (lambda text: text if text.count("end") == 2 else None)(open(self.record).read()))
+        self.assertEqual(lines.split(), ["start", "end", "start", "end"])
+
     def test_a_check_against_a_missing_manifest_ends_in_error(self):
         request = {"request_type": {"CheckForUpdate": {"current_version": "1.0.0",
                                                        "endpoints": [self.server.url("/missing")]}}}

@@ -84,3 +84,19 @@ TEST_F(ProcessRequest, AThreadThatCannotStartIsReportedNotAnsweredAsStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoisonedStatus, IsReportedAsAnErrorAndWritesAreSkipped) {
+    app::Timings fast;
+    fast.log_write_delay = std::chrono::milliseconds(0);
+    app::set_timings(fast);
+    status::update_status().poison_for_tests();
+    status::write_status(status::Checking{});
+    const auto report = process_request_sync({protocol::GetUpdateStatus{}});
+    EXPECT_FALSE(report.success);
+    EXPECT_EQ(report.message, "Failed to read update status");
+    EXPECT_TRUE(report.update_body->starts_with("Status: Error - Failed to read update status (as of "));
+}
+
+}  // namespace
