@@ -85,11 +85,11 @@ TEST_F(Relay, DebugModeAnswersThroughTheDirectAttemptAndSeesTheBuiltInKey) {
   auto service = start_debug_mode();
   const auto relayed = relay(
       R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["http://127.0.0.1:9/"],"pub_key":"caller's own key"}}})");
-  ASSERT_TRUE(relayed.result.is_ok()) << relayed.result.error() << relayed.output;
+  ASSERT_TRUE(relayed.result.is_ok()) << relayed.result.error() << relayed.output << read_file(log);
   const std::string sent = R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["http://127.0.0.1:9/"],"pub_key":")" +
                            std::string(updater::UPDATE_PUBLIC_KEY) + R"("}}})";
   const auto reply = nlohmann::json::parse(relayed.result.value());
-  EXPECT_EQ(reply["message"], "Pong from debug pipe server! Received: " + sent);
+  EXPECT_EQ(reply["message"], "Pong from debug pipe server! Received: " + sent) << relayed.output << read_file(log);
   EXPECT_NE(relayed.output.find("Adding public key to CheckForUpdate request"), std::string::npos);
   EXPECT_NE(relayed.output.find("Successfully connected to debug pipe via Windows API!"), std::string::npos);
   EXPECT_NE(relayed.output.find("Direct Windows API communication with debug pipe complete."), std::string::npos);
