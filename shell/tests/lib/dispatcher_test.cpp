@@ -97,8 +97,6 @@ TEST_F(Dispatcher, AnswersEachCallByNameArgumentsAndResult) {
        "command send_winrt_notification_with_sound missing required key body"},
       {"communicate_with_updater_service", json::object(), false,
        "command communicate_with_updater_service missing required key request"},
-      {"communicate_with_updater_service", {{"request", R"({"request_type":{"GetUpdateStatus":null}})"}}, false,
-       "The updater service relay is not available in this build"},
   };
   testing::internal::CaptureStdout();
   for (const auto& c : cases) {

@@ -1,13 +1,17 @@
-// communicate_with_updater_service: the relay to the updater service. Until
-// the relay lands, the call fails with a clear text instead of hanging.
+// communicate_with_updater_service: the relay to the updater service. Async:
+// its wait for the service happens on a pool worker, never the UI thread.
+#include "updater/communicate_with_updater_service.h"
 #include "lib/dispatch/command_table.h"
 
 namespace dispatch {
 
 void add_updater_relay_command(CommandTable& table) {
-  table["communicate_with_updater_service"] = {CommandKind::Async, {"request"}, [](CommandContext&, const TextArgs&) {
-    return CommandResult::fail("The updater service relay is not available in this build");
-  }};
+  table["communicate_with_updater_service"] = {
+      CommandKind::Async, {"request"}, [](CommandContext&, const TextArgs& args) {
+        auto reply = updater::communicate_with_updater_service(args.at("request"));
+        if (!reply.is_ok()) return CommandResult::fail(reply.error());
+        return CommandResult::ok(std::move(reply.value()));
+      }};
 }
 
 }  // namespace dispatch

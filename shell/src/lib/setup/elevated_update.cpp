@@ -1,11 +1,14 @@
 #include "lib/setup/elevated_update.h"
 
+#include "updater/elevated_update_mode.h"
+#include "updater/self_update_state.h"
+
 namespace setup {
 
-// The built-in updater is not part of this build yet; refusing keeps a start
-// with the switch from silently becoming a normal start.
-host::OpResult run_elevated_update(host::AppHandle&) {
-  return host::OpResult::failure("the elevated update mode is not available in this build");
+// The updater plugin registered its settings when it started; without them
+// the mode cannot run and start-up stops.
+host::OpResult run_elevated_update(host::AppHandle& app) {
+  return updater::run_elevated_update_mode(app, updater::registered_self_update_config);
 }
 
 }  // namespace setup

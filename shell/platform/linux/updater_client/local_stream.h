@@ -1,0 +1,77 @@
+#pragma once
+// A connected Unix stream socket to one of the updater service's pipes, and
+// the check of who serves it. Pipe names become socket paths through
+// pipe_paths (the service uses the same mapping).
+// Thread: one stream per thread; the functions themselves keep no state.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "updater_client/os_error.h"
+#include "lib/runtime/result.h"
+
+namespace updater_client {
+
+template <typename T>
+using OsOutcome = std::variant<T, OsError>;
+
+class LocalStream {
+ public:
+  explicit LocalStream(int fd) : fd_(fd) {}
+  ~LocalStream();
+  LocalStream(LocalStream&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  LocalStream& operator=(LocalStream&&) = delete;
+  LocalStream(const LocalStream&) = delete;
+  LocalStream& operator=(const LocalStream&) = delete;
+
+  // One write call; the byte count it took.
+  OsOutcome<std::size_t> write_once(std::string_view bytes);
+  // Every byte, repeating partial and interrupted writes; a write that takes
+  // nothing is an error.
+  runtime::Status write_all(std::string_view bytes);
+  // One read of at most `limit` bytes; empty when the server closed.
+  OsOutcome<std::string> read_once(std::size_t limit);
+  // Until the server closes the connection.
+  runtime::Status read_to_end(std::string& out);
+
+  int native_handle() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A bound for each blocking socket call, so a worker whose caller stopped
+// waiting still ends when a server hangs.
+inline constexpr std::chrono::seconds kSocketIoTimeout{30};
+
+// Connects to the socket that stands for `pipe_name`. With `wait_when_busy`
+// false a full listen queue fails at once (EAGAIN) instead of waiting.
+OsOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_busy);
+
+// The socket path of a pipe name, or an error text when it has none.
+runtime::Result<std::string> pipe_socket_path(std::string_view pipe_name);
+
+// The process behind a socket, from its credentials and /proc/<pid>/exe.
+struct ServingProcess {
+  int pid = 0;
+  unsigned uid = 0;
+  std::string program;    // empty when it could not be read
+  int program_error = 0;  // errno of that read
+};
+
+// Succeeds only when the process serving the socket runs `expected_program`
+// (compared after resolving links), or is root and its program is hidden
+// from us (a system service seen by an ordinary user). Pure.
+runtime::Status server_verdict(const ServingProcess& peer, const std::string& expected_program);
+
+// server_verdict for the peer of `stream`, read before anything is written.
+runtime::Status check_server(const LocalStream& stream, const std::string& expected_program);
+
+// Where the updater service program is expected: QUORVELANT_UPDATER_SERVICE_PROGRAM
+// when set, otherwise "quorvelant-updater-service" next to this program.
+std::string default_service_program();
+
+}  // namespace updater_client

@@ -1,0 +1,25 @@
+#include "updater/pipe_round_trip.h"
+
+#include "lib/runtime/stdout_lines.h"
+
+namespace updater {
+
+using runtime::print_line;
+
+runtime::Status pipe_round_trip(updater_client::LocalStream stream, const std::string& request, ResultSender& sender) {
+  print_line("Writing request to socket...");
+  if (auto written = stream.write_all(request); !written.is_ok()) return written;
+  print_line("Reading response from service...");
+  std::string reply;
+  if (auto read = stream.read_to_end(reply); !read.is_ok()) return read;
+  print_line("Got response from service: " + std::to_string(reply.size()) + " bytes");
+  if (reply.empty()) {
+    sender.send(WorkerResult::fail("Empty response from service"));
+  } else {
+    print_line("Response: " + reply);
+    sender.send(WorkerResult::ok(std::move(reply)));
+  }
+  return runtime::ok_status();
+}
+
+}  // namespace updater

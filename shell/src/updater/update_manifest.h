@@ -1,0 +1,28 @@
+#pragma once
+// The update endpoint's manifest: version, notes, pub_date and platforms,
+// each platform entry with the installer's url and signature. Pure.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/runtime/result.h"
+
+namespace updater {
+
+struct PlatformEntry {
+  std::string url;
+  std::string signature;  // base64 of a minisign signature file
+};
+
+struct UpdateManifest {
+  std::string version;
+  std::string notes;
+  std::optional<std::string> pub_date;
+  std::optional<PlatformEntry> entry;  // this platform's, when present and complete
+};
+
+// Fails with a text naming what is missing or malformed.
+runtime::Result<UpdateManifest> read_update_manifest(std::string_view body, std::string_view platform_key);
+
+}  // namespace updater

@@ -1,0 +1,30 @@
+#pragma once
+// The single-use channel from an updater_request_worker to its waiting
+// command: a reply text (ok) or a failure text. A send after the command
+// stopped waiting is simply lost.
+
+#include <future>
+#include <string>
+
+#include "lib/runtime/result.h"
+
+namespace updater {
+
+using WorkerResult = runtime::Result<std::string>;
+
+class ResultSender {
+ public:
+  explicit ResultSender(std::promise<WorkerResult> promise) : promise_(std::move(promise)) {}
+  // The first call sends; later calls are ignored.
+  void send(WorkerResult result) {
+    if (sent_) return;
+    sent_ = true;
+    promise_.set_value(std::move(result));
+  }
+
+ private:
+  std::promise<WorkerResult> promise_;
+  bool sent_ = false;
+};
+
+}  // namespace updater
