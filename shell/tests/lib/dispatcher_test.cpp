@@ -28,7 +28,7 @@ class Dispatcher : public ::testing::Test {
   notifications::PendingNotificationStore pending{pending_storage};
   fakes::FakeNotifier notifier;
   dispatch::Services services{&tokens, &pending, &notifier,
-                              [] { return context::PackageInfo{"Jexa Helpdesk", "0.3.17", "com.jexa.quorvelant"}; }};
+                              [] { return context::PackageInfo{"Jexa Helpdesk", "0.3.17", "com.jexa.quorvelant", {}}; }};
   dispatch::CommandTable table = dispatch::make_command_table();
   runtime::WorkerPool pool{2};  // last: its tasks use everything above
 };

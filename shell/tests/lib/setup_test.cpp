@@ -6,7 +6,7 @@
 
 namespace {
 
-const context::PackageInfo kPackage{"Jexa Helpdesk", "0.3.17", "com.jexa.quorvelant"};
+const context::PackageInfo kPackage{"Jexa Helpdesk", "0.3.17", "com.jexa.quorvelant", {}};
 const deep_links::NanoClock kClock = [] { return deep_links::NanoTime{}; };
 
 class SetupStep : public ::testing::Test {

@@ -54,7 +54,7 @@ class SelfUpdate : public ::testing::Test {
     fakes::FakeApp app({"/usr/bin/quorvelant", "quorvelant-app://ticket/7", "--update-app"});
     testing::internal::CaptureStdout();
     const auto result = setup::setup_app(
-        app, {"Jexa Helpdesk", "0.3.17", "com.jexa.quorvelant"},
+        app, {"Jexa Helpdesk", "0.3.17", "com.jexa.quorvelant", {}},
         [&](host::AppHandle& handle) {
           return updater::run_elevated_update_mode(handle, [&] { return registered; }, 0ms);
         });
