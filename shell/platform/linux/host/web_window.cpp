@@ -170,6 +170,9 @@ void WebWindow::deliver(std::string_view event, const nlohmann::json& payload) {
 
 gboolean WebWindow::on_delete_event(GtkWidget*, GdkEvent*, gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
+  // The page gets its say too (it forgets its first-update-check mark), whatever the
+  // program's own handler decides.
+  window->deliver("window://close-requested", nullptr);
   // TRUE keeps the window.
   return window->close_handler_ && window->close_handler_() ? TRUE : FALSE;
 }
