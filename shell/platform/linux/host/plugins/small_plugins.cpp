@@ -1,4 +1,4 @@
-// Plugins with little to do on this platform: os, process, updater.
+// Plugins with little to do on this platform: os, process.
 #include "builtin_plugins.h"
 #include "gtk_host.h"
 #include "host/json_args.h"
@@ -29,24 +29,9 @@ class ProcessPlugin : public Plugin {
   }
 };
 
-// The update flow on Linux arrives with the updater service; until then every operation
-// says so instead of pretending there is nothing to install.
-constexpr const char* kUpdaterUnavailable =
-    "Updates are not available in this Linux build yet; install new versions from the package";
-
-class UpdaterPlugin : public Plugin {
- public:
-  UpdaterPlugin() : Plugin("updater") {
-    for (const char* name : {"check", "download", "install", "download_and_install"}) {
-      add_operation(name, [](const PluginCall&, ReplyPtr reply) { reply->reject(kUpdaterUnavailable); });
-    }
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<Plugin> make_os_plugin() { return std::make_unique<OsPlugin>(); }
 std::unique_ptr<Plugin> make_process_plugin() { return std::make_unique<ProcessPlugin>(); }
-std::unique_ptr<Plugin> make_updater_plugin() { return std::make_unique<UpdaterPlugin>(); }
 
 }  // namespace host::gtk
