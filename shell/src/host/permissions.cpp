@@ -42,8 +42,10 @@ OpResult check_operation(const std::vector<context::Grant>& grants, std::string_
 OpResult check_command_caller(const std::vector<context::Grant>& grants,
                               std::string_view window_label, std::string_view page_url,
                               std::string_view command) {
+  // The program's commands reach the user's tokens, so no remote page may call them, not
+  // even one a window's grants cover (the sign-in window follows any https page).
   for (const auto& grant : grants) {
-    if (contains(grant.windows, window_label) && covers_page(grant.context, page_url)) {
+    if (is_local_page(page_url) && contains(grant.windows, window_label) && grant.context.local) {
       return OpResult::success();
     }
   }

@@ -68,18 +68,18 @@ TEST_F(BridgeRouterTest, RefusedOperationNeverReachesThePlugin) {
   EXPECT_TRUE(window_plugin->minimized_label.empty());
 }
 
-// Program commands have no grant entries: every page a window's grants cover reaches
+// Program commands have no grant entries: the app's own pages in a window with grants reach
 // them, with the caller's window and page passed on.
 TEST_F(BridgeRouterTest, ProgramCommandsGoToTheDispatcher) {
   const nlohmann::json args = {{"service", "quorvelant"}, {"key", "access_token"}};
   EXPECT_EQ(call("main", "quorvelant://localhost/tickets", "get_token", args)->value_, "handled");
-  EXPECT_EQ(call("microsoft-auth", "https://login.example.com/cb", "greet", {{"name", "x"}})->value_,
+  EXPECT_EQ(call("microsoft-auth", "quorvelant://localhost/cb", "greet", {{"name", "x"}})->value_,
             "handled");
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].command, "get_token");
   EXPECT_EQ(commands[0].args, args);
   EXPECT_EQ(commands[0].window_label, "main");
-  EXPECT_EQ(commands[1].page_url, "https://login.example.com/cb");
+  EXPECT_EQ(commands[1].page_url, "quorvelant://localhost/cb");
 }
 
 // A third-party page never reads the user's tokens.
@@ -88,6 +88,9 @@ TEST_F(BridgeRouterTest, ProgramCommandsRefuseUncoveredPages) {
             "Command get_token not allowed on window \"timezest-scheduler\" for this page");
   EXPECT_EQ(call("main", "https://evil.example.com/", "get_token")->error_,
             "Command get_token not allowed on window \"main\" for this page");
+  // The sign-in window may follow any https page; none of them reads tokens.
+  EXPECT_EQ(call("microsoft-auth", "https://login.example.com/cb", "get_token")->error_,
+            "Command get_token not allowed on window \"microsoft-auth\" for this page");
   EXPECT_TRUE(commands.empty());
 }
 
