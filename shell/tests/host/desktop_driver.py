@@ -198,10 +198,13 @@ def save_screenshot(artifacts, name, check):
     renderer, which the host leaves off on machines without a GPU)."""
     os.makedirs(artifacts, exist_ok=True)
     path = os.path.join(artifacts, name)
-    subprocess.run(["import", "-window", "root", path], check=True, timeout=30)
-    print("screenshot saved to", path)
-    with open(path, "rb") as shot:
+    # Written aside and renamed, so a reader never sees half a picture.
+    partial = f"{path}.{os.getpid()}.png"
+    subprocess.run(["import", "-window", "root", partial], check=True, timeout=30)
+    with open(partial, "rb") as shot:
         check(shot.read(4) == b"\x89PNG", "screenshot is a PNG")
+    os.replace(partial, path)
+    print("screenshot saved to", path)
 
 
 def run_test(test):
