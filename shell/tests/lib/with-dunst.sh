@@ -9,7 +9,7 @@ mkdir -p "$XDG_CONFIG_HOME/dunst" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 # Markup on, so the test sees whether text is escaped before it reaches dunst.
 printf '[global]\n    markup = full\n' >"$XDG_CONFIG_HOME/dunst/dunstrc"
-xvfb-run -a dbus-run-session -- bash -c '
+"$(dirname "$0")/with-xvfb.sh" dbus-run-session -- bash -c '
   set -euo pipefail
   dunst -config "$XDG_CONFIG_HOME/dunst/dunstrc" >/dev/null 2>&1 &
   for _ in $(seq 100); do

@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
 # Runs a program against a real Secret Service: a private D-Bus session with
 # GNOME Keyring, its keyring files in a temporary folder. The keyring is
-# unlocked unless the first argument is --locked (then no login keyring exists
-# and nobody can answer the unlock prompt).
+# unlocked unless --locked is given (then no login keyring exists
+# and nobody can answer the unlock prompt). The program loses the display unless
+# --keep-display is given, for a virtual one (with-xvfb.sh): no prompt or
+# notification may reach a real desktop.
 set -euo pipefail
 unlock=yes
-if [ "${1:-}" = "--locked" ]; then unlock=no; shift; fi
-unset DISPLAY WAYLAND_DISPLAY  # no prompt or notification may reach a real desktop
+keep_display=no
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --locked) unlock=no; shift ;;
+    --keep-display) keep_display=yes; shift ;;
+    *) break ;;
+  esac
+done
+if [ "$keep_display" = no ]; then unset DISPLAY WAYLAND_DISPLAY; fi
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# A program with a display may wake the document portal, whose FUSE mount in the runtime
+# folder outlives the session bus for a moment.
+cleanup() {
+  if command -v fusermount >/dev/null; then fusermount -uz "$scratch/run/doc" 2>/dev/null || true; fi
+  for _ in $(seq 50); do
+    rm -rf "$scratch" 2>/dev/null && return
+    sleep 0.1
+  done
+  rm -rf "$scratch" || echo "left behind: $scratch" >&2
+}
+trap cleanup EXIT
 export HOME="$scratch" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
