@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "protocol/utf8.hpp"
+#include "quorvelant/utf8.hpp"
 
 namespace protocol {
 namespace {
@@ -204,7 +204,7 @@ private:
             if (static_cast<unsigned char>(c) < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
             out += c;
         }
-        if (check_utf8 && check_utf8_ && !is_valid_utf8(out)) fail("invalid unicode code point");
+        if (check_utf8 && check_utf8_ && !utf8::is_valid(out)) fail("invalid unicode code point");
         return out;
     }
 
