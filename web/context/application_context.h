@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "embedded_assets.h"
-#include "semver.h"
+#include "quorvelant/semver.hpp"
 
 namespace context {
 
@@ -17,7 +17,7 @@ struct PackageInfo {
   std::string product_name;  // "Jexa Helpdesk"
   std::string version;       // "0.3.17"
   std::string identifier;    // "com.jexa.quorvelant"
-  SemVer semver;             // version, parsed
+  semver::Version semver;    // version, parsed
 };
 
 // One window the program creates at start. Sizes are logical pixels.

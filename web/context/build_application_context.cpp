@@ -32,9 +32,9 @@ WindowConfig main_window() {
 
 ApplicationContext build_application_context() {
   ApplicationContext ctx;
-  const auto semver = parse_semver(kVersion);
-  if (!semver) throw std::runtime_error(std::string("invalid package version ") + kVersion);
-  ctx.package = {kProductName, kVersion, kIdentifier, *semver};
+  const auto version = semver::parse(kVersion).version;
+  if (!version) throw std::runtime_error(std::string("invalid package version ") + kVersion);
+  ctx.package = {kProductName, kVersion, kIdentifier, *version};
   ctx.windows = {main_window()};
   ctx.security.capabilities = {"desktop-capability", "auth-window-capability", "android-capability",
                                "ios", "default"};

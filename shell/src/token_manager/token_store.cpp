@@ -2,6 +2,7 @@
 
 #include "lib/runtime/stdout_lines.h"
 #include "lib/runtime/utf8.h"
+#include "quorvelant/utf8.hpp"
 
 namespace token_manager {
 namespace {
@@ -80,7 +81,7 @@ runtime::Result<std::optional<std::string>> TokenStore::get_token(const std::str
     return Answer::ok(std::nullopt);
   }
   auto read = credentials_.read(std::get<CredentialEntry>(entry));
-  if (auto* bytes = std::get_if<std::string>(&read); bytes && !runtime::is_valid_utf8(*bytes)) {
+  if (auto* bytes = std::get_if<std::string>(&read); bytes && !utf8::is_valid(*bytes)) {
     read = CredentialError::bad_encoding();
   }
   if (auto* error = std::get_if<CredentialError>(&read)) {

@@ -1,6 +1,6 @@
 #include "updater/lossy_utf8.h"
 
-#include "lib/runtime/utf8.h"
+#include "quorvelant/utf8.hpp"
 
 namespace updater {
 
@@ -13,7 +13,7 @@ std::string lossy_utf8(std::string_view bytes) {
     // The longest valid sequence (1 to 4 bytes) that starts here, if any.
     std::size_t length = 0;
     for (std::size_t n = 1; n <= 4 && i + n <= bytes.size(); ++n) {
-      if (runtime::is_valid_utf8(bytes.substr(i, n))) {
+      if (utf8::is_valid(bytes.substr(i, n))) {
         length = n;
         break;
       }

@@ -1,6 +1,7 @@
 #include "updater/self_updater.h"
 
-#include "updater/semver.h"
+#include "quorvelant/semver.hpp"
+
 #include "updater/update_manifest.h"
 #include "updater/update_signature.h"
 
@@ -22,13 +23,13 @@ runtime::Result<UpdateManifest> fetch_manifest(const SelfUpdateConfig& config, c
 }
 
 CheckOutcome compare_with_current(const SelfUpdateConfig& config, UpdateManifest manifest) {
-  const auto current = parse_semver(config.current_version);
+  const auto current = semver::parse(config.current_version).version;
   if (!current) return CheckOutcome::fail("the program's version is not a semantic version: " + config.current_version);
   // Release manifests often write the version with a leading "v".
   if (manifest.version.starts_with('v')) manifest.version.erase(0, 1);
-  const auto offered = parse_semver(manifest.version);
+  const auto offered = semver::parse(manifest.version).version;
   if (!offered) return CheckOutcome::fail("the update manifest's version is not a semantic version: " + manifest.version);
-  if (compare(*offered, *current) <= 0) return CheckOutcome::ok(std::nullopt);
+  if (semver::compare_precedence(*offered, *current) <= 0) return CheckOutcome::ok(std::nullopt);
   if (!manifest.entry) {
     return CheckOutcome::fail("the update manifest has no url and signature for platform " + config.platform_key);
   }

@@ -6,6 +6,7 @@
 
 #include "lib/runtime/guarded.h"
 #include "lib/runtime/utf8.h"
+#include "quorvelant/utf8.hpp"
 #include "lib/runtime/worker_pool.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(Utf8, ValidatesAndCountsUtf16Units) {
       {"\xF4\x90\x80\x80", false, 0},  // past U+10FFFF
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(runtime::is_valid_utf8(c.text), c.valid) << c.text;
+    EXPECT_EQ(utf8::is_valid(c.text), c.valid) << c.text;
     if (c.valid) {
       EXPECT_EQ(runtime::utf16_length(c.text), c.units) << c.text;
     }

@@ -1,31 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "updater/lossy_utf8.h"
-#include "updater/semver.h"
 #include "updater/update_manifest.h"
 
 namespace {
-
-TEST(SemVer, OrdersVersionsByPrecedence) {
-  // Each is below the next.
-  const char* ascending[] = {"0.3.9",        "0.3.17",      "1.0.0-alpha",   "1.0.0-alpha.1", "1.0.0-alpha.beta",
-                             "1.0.0-beta.2", "1.0.0-beta.11", "1.0.0-rc.1",  "1.0.0",         "1.0.1",
-                             "1.10.0",       "2.0.0"};
-  for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
-    const auto lower = updater::parse_semver(ascending[i]);
-    const auto higher = updater::parse_semver(ascending[i + 1]);
-    ASSERT_TRUE(lower && higher) << ascending[i] << " " << ascending[i + 1];
-    EXPECT_TRUE(updater::compare(*lower, *higher) < 0) << ascending[i] << " < " << ascending[i + 1];
-    EXPECT_TRUE(updater::compare(*higher, *lower) > 0) << ascending[i + 1] << " > " << ascending[i];
-  }
-  EXPECT_TRUE(updater::compare(*updater::parse_semver("1.2.3+build.7"), *updater::parse_semver("1.2.3")) == 0);
-}
-
-TEST(SemVer, RefusesWhatIsNotASemanticVersion) {
-  for (const char* text : {"", "1", "1.2", "v1.2.3", "1.2.3.4", "01.2.3", "1.2.3-", "1.2.3-01", "1.2.x", "1..3"}) {
-    EXPECT_FALSE(updater::parse_semver(text)) << text;
-  }
-}
 
 TEST(UpdateManifest, ReadsThisPlatformsEntry) {
   const auto manifest = updater::read_update_manifest(

@@ -1,7 +1,6 @@
 #include "platform/installer.hpp"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,12 +8,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "platform/system_error.hpp"
-
-extern char** environ;
+#include "quorvelant/verified_exec.hpp"
 
 namespace platform::installer {
 namespace {
@@ -42,49 +39,13 @@ common::Outcome<int> open_private_folder() {
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
         ::mkdir(folder.substr(0, slash).c_str(), 0755);
     }
-    ::mkdir(folder.c_str(), 0700);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return common::fail(system_error_text(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        ::close(fd);
-        return common::fail("installer folder " + folder + " is not private to the service");
-    }
-    return fd;
+    const auto opened = verified_exec::open_private_folder(folder);
+    if (opened.not_private) return common::fail("installer folder " + folder + " is not private to the service");
+    if (opened.fd < 0) return common::fail(opened.error);
+    return opened.fd;
 }
 
 std::string file_name_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-// Re-reads the open file and compares it with what was verified.
-bool holds_exactly(int fd, std::span<const std::uint8_t> expected) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != expected.size()) {
-        return false;
-    }
-    std::uint8_t buffer[65536];
-    std::size_t offset = 0;
-    while (offset < expected.size()) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || std::memcmp(buffer, expected.data() + offset, static_cast<std::size_t>(n)) != 0) return false;
-        offset += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-[[noreturn]] void exec_in_child(int file_fd, int report_fd, char* const* argv) {
-    // Only async-signal-safe calls between fork and exec.
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::signal(SIGPIPE, SIG_DFL);
-    // A script installer is read by its interpreter through /dev/fd, so the handle stays open.
-    ::fcntl(file_fd, F_SETFD, 0);
-    ::fexecve(file_fd, argv, environ);
-    const int error = errno;
-    [[maybe_unused]] const ssize_t written = ::write(report_fd, &error, sizeof error);
-    ::_exit(127);
-}
 
 }  // namespace
 
@@ -113,13 +74,7 @@ InstallerFile::~InstallerFile() {
 }
 
 common::DoneOrFailure InstallerFile::write_all(std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return common::fail(system_error_text(errno));
-        if (n == 0) return common::fail("failed to write whole buffer");
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
+    if (auto failure = verified_exec::write_all(fd_, bytes)) return common::fail(std::move(*failure));
     return common::Done{};
 }
 
@@ -137,7 +92,7 @@ common::DoneOrFailure InstallerFile::close() {
 common::Outcome<InstallerFile> create_installer_file(const std::string& file_name) {
     const auto folder = open_private_folder();
     if (!folder.ok()) return common::fail(folder.error());
-    const int fd = ::openat(folder.value(), file_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
+    const int fd = verified_exec::create_new_file(folder.value(), file_name);
     const int error = errno;
     ::close(folder.value());
     if (fd < 0) return common::fail(system_error_text(error));
@@ -148,46 +103,11 @@ common::Outcome<RunningInstaller> start_installer(const InstallerFile& file, std
                                                   const std::vector<std::string>& arguments) {
     const auto folder = open_private_folder();
     if (!folder.ok()) return common::fail(folder.error());
-    const int fd = ::openat(folder.value(), file_name_of(file.path()).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const int open_error = errno;
+    const auto started = verified_exec::start_verified_file(folder.value(), file_name_of(file.path()), file.path(),
+                                                            expected, arguments, {.default_sigpipe = true});
     ::close(folder.value());
-    if (fd < 0) return common::fail(system_error_text(open_error));
-    if (!holds_exactly(fd, expected)) {
-        ::close(fd);
-        return common::fail("the installer file no longer holds the verified download");
-    }
-    std::vector<std::string> argv_text{file.path()};
-    argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : argv_text) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return common::fail(system_error_text(error));
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) exec_in_child(fd, report[1], argv.data());
-    const int fork_error = errno;
-    ::close(report[1]);
-    ::close(fd);
-    if (pid < 0) {
-        ::close(report[0]);
-        return common::fail(system_error_text(fork_error));
-    }
-    int exec_error = 0;
-    ssize_t n = 0;
-    do {
-        n = ::read(report[0], &exec_error, sizeof exec_error);
-    } while (n < 0 && errno == EINTR);
-    ::close(report[0]);
-    if (n == static_cast<ssize_t>(sizeof exec_error)) {
-        ::waitpid(pid, nullptr, 0);
-        return common::fail(system_error_text(exec_error));
-    }
-    return RunningInstaller(pid);
+    if (started.pid < 0) return common::fail(started.error);
+    return RunningInstaller(started.pid);
 }
 
 PollResult poll_installer(const RunningInstaller& installer) {

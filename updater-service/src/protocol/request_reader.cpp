@@ -8,7 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "protocol/utf8.hpp"
+#include "quorvelant/debug_text.hpp"
+#include "quorvelant/utf8.hpp"
 
 namespace protocol {
 namespace {
@@ -36,32 +37,6 @@ constexpr std::string_view kind_list = "one of `CheckForUpdate`, `DownloadAndIns
 
 bool is_whitespace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-std::string debug_quoted(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\0': out += "\\0"; break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    out += "\\u{";
-                    if (byte >> 4) out += hex[byte >> 4];
-                    out += hex[byte & 0xF];
-                    out += '}';
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
 
 void append_utf8(std::string& out, std::uint32_t code_point) {
     if (code_point < 0x80) {
@@ -204,7 +179,7 @@ private:
             if (static_cast<unsigned char>(c) < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
             out += c;
         }
-        if (check_utf8 && check_utf8_ && !is_valid_utf8(out)) fail("invalid unicode code point");
+        if (check_utf8 && check_utf8_ && !utf8::is_valid(out)) fail("invalid unicode code point");
         return out;
     }
 
@@ -269,7 +244,7 @@ private:
             case 'n': ++pos_; read_ident("ull"); return "null";
             case 't': ++pos_; read_ident("rue"); return "boolean `true`";
             case 'f': ++pos_; read_ident("alse"); return "boolean `false`";
-            case '"': return "string " + debug_quoted(read_string(true));
+            case '"': return "string " + debug_text::quoted(read_string(true));
             case '[': return "sequence";
             case '{': return "map";
             default:

@@ -7,7 +7,7 @@
 #include "protocol/document_end.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "protocol/utf8.hpp"
+#include "quorvelant/utf8.hpp"
 #include "requests/process_request.hpp"
 
 namespace servers {
@@ -52,7 +52,7 @@ common::DoneOrFailure handle_client_connection(platform::LocalConnection connect
         return common::Done{};
     }
     log_message("Read " + std::to_string(bytes.size()) + " bytes from client");
-    if (protocol::is_valid_utf8(bytes)) log_message("Request data: " + bytes);
+    if (utf8::is_valid(bytes)) log_message("Request data: " + bytes);
 
     protocol::ServiceResponse reply;
     auto parsed = protocol::parse_request_bytes(bytes);

@@ -7,7 +7,7 @@
 #include "app/log.hpp"
 #include "app/service_config.hpp"
 #include "protocol/response_writer.hpp"
-#include "protocol/utf8.hpp"
+#include "quorvelant/utf8.hpp"
 #include "quorvelant/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
@@ -32,7 +32,7 @@ void serve_debug_client(platform::LocalConnection& connection, const platform::W
     } else if (request.value().empty()) {
         print_line("Debug pipe server ReadFile succeeded but read 0 bytes (client might have disconnected).");
     } else {
-        const std::string text = protocol::to_utf8_lossy(request.value());
+        const std::string text = utf8::to_lossy(request.value());
         print_line("Debug pipe server received " + std::to_string(request.value().size()) + " bytes: " + text);
         const std::string reply = debug_pong_reply(text);
         print_line("Debug pipe server sending response: " + reply);

@@ -8,7 +8,7 @@
 #include "platform/local_socket.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "protocol/utf8.hpp"
+#include "quorvelant/utf8.hpp"
 #include "requests/process_request.hpp"
 #include "servers/client_connection.hpp"
 
@@ -59,7 +59,7 @@ void serve_client(platform::LocalConnection connection) {
     } else if (request.value().empty()) {
         log_message("ReadFile succeeded but read 0 bytes (client might have disconnected)");
     } else {
-        const std::string text = protocol::to_utf8_lossy(request.value());
+        const std::string text = utf8::to_lossy(request.value());
         log_message("Service pipe received request (" + std::to_string(request.value().size()) + " bytes)");
         log_message("Request data: " + text);
         answer(connection, text);

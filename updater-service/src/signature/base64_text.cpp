@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "protocol/utf8.hpp"
+#include "quorvelant/utf8.hpp"
 #include "quorvelant/minisign_crypto.hpp"
 
 namespace signature {
@@ -52,7 +52,7 @@ std::size_t sequence_length(unsigned char lead) {
 std::string utf8_problem(std::string_view bytes) {
     std::size_t valid_prefix = 0;
     for (std::size_t n = 1; n <= bytes.size(); ++n) {
-        if (protocol::is_valid_utf8(bytes.substr(0, n))) valid_prefix = n;
+        if (utf8::is_valid(bytes.substr(0, n))) valid_prefix = n;
     }
     const std::string_view rest = bytes.substr(valid_prefix);
     const std::size_t wanted = sequence_length(static_cast<unsigned char>(rest[0]));
@@ -73,7 +73,7 @@ common::Outcome<std::string> decode_base64_text(std::string_view text) {
     const auto bytes = minisign::crypto::base64_decode(text);
     if (!bytes) return common::fail("Base64 decode error: Invalid padding");
     std::string decoded(bytes->begin(), bytes->end());
-    if (!protocol::is_valid_utf8(decoded)) return common::fail("UTF-8 conversion error: " + utf8_problem(decoded));
+    if (!utf8::is_valid(decoded)) return common::fail("UTF-8 conversion error: " + utf8_problem(decoded));
     return decoded;
 }
 

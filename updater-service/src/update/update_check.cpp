@@ -2,13 +2,14 @@
 
 #include <functional>
 
+#include "quorvelant/semver.hpp"
+
 #include "app/log.hpp"
 #include "app/timings.hpp"
 #include "platform/http.hpp"
 #include "platform/names.hpp"
 #include "status/update_status.hpp"
 #include "update/manifest.hpp"
-#include "update/semver.hpp"
 
 namespace update {
 namespace {
@@ -24,10 +25,10 @@ CheckOutcome failed(std::string text) {
 }
 
 CheckOutcome run_check(const std::string& current_version, const std::string& endpoint, const Log& log) {
-    const auto current = parse_version(current_version);
-    if (!current.ok()) {
-        log("Update check thread: Invalid current version: " + current.error());
-        return failed("Invalid current version: " + current.error());
+    const auto current = semver::parse(current_version);
+    if (!current.version) {
+        log("Update check thread: Invalid current version: " + current.error);
+        return failed("Invalid current version: " + current.error);
     }
     log("Update check thread: Making request to " + endpoint);
     platform::http::Limits limits;
@@ -57,13 +58,13 @@ CheckOutcome run_check(const std::string& current_version, const std::string& en
         return failed("Failed to parse update info: " + body_error);
     }
     log("Update check thread: Successfully parsed update info for version " + info->version);
-    const auto offered = parse_version(info->version);
-    if (!offered.ok()) {
-        log("Update check thread: Invalid update version: " + offered.error());
-        return failed("Invalid update version: " + offered.error());
+    const auto offered = semver::parse(info->version);
+    if (!offered.version) {
+        log("Update check thread: Invalid update version: " + offered.error);
+        return failed("Invalid update version: " + offered.error);
     }
     CheckOutcome outcome;
-    if (compare_versions(offered.value(), current.value()) <= 0) {
+    if (semver::compare_update_order(*offered.version, *current.version) <= 0) {
         log("Update check thread: Current version " + current_version + " is up to date");
         outcome.kind = CheckOutcome::Kind::up_to_date;
         return outcome;

@@ -13,7 +13,7 @@ TEST(ApplicationContext, IdentityAndMainWindow) {
   EXPECT_EQ(ctx.package.product_name, "Jexa Helpdesk");
   EXPECT_EQ(ctx.package.identifier, "com.jexa.quorvelant");
   EXPECT_EQ(ctx.package.version, "0.3.17");
-  EXPECT_EQ(ctx.package.semver.to_string(), "0.3.17");
+  EXPECT_EQ(semver::to_string(ctx.package.semver), "0.3.17");
 
   ASSERT_EQ(ctx.windows.size(), 1u);
   const auto& main = ctx.windows[0];

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "gtk_host.h"
+#include "quorvelant/semver.hpp"
 #include "host/json_args.h"
 #include "host/names.h"
 #include "web_window.h"
@@ -49,7 +50,7 @@ class AppPlugin : public Plugin {
       reply->resolve(gtk_host(call.app).context().package.product_name);
     });
     add_operation("version", [](const PluginCall& call, ReplyPtr reply) {
-      reply->resolve(gtk_host(call.app).context().package.semver.to_string());
+      reply->resolve(semver::to_string(gtk_host(call.app).context().package.semver));
     });
     add_operation("identifier", [](const PluginCall& call, ReplyPtr reply) {
       reply->resolve(gtk_host(call.app).context().package.identifier);

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "lib/runtime/utf8.h"
+#include "quorvelant/utf8.hpp"
 #include "quorvelant/pipe_paths.hpp"
 
 namespace updater_client {
@@ -78,7 +78,7 @@ runtime::Status LocalStream::read_to_end(std::string& out) {
     if (n == 0) break;
     out.append(buffer, static_cast<std::size_t>(n));
   }
-  if (!runtime::is_valid_utf8(out)) return runtime::Status::fail("stream did not contain valid UTF-8");
+  if (!utf8::is_valid(out)) return runtime::Status::fail("stream did not contain valid UTF-8");
   return runtime::ok_status();
 }
 

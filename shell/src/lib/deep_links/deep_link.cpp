@@ -8,6 +8,7 @@
 #include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
 #include "lib/url/whatwg_url.h"
+#include "quorvelant/debug_text.hpp"
 
 namespace deep_links {
 namespace {
@@ -68,25 +69,7 @@ std::string debug_list(const std::vector<std::string>& texts) {
   std::string out = "[";
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) out += ", ";
-    out += '"';
-    for (unsigned char c : texts[i]) {
-      switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-          if (c < 0x20 || c == 0x7F) {
-            char escaped[16];
-            std::snprintf(escaped, sizeof escaped, "\\u{%x}", c);
-            out += escaped;
-          } else {
-            out += static_cast<char>(c);
-          }
-      }
-    }
-    out += '"';
+    out += debug_text::quoted(texts[i]);
   }
   return out + "]";
 }

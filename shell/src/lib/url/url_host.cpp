@@ -8,7 +8,7 @@
 
 #include <idn2.h>
 
-#include "lib/runtime/utf8.h"
+#include "quorvelant/utf8.hpp"
 #include "lib/url/percent_encoding.h"
 
 namespace url::detail {
@@ -258,7 +258,7 @@ std::optional<std::string> parse_host(std::string_view input, bool is_opaque) {
     return percent_encode(input, EncodeSet::C0Control);
   }
   const std::string domain = percent_decode(input);
-  if (!runtime::is_valid_utf8(domain)) return std::nullopt;
+  if (!utf8::is_valid(domain)) return std::nullopt;
   auto ascii = domain_to_ascii(domain);
   if (!ascii) return std::nullopt;
   if (ends_in_a_number(*ascii)) return parse_ipv4(*ascii);

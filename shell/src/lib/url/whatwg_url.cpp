@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "lib/runtime/utf8.h"
+#include "quorvelant/utf8.hpp"
 #include "lib/url/percent_encoding.h"
 #include "lib/url/url_host.h"
 
@@ -492,7 +492,7 @@ std::string Url::serialize() const {
 }
 
 std::optional<Url> parse(std::string_view input, const Url* base) {
-  if (!runtime::is_valid_utf8(input)) return std::nullopt;
+  if (!utf8::is_valid(input)) return std::nullopt;
   return Parser(preprocess(input), base).run();
 }
 

@@ -1,8 +1,8 @@
-#include "protocol/utf8.hpp"
+#include "quorvelant/utf8.hpp"
 
 #include <cstdint>
 
-namespace protocol {
+namespace utf8 {
 namespace {
 
 // Length of the valid sequence at `at`, or 0 with `invalid_length` the bytes to replace.
@@ -36,7 +36,7 @@ std::size_t valid_sequence(std::string_view s, std::size_t at, std::size_t& inva
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes) {
+bool is_valid(std::string_view bytes) {
     std::size_t invalid = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t length = valid_sequence(bytes, at, invalid);
@@ -46,7 +46,7 @@ bool is_valid_utf8(std::string_view bytes) {
     return true;
 }
 
-std::string to_utf8_lossy(std::string_view bytes) {
+std::string to_lossy(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     std::size_t invalid = 0;
@@ -63,4 +63,4 @@ std::string to_utf8_lossy(std::string_view bytes) {
     return out;
 }
 
-}  // namespace protocol
+}  // namespace utf8

@@ -1,8 +1,8 @@
-#include "update/semver.hpp"
+#include "quorvelant/semver.hpp"
 
 #include <algorithm>
 
-namespace update {
+namespace semver {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -17,30 +17,32 @@ class VersionReader {
 public:
     explicit VersionReader(std::string_view text) : text_(text) {}
 
-    common::Outcome<Version> read() {
-        if (text_.empty()) return common::fail("empty string, expected a semver version");
+    ParseResult read() {
+        if (text_.empty()) return failed("empty string, expected a semver version");
         Version v;
         std::string error;
         if (!number("major version number", v.major, error) || !dot("major", error) ||
             !number("minor version number", v.minor, error) || !dot("minor", error) ||
             !number("patch version number", v.patch, error)) {
-            return common::fail(error);
+            return failed(error);
         }
         if (at_ < text_.size() && text_[at_] == '-') {
             ++at_;
-            if (!identifiers("pre-release identifier", true, v.pre, error)) return common::fail(error);
+            if (!identifiers("pre-release identifier", true, v.pre, error)) return failed(error);
         }
         if (at_ < text_.size() && text_[at_] == '+') {
             ++at_;
-            if (!identifiers("build metadata", false, v.build, error)) return common::fail(error);
+            if (!identifiers("build metadata", false, v.build, error)) return failed(error);
         }
         if (at_ < text_.size()) {
-            return common::fail("unexpected character " + describe_char(text_[at_]) + " after " + last_part_);
+            return failed("unexpected character " + describe_char(text_[at_]) + " after " + last_part_);
         }
-        return v;
+        return {std::move(v), {}};
     }
 
 private:
+    static ParseResult failed(std::string error) { return {std::nullopt, std::move(error)}; }
+
     bool number(const char* what, std::uint64_t& out, std::string& error) {
         last_part_ = what;
         const std::size_t start = at_;
@@ -109,7 +111,7 @@ std::string_view strip_zeros(std::string_view digits) {
     return first == std::string_view::npos ? std::string_view() : digits.substr(first);
 }
 
-// Digit-only texts by value (no leading zeros apart from the build case handled by the caller).
+// Digit-only texts by value, however long.
 std::strong_ordering compare_numeric(std::string_view a, std::string_view b) {
     a = strip_zeros(a);
     b = strip_zeros(b);
@@ -117,48 +119,54 @@ std::strong_ordering compare_numeric(std::string_view a, std::string_view b) {
     return a.compare(b) <=> 0;
 }
 
-std::strong_ordering compare_pre(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    if (a.empty() || b.empty()) return b.size() <=> a.size();  // no pre-release ranks above one
-    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        const bool an = all_digits(a[k]);
-        const bool bn = all_digits(b[k]);
-        std::strong_ordering order = std::strong_ordering::equal;
-        if (an && bn) order = compare_numeric(a[k], b[k]);
-        else if (an != bn) order = an ? std::strong_ordering::less : std::strong_ordering::greater;
-        else order = a[k].compare(b[k]) <=> 0;
-        if (order != 0) return order;
+// Numeric identifiers below alphanumeric ones; `zeros_count` ranks "01" above "1" (build only).
+std::strong_ordering compare_identifier(const std::string& a, const std::string& b, bool zeros_count) {
+    const bool an = all_digits(a);
+    const bool bn = all_digits(b);
+    if (an && bn) {
+        const auto order = compare_numeric(a, b);
+        return order == 0 && zeros_count ? a.size() <=> b.size() : order;
     }
-    return a.size() <=> b.size();
+    if (an != bn) return an ? std::strong_ordering::less : std::strong_ordering::greater;
+    return a.compare(b) <=> 0;
 }
 
-std::strong_ordering compare_build(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+std::strong_ordering compare_identifiers(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                         bool zeros_count) {
     for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-        const bool an = all_digits(a[k]);
-        const bool bn = all_digits(b[k]);
-        std::strong_ordering order = std::strong_ordering::equal;
-        if (an && bn) {
-            order = compare_numeric(a[k], b[k]);
-            if (order == 0) order = a[k].size() <=> b[k].size();  // more leading zeros ranks higher
-        } else if (an != bn) {
-            order = an ? std::strong_ordering::less : std::strong_ordering::greater;
-        } else {
-            order = a[k].compare(b[k]) <=> 0;
-        }
-        if (order != 0) return order;
+        if (auto order = compare_identifier(a[k], b[k], zeros_count); order != 0) return order;
     }
     return a.size() <=> b.size();
 }
 
 }  // namespace
 
-common::Outcome<Version> parse_version(std::string_view text) { return VersionReader(text).read(); }
+ParseResult parse(std::string_view text) { return VersionReader(text).read(); }
 
-std::strong_ordering compare_versions(const Version& a, const Version& b) {
+std::string to_string(const Version& version) {
+    auto join = [](const std::vector<std::string>& ids) {
+        std::string text;
+        for (const auto& id : ids) text += (text.empty() ? "" : ".") + id;
+        return text;
+    };
+    auto text = std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
+                std::to_string(version.patch);
+    if (!version.pre.empty()) text += "-" + join(version.pre);
+    if (!version.build.empty()) text += "+" + join(version.build);
+    return text;
+}
+
+std::strong_ordering compare_precedence(const Version& a, const Version& b) {
     if (auto c = a.major <=> b.major; c != 0) return c;
     if (auto c = a.minor <=> b.minor; c != 0) return c;
     if (auto c = a.patch <=> b.patch; c != 0) return c;
-    if (auto c = compare_pre(a.pre, b.pre); c != 0) return c;
-    return compare_build(a.build, b.build);
+    if (a.pre.empty() || b.pre.empty()) return b.pre.size() <=> a.pre.size();  // no pre-release ranks above one
+    return compare_identifiers(a.pre, b.pre, false);
 }
 
-}  // namespace update
+std::strong_ordering compare_update_order(const Version& a, const Version& b) {
+    if (auto c = compare_precedence(a, b); c != 0) return c;
+    return compare_identifiers(a.build, b.build, true);
+}
+
+}  // namespace semver

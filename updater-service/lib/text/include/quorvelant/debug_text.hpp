@@ -1,0 +1,12 @@
+#pragma once
+// Texts as log lines and error messages quote them: in double quotes, with quotes,
+// backslashes and control characters escaped ("a\"b", "x\n", "\u{1b}", "\0").
+// Pure; safe on any thread.
+#include <string>
+#include <string_view>
+
+namespace debug_text {
+
+std::string quoted(std::string_view text);
+
+}  // namespace debug_text
