@@ -1,0 +1,31 @@
+#pragma once
+// GET over HTTP or HTTPS only (also on redirects, at most 10 in a row), with the
+// system's certificate checks. Error texts: "<kind> for url (<url>): <cause>".
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace platform::http {
+
+using std::chrono::milliseconds;
+
+struct Limits {
+    milliseconds head_timeout{0};   // until the response head has arrived; 0: none
+    milliseconds body_timeout{0};   // from the head until the body is complete; 0: none
+    milliseconds stall_timeout{0};  // longest time without a byte; 0: none
+    std::size_t max_body = 0;       // bytes; 0: no cap
+};
+
+struct Result {
+    enum class Phase { complete, request_failed, body_failed } phase = Phase::complete;
+    long status = 0;
+    std::string body;   // read only for a status from 200 to 299
+    std::string error;  // for the failed phases
+};
+
+Result get(const std::string& url, const Limits& limits);
+
+// "404 Not Found"; "599 <unknown status code>" without a standard reason phrase.
+std::string status_text(long status);
+
+}  // namespace platform::http

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "common/outcome.hpp"
+
+namespace platform {
+
+// The installed version of the desktop program, written by its installer and only read
+// here. Linux: a settings file (QUORVELANT_VERSION_FILE, default
+// /etc/quorvelant/installed-version) holding the version text; trailing line ends and
+// NULs are dropped, nothing else is changed.
+common::Outcome<std::string> read_installed_version();
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/installed_version.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/system_error.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* version_file_variable = "QUORVELANT_VERSION_FILE";
+constexpr const char* default_version_file = "/etc/quorvelant/installed-version";
+
+}  // namespace
+
+common::Outcome<std::string> read_installed_version() {
+    const char* configured = std::getenv(version_file_variable);
+    const std::string path = configured && *configured ? configured : default_version_file;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return common::fail("Failed to open settings file: " + system_error_text(errno));
+    std::string text;
+    char buffer[2048];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return common::fail("Failed to read Version value: " + system_error_text(error));
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    while (!text.empty() && (text.back() == '\0' || text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+}  // namespace platform

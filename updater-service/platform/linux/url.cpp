@@ -1,0 +1,54 @@
+#include "platform/url.hpp"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <memory>
+
+namespace platform {
+namespace {
+
+bool has_scheme(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0]))) {
+        return false;
+    }
+    for (std::size_t k = 1; k < colon; ++k) {
+        const char c = text[k];
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+std::string describe(CURLUcode code) {
+    switch (code) {
+        case CURLUE_BAD_PORT_NUMBER: return "invalid port number";
+        case CURLUE_NO_HOST: return "empty host";
+        case CURLUE_BAD_IPV6: return "invalid IPv6 address";
+        case CURLUE_BAD_HOSTNAME: return "invalid domain character";
+        case CURLUE_BAD_SCHEME: return "relative URL without a base";
+        default: return curl_url_strerror(code);
+    }
+}
+
+}  // namespace
+
+common::Outcome<std::string> parse_absolute_url(std::string_view text) {
+    if (!has_scheme(text)) return common::fail("relative URL without a base");
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    if (!url) return common::fail("out of memory");
+    const std::string input(text);
+    if (const auto code = curl_url_set(url.get(), CURLUPART_URL, input.c_str(), CURLU_NON_SUPPORT_SCHEME);
+        code != CURLUE_OK) {
+        return common::fail(describe(code));
+    }
+    char* normalised = nullptr;
+    if (const auto code = curl_url_get(url.get(), CURLUPART_URL, &normalised, 0); code != CURLUE_OK) {
+        return common::fail(describe(code));
+    }
+    std::string result(normalised);
+    curl_free(normalised);
+    return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+// The program's entry: "--debug" as the first argument runs the console debug mode,
+// anything else the service under the service manager. Gives the process exit code.
+namespace app {
+
+int program_main(int argc, char** argv);
+
+}  // namespace app

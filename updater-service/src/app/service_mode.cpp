@@ -1,0 +1,101 @@
+#include "app/service_mode.hpp"
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "app/log.hpp"
+#include "app/service_config.hpp"
+#include "app/timings.hpp"
+#include "common/channel.hpp"
+#include "platform/service_host.hpp"
+#include "servers/ipc_server.hpp"
+#include "update/background_checker.hpp"
+
+namespace app {
+namespace {
+
+namespace host = platform::service_host;
+using servers::StopMessage;
+
+void print_and_log_error(const std::string& text) {
+    print_error_line(text);
+    log_message(text);
+}
+
+// Runs the IPC task on a thread of its own; `finished` becomes ready when it ends.
+std::shared_future<void> start_ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> finished = done->get_future().share();
+    std::thread([exit_signal, done] {
+        servers::ipc_task(exit_signal);
+        done->set_value();
+    }).detach();
+    return finished;
+}
+
+void stop_ipc(common::Channel<StopMessage>& exit_signal, const std::shared_future<void>& ipc_finished, bool with_lines) {
+    exit_signal.send(StopMessage{});
+    if (with_lines) log_message("Stop signal sent to IPC server.");
+    (void)ipc_finished.wait_for(timings().ipc_shutdown_limit);
+    if (with_lines) log_message("IPC server runtime shutdown.");
+}
+
+void error_ending(const host::DispatchFailure& failure) {
+    print_and_log_error("Service stopped with an error: " + failure.debug_description);
+}
+
+void run_service() {
+    print_and_log("Service main function started");
+    auto controls = std::make_shared<common::Channel<host::Control>>();
+    const auto registered = host::register_control_handler([controls](host::Control control) {
+        if (control == host::Control::Stop) {
+            print_and_log("Received stop control event");
+            controls->send(control);
+            controls->close_sender();
+        } else {
+            print_and_log("Received interrogate control event");
+            controls->send(control);
+        }
+        return true;
+    });
+    if (!registered.ok()) {
+        print_error_line("Failed to register service control handler: " + registered.error());
+        return;
+    }
+    print_and_log("Successfully registered service control handler");
+    auto config = build_service_config();
+    auto state = std::make_shared<update::BackgroundUpdateState>();
+    if (auto failed = host::report_running()) return error_ending(*failed);
+
+    update::spawn_background_checker(config, state);
+    log_message("Background update checker started by run_service.");
+    auto exit_signal = std::make_shared<common::Channel<StopMessage>>();
+    const auto ipc_finished = start_ipc_task(exit_signal);
+
+    while (true) {
+        const auto control = controls->receive();
+        if (!control || *control == host::Control::Stop) break;
+        if (auto failed = host::report_running()) {
+            stop_ipc(*exit_signal, ipc_finished, false);
+            return error_ending(*failed);
+        }
+    }
+    stop_ipc(*exit_signal, ipc_finished, true);
+    if (auto failed = host::report_stopped()) return error_ending(*failed);
+    print_and_log("Service stopped normally");
+}
+
+}  // namespace
+
+int run_service_mode() {
+    print_and_log("Starting " + std::string(SERVICE_NAME) + " service");
+    const auto failure = host::run_dispatcher(run_service);
+    if (!failure) return 0;
+    print_and_log_error("Failed to start service: " + failure->description);
+    print_error_line("Error: " + failure->debug_description);
+    return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,159 @@
+#include "requests/process_request.hpp"
+
+#include <system_error>
+#include <thread>
+
+#include "app/log.hpp"
+#include "app/service_config.hpp"
+#include "status/local_time.hpp"
+#include "status/status_report.hpp"
+#include "status/update_status.hpp"
+#include "update/download_install.hpp"
+#include "update/update_check.hpp"
+
+namespace requests {
+namespace {
+
+using app::log_message;
+using protocol::ServiceResponse;
+
+constexpr std::string_view no_signature_text = "Maximum security enabled: Cannot install update without a signature";
+constexpr std::string_view no_key_text =
+    "Maximum security enabled: Cannot install update without a public key for verification";
+
+void start_detached(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+
+ServiceResponse refuse_and_record(std::string_view text) {
+    log_message(text);
+    status::write_status(status::Error{std::string(text)});
+    return protocol::error_response(std::string(text));
+}
+
+ServiceResponse started_reply(std::string message, std::string body) {
+    ServiceResponse reply;
+    reply.success = true;
+    reply.message = std::move(message);
+    reply.update_body = std::move(body);
+    return reply;
+}
+
+// A thread that cannot start must not be reported as started.
+std::optional<ServiceResponse> start_or_refuse(const ThreadStarter& start_thread, std::function<void()> work,
+                                               std::string_view what) {
+    try {
+        start_thread(std::move(work));
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        return refuse_and_record(std::string(what) + error.what());
+    }
+}
+
+void store_key_if_built_in(const std::optional<std::string>& pub_key) {
+    if (!pub_key) {
+        log_message("process_request_sync: No public key provided with CheckForUpdate request");
+        return;
+    }
+    if (*pub_key != app::UPDATE_PUBLIC_KEY) return;
+    stored_public_key().write(*pub_key, [] {
+        log_message("process_request_sync: Stored public key for future verification");
+    });
+}
+
+ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadStarter& start_thread) {
+    log_message("process_request_sync: Processing CheckForUpdate request for version " + request.current_version);
+    if (request.endpoints.empty()) {
+        log_message("process_request_sync: Error - No endpoints provided");
+        return protocol::error_response("No endpoints provided");
+    }
+    store_key_if_built_in(request.pub_key);
+
+    const auto current = status::update_status().read();
+    if (current) {
+        if (const auto* available = std::get_if<status::UpdateAvailable>(&*current)) {
+            const auto& update = available->update;
+            log_message("process_request_sync: Returning cached update info for version " + update.version);
+            ServiceResponse reply;
+            reply.success = true;
+            reply.message = "Update available";
+            reply.update_available = true;
+            reply.update_version = update.version;
+            reply.update_url = update.url;
+            reply.update_signature = update.signature;
+            reply.update_body = update.notes;
+            reply.update_date = update.pub_date;
+            return reply;
+        }
+    }
+    status::update_status().write(status::Checking{},
+                                  [] { log_message("process_request_sync: Set update status to Checking"); });
+
+    std::string endpoint = request.endpoints.front();
+    log_message("process_request_sync: Spawning thread to check for updates at endpoint: " + endpoint);
+    auto work = [endpoint, version = std::move(request.current_version)]() mutable {
+        update::update_check_thread(std::move(version), std::move(endpoint));
+    };
+    if (auto refused = start_or_refuse(start_thread, std::move(work), "Failed to start update check: ")) {
+        return *refused;
+    }
+    auto reply = started_reply("Update check started in background",
+                               "Checking for updates in background. Use GetUpdateStatus to check progress.");
+    log_message("process_request_sync: Returning response with message: " + reply.message);
+    return reply;
+}
+
+ServiceResponse download_and_install(protocol::DownloadAndInstall request, const ThreadStarter& start_thread) {
+    log_message("process_request_sync: Processing DownloadAndInstall request for version " + request.version);
+    if (!request.signature) return refuse_and_record(no_signature_text);
+    const auto key = stored_public_key().read();
+    if (!key || !*key) return refuse_and_record(no_key_text);
+
+    status::write_status(status::Downloading{request.version, 0, std::nullopt});
+    auto work = [version = request.version, url = std::move(request.url), signature = request.signature,
+                 pub_key = *key]() mutable {
+        update::download_install_thread(std::move(version), std::move(url), std::move(signature), std::move(pub_key));
+    };
+    if (auto refused = start_or_refuse(start_thread, std::move(work), "Failed to start download: ")) {
+        return *refused;
+    }
+    auto reply = started_reply("Download started in background",
+                               "Download started in background. Use GetUpdateStatus to check progress.");
+    reply.update_version = request.version;
+    log_message("process_request_sync: Returning response with message: " + reply.message);
+    return reply;
+}
+
+ServiceResponse get_update_status() {
+    log_message("process_request_sync: Processing GetUpdateStatus request");
+    auto current = status::update_status().read();
+    if (!current) {
+        status::update_status().if_poisoned(
+            [] { log_message("process_request_sync: Failed to read update status"); });
+        current = status::Error{"Failed to read update status"};
+    }
+    auto report = status::status_report(*current, status::now_rfc3339());
+    log_message("process_request_sync: Returning status response: " + report.message);
+    return report;
+}
+
+}  // namespace
+
+common::Guarded<std::optional<std::string>>& stored_public_key() {
+    static common::Guarded<std::optional<std::string>> key{std::nullopt};
+    return key;
+}
+
+ServiceResponse process_request_sync(protocol::Request request) {
+    return process_request_sync(std::move(request), start_detached);
+}
+
+ServiceResponse process_request_sync(protocol::Request request, const ThreadStarter& start_thread) {
+    if (auto* check = std::get_if<protocol::CheckForUpdate>(&request.request_type)) {
+        return check_for_update(std::move(*check), start_thread);
+    }
+    if (auto* download = std::get_if<protocol::DownloadAndInstall>(&request.request_type)) {
+        return download_and_install(std::move(*download), start_thread);
+    }
+    return get_update_status();
+}
+
+}  // namespace requests

@@ -1,0 +1,23 @@
+#pragma once
+// One parsed request in, one reply out, at once. Checks and installs run on threads of
+// their own and report through the update status. Called by every server, possibly from
+// several threads at a time.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/guarded.hpp"
+#include "protocol/records.hpp"
+
+namespace requests {
+
+// Starts `work` on a new detached thread; throws std::system_error when it cannot.
+using ThreadStarter = std::function<void(std::function<void()> work)>;
+
+protocol::ServiceResponse process_request_sync(protocol::Request request);
+protocol::ServiceResponse process_request_sync(protocol::Request request, const ThreadStarter& start_thread);
+
+// The key kept for verifying installers: only ever the built-in update-signing key.
+common::Guarded<std::optional<std::string>>& stored_public_key();
+
+}  // namespace requests

@@ -1,0 +1,77 @@
+#include "servers/client_connection.hpp"
+
+#include <chrono>
+
+#include "app/log.hpp"
+#include "app/timings.hpp"
+#include "protocol/document_end.hpp"
+#include "protocol/request_reader.hpp"
+#include "protocol/response_writer.hpp"
+#include "protocol/utf8.hpp"
+#include "requests/process_request.hpp"
+
+namespace servers {
+namespace {
+
+using app::log_message;
+using std::chrono::steady_clock;
+
+// Empty text: the client sent nothing before ending its side.
+common::Outcome<std::string> read_request(platform::LocalConnection& connection) {
+    std::string request;
+    protocol::DocumentEndScanner scanner;
+    const auto deadline = steady_clock::now() + app::timings().client_io_timeout;
+    while (request.size() < REQUEST_READ_LIMIT) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
+        if (left.count() <= 0) break;
+        auto chunk = connection.read_once(REQUEST_READ_LIMIT - request.size(), left);
+        if (!chunk.ok()) {
+            // Out of time with part of a request: answer what arrived.
+            if (!request.empty()) break;
+            return common::fail(chunk.error());
+        }
+        if (chunk.value().empty()) break;
+        request += chunk.value();
+        if (scanner.feed(chunk.value())) break;
+    }
+    return request;
+}
+
+}  // namespace
+
+common::DoneOrFailure handle_client_connection(platform::LocalConnection connection) {
+    log_message("Handling new client connection");
+    const auto request = read_request(connection);
+    if (!request.ok()) {
+        log_message("Error reading from client: " + request.error());
+        return common::fail(request.error());
+    }
+    const std::string& bytes = request.value();
+    if (bytes.empty()) {
+        log_message("Client disconnected without sending data");
+        return common::Done{};
+    }
+    log_message("Read " + std::to_string(bytes.size()) + " bytes from client");
+    if (protocol::is_valid_utf8(bytes)) log_message("Request data: " + bytes);
+
+    protocol::ServiceResponse reply;
+    auto parsed = protocol::parse_request_bytes(bytes);
+    if (!parsed.ok()) {
+        log_message("Failed to parse request: " + parsed.error());
+        reply = protocol::parse_error_response(parsed.error());
+    } else {
+        log_message("Successfully parsed request");
+        reply = requests::process_request_sync(std::move(parsed).value());
+    }
+    const std::string reply_bytes = protocol::serialize_response(reply);
+    log_message("Writing " + std::to_string(reply_bytes.size()) + " bytes of response data");
+    if (auto written = connection.write_all(reply_bytes, app::timings().client_io_timeout); !written.ok()) {
+        log_message("Failed to send response: " + written.error());
+        return common::fail(written.error());
+    }
+    log_message("Response sent successfully");
+    connection.finish(app::timings().client_io_timeout);
+    return common::Done{};
+}
+
+}  // namespace servers

@@ -1,0 +1,112 @@
+#include "servers/ipc_server.hpp"
+
+#include <future>
+#include <system_error>
+#include <thread>
+
+#include "app/log.hpp"
+#include "app/service_config.hpp"
+#include "app/timings.hpp"
+#include "platform/local_socket.hpp"
+#include "quorvelant/pipe_paths.hpp"
+#include "servers/accept_loop.hpp"
+#include "servers/client_connection.hpp"
+
+namespace servers {
+namespace {
+
+using app::print_line;
+
+void start_exit_watcher(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
+                        std::shared_ptr<platform::WakeEvent> exit_flag) {
+    std::thread([exit_signal, exit_flag] {
+        print_line(exit_signal->receive() ? "Exit signal received" : "Exit channel closed");
+        exit_flag->set();
+    }).detach();
+}
+
+void start_pipe_stop_forwarder(std::shared_ptr<platform::WakeEvent> exit_flag,
+                               std::shared_ptr<common::Channel<StopMessage>> pipe_stop) {
+    std::thread([exit_flag, pipe_stop] {
+        exit_flag->wait();
+        pipe_stop->send(StopMessage{});
+        pipe_stop->close_sender();
+    }).detach();
+}
+
+void start_service_pipe_thread(std::shared_ptr<common::Channel<StopMessage>> pipe_stop, std::promise<void> completion) {
+    std::thread([pipe_stop, completion = std::move(completion)]() mutable {
+        try {
+            (void)service_pipe_server(app::SERVICE_PIPE_PATH, pipe_stop, std::move(completion));
+        } catch (const std::system_error&) {
+            // The exit monitor could not start: the completion is dropped unsent.
+        }
+    }).detach();
+}
+
+// True when the service pipe server closed normally within the completion wait.
+bool service_pipe_closed_normally(std::future<void>& completion) {
+    if (completion.wait_for(app::timings().completion_wait) != std::future_status::ready) return false;
+    try {
+        completion.get();
+        return true;
+    } catch (const std::future_error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal) {
+    auto exit_flag = std::make_shared<platform::WakeEvent>();
+    start_exit_watcher(exit_signal, exit_flag);
+
+    const auto socket_path = pipe_paths::socket_path_for_pipe(app::SERVICE_SOCKET_NAME);
+    if (!socket_path) return common::fail("invalid local socket name " + std::string(app::SERVICE_SOCKET_NAME));
+    print_line("Starting local socket updater service on " + *socket_path);
+
+    std::promise<void> completion_sender;
+    auto completion = completion_sender.get_future();
+    auto pipe_stop = std::make_shared<common::Channel<StopMessage>>(2);
+    start_pipe_stop_forwarder(exit_flag, pipe_stop);
+    try {
+        start_service_pipe_thread(pipe_stop, std::move(completion_sender));
+    } catch (const std::system_error& error) {
+        return common::fail(error.what());
+    }
+    const bool closed_normally = service_pipe_closed_normally(completion);
+    pipe_stop->close_sender();
+    if (closed_normally) {
+        print_line("Windows API pipe server exited normally");
+        return common::Done{};
+    }
+    print_line("Windows API pipe server not used or failed, falling back to local socket approach");
+    print_line("Security descriptor for the listener created: any local user may connect");
+    print_line("Listener will be created at: " + *socket_path);
+    auto listener = platform::LocalListener::create(app::SERVICE_SOCKET_NAME);
+    if (!listener.ok()) {
+        app::print_error_line("Failed to create IPC listener: " + listener.error());
+        return common::fail(listener.error());
+    }
+    print_line("IPC listener created");
+    print_line("IPC server listening on local socket");
+    run_accept_loop(*listener.value(), *exit_flag, {"", "Client connection received", "Error accepting connection: "},
+                    [](platform::LocalConnection connection) {
+                        const auto handled = handle_client_connection(std::move(connection));
+                        if (!handled.ok()) app::print_error_line("Error handling connection: " + handled.error());
+                    });
+    print_line("IPC server exiting");
+    return common::Done{};
+}
+
+void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal) {
+    const auto outcome = run_ipc_server(std::move(exit_signal));
+    if (outcome.ok()) {
+        app::print_and_log("IPC server completed successfully");
+    } else {
+        app::print_error_line("IPC server failed: " + outcome.error());
+        app::log_message("IPC server failed: " + outcome.error());
+    }
+}
+
+}  // namespace servers

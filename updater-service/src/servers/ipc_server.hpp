@@ -1,0 +1,18 @@
+#pragma once
+// Service mode's IPC task: starts the service pipe server on its own thread, carries the
+// stop to it, and only when that server did not take the endpoint listens itself and
+// serves connections concurrently until the stop.
+#include <memory>
+
+#include "common/channel.hpp"
+#include "common/outcome.hpp"
+#include "servers/service_pipe_server.hpp"
+
+namespace servers {
+
+common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal);
+
+// Runs run_ipc_server and writes its outcome.
+void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal);
+
+}  // namespace servers

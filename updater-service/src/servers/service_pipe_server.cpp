@@ -1,0 +1,115 @@
+#include "servers/service_pipe_server.hpp"
+
+#include <atomic>
+#include <thread>
+
+#include "app/log.hpp"
+#include "app/timings.hpp"
+#include "platform/local_socket.hpp"
+#include "protocol/request_reader.hpp"
+#include "protocol/response_writer.hpp"
+#include "protocol/utf8.hpp"
+#include "requests/process_request.hpp"
+#include "servers/client_connection.hpp"
+
+namespace servers {
+namespace {
+
+using app::log_message;
+
+void start_exit_monitor(std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
+                        std::shared_ptr<std::atomic<bool>> stop_notice) {
+    std::thread([pipe_stop, stop_notice] {
+        if (pipe_stop->receive()) app::print_and_log("Exit signal received for Windows API pipe server");
+        else app::print_and_log("Exit channel closed for Windows API pipe server");
+        stop_notice->store(true);
+    }).detach();
+}
+
+void answer(platform::LocalConnection& connection, const std::string& text) {
+    const auto limit = app::timings().client_io_timeout;
+    auto parsed = protocol::parse_request_text(text);
+    if (!parsed.ok()) {
+        log_message("Failed to parse request: " + parsed.error());
+        const std::string reply = protocol::serialize_response(protocol::parse_error_response(parsed.error()));
+        log_message("Service pipe sending error response: " + reply);
+        if (auto written = connection.write_all(reply, limit); written.ok()) {
+            log_message("Successfully wrote error response (" + std::to_string(reply.size()) + " bytes)");
+        } else {
+            log_message("Failed to write error response: Error " + written.error());
+        }
+        return;
+    }
+    log_message("Successfully parsed request");
+    const std::string reply = protocol::serialize_response(requests::process_request_sync(std::move(parsed).value()));
+    log_message("Service pipe sending response (" + std::to_string(reply.size()) + " bytes): " + reply);
+    if (auto written = connection.write_all(reply, limit); written.ok()) {
+        log_message("Service pipe sent response successfully (" + std::to_string(reply.size()) + " bytes)");
+    } else {
+        log_message("Failed to send response via service pipe: Error " + written.error());
+    }
+}
+
+void serve_client(platform::LocalConnection connection) {
+    const auto limit = app::timings().client_io_timeout;
+    log_message("Attempting to read from client pipe...");
+    const auto request = connection.read_once(REQUEST_READ_LIMIT, limit);
+    if (!request.ok()) {
+        log_message("ReadFile failed: Error " + request.error());
+    } else if (request.value().empty()) {
+        log_message("ReadFile succeeded but read 0 bytes (client might have disconnected)");
+    } else {
+        const std::string text = protocol::to_utf8_lossy(request.value());
+        log_message("Service pipe received request (" + std::to_string(request.value().size()) + " bytes)");
+        log_message("Request data: " + text);
+        answer(connection, text);
+    }
+    // The reply is flushed to the client before the connection ends.
+    connection.finish(limit);
+    log_message("Client disconnected from service pipe");
+}
+
+}  // namespace
+
+common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
+                                          std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
+                                          std::promise<void> completion) {
+    app::print_and_log("Attempting direct Windows API pipe creation for service pipe: " + std::string(pipe_path));
+    auto created = platform::LocalListener::create(pipe_path);
+    if (!created.ok()) {
+        app::print_and_log("Failed to create service pipe with direct Windows API: " + created.error());
+        log_message("Falling back to local socket approach for service pipe");
+        return common::fail(created.error());
+    }
+    auto listener = std::move(created).value();
+    auto stop_notice = std::make_shared<std::atomic<bool>>(false);
+    start_exit_monitor(pipe_stop, stop_notice);
+
+    int client_number = 0;
+    while (true) {
+        if (stop_notice->load()) {
+            log_message("Exit signal received from monitoring thread");
+            break;
+        }
+        log_message("Service pipe waiting for client connection...");
+        auto accepted = listener->accept(std::chrono::milliseconds(-1));
+        if (!accepted.connection) {
+            log_message("Failed to connect client to service pipe: Error " + accepted.error);
+            std::this_thread::sleep_for(app::timings().connect_retry_delay);
+            continue;
+        }
+        ++client_number;
+        log_message("Client " + std::to_string(client_number) + " connected to service pipe");
+        serve_client(std::move(*accepted.connection));
+        if (stop_notice->load()) {
+            log_message("Exit signal received from monitoring thread after client disconnect");
+            break;
+        }
+    }
+    listener.reset();
+    log_message("Windows API service pipe closed");
+    completion.set_value();
+    return common::Done{};
+}
+
+}  // namespace servers

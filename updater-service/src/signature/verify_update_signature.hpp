@@ -1,0 +1,19 @@
+#pragma once
+// Verifies a downloaded installer against its minisign signature with the update-signing
+// public key. Both texts arrive as base64 of the minisign files. Legacy ("Ed") and
+// prehashed ("ED") signatures are accepted.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/outcome.hpp"
+
+namespace signature {
+
+// Done only when everything verified; otherwise the reason, e.g.
+// "Signature verification failed: UnexpectedKeyId".
+[[nodiscard]] common::DoneOrFailure verify_update_signature(std::span<const std::uint8_t> data,
+                                                            const std::string& signature_text,
+                                                            const std::string& public_key_text);
+
+}  // namespace signature

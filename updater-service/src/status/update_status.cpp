@@ -1,0 +1,12 @@
+#include "status/update_status.hpp"
+
+namespace status {
+
+common::Guarded<UpdateStatus>& update_status() {
+    static common::Guarded<UpdateStatus> value{UpdateStatus{Idle{}}};
+    return value;
+}
+
+void write_status(UpdateStatus next) { update_status().write(std::move(next)); }
+
+}  // namespace status

@@ -1,0 +1,30 @@
+#pragma once
+// Fetches an installer, has its signature verified, stores it and runs it silently with a
+// time limit. Only one download-and-install runs at a time in the process; a second
+// waits for the first. Progress lines are printed directly (no log pause).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/outcome.hpp"
+
+namespace update {
+
+// "/S", "/UPDATE", "/P", "/CLEANUP", then "/ST" when asked for.
+std::vector<std::string> installer_arguments(bool add_st_switch);
+
+// "quorvelant_update_<seconds>.exe"; failure when the clock is before 1970.
+common::Outcome<std::string> installer_file_name(long long seconds_since_epoch);
+
+// `url` is already a parsed absolute URL in its normalised form. Writes Downloading,
+// Verifying and Installing; the caller writes Complete or Error.
+common::DoneOrFailure download_and_install_update(const std::string& url, const std::string& version,
+                                                  const std::optional<std::string>& signature,
+                                                  const std::optional<std::string>& pub_key, bool add_st_switch);
+
+// Body of the thread started for a DownloadAndInstall request: installs with "/ST" and
+// writes the final status.
+void download_install_thread(std::string version, std::string url, std::optional<std::string> signature,
+                             std::optional<std::string> pub_key);
+
+}  // namespace update

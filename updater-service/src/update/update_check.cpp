@@ -1,0 +1,143 @@
+#include "update/update_check.hpp"
+
+#include <functional>
+
+#include "app/log.hpp"
+#include "app/timings.hpp"
+#include "platform/http.hpp"
+#include "platform/names.hpp"
+#include "status/update_status.hpp"
+#include "update/manifest.hpp"
+#include "update/semver.hpp"
+
+namespace update {
+namespace {
+
+using Log = std::function<void(const std::string&)>;
+
+constexpr std::size_t manifest_size_cap = 1024 * 1024;
+
+CheckOutcome failed(std::string text) {
+    CheckOutcome outcome;
+    outcome.failure = std::move(text);
+    return outcome;
+}
+
+CheckOutcome run_check(const std::string& current_version, const std::string& endpoint, const Log& log) {
+    const auto current = parse_version(current_version);
+    if (!current.ok()) {
+        log("Update check thread: Invalid current version: " + current.error());
+        return failed("Invalid current version: " + current.error());
+    }
+    log("Update check thread: Making request to " + endpoint);
+    platform::http::Limits limits;
+    limits.head_timeout = app::timings().http_send_timeout;
+    limits.body_timeout = app::timings().http_body_timeout;
+    limits.max_body = manifest_size_cap;
+    const auto answer = platform::http::get(endpoint, limits);
+    if (answer.phase == platform::http::Result::Phase::request_failed) {
+        log("Update check thread: Request failed: " + answer.error);
+        return failed("Failed to check for updates: " + answer.error);
+    }
+    const std::string status_text = platform::http::status_text(answer.status);
+    log("Update check thread: Got response with status " + status_text);
+    if (answer.status < 200 || answer.status > 299) {
+        log("Update check thread: Failed with HTTP status " + status_text);
+        return failed("Failed to check for updates: HTTP " + status_text);
+    }
+    std::string body_error = answer.error;
+    std::optional<UpdateInfo> info;
+    if (answer.phase == platform::http::Result::Phase::complete) {
+        auto decoded = decode_update_info(answer.body);
+        if (decoded.ok()) info = std::move(decoded).value();
+        else body_error = "error decoding response body: " + decoded.error();
+    }
+    if (!info) {
+        log("Update check thread: Failed to parse update info: " + body_error);
+        return failed("Failed to parse update info: " + body_error);
+    }
+    log("Update check thread: Successfully parsed update info for version " + info->version);
+    const auto offered = parse_version(info->version);
+    if (!offered.ok()) {
+        log("Update check thread: Invalid update version: " + offered.error());
+        return failed("Invalid update version: " + offered.error());
+    }
+    CheckOutcome outcome;
+    if (compare_versions(offered.value(), current.value()) <= 0) {
+        log("Update check thread: Current version " + current_version + " is up to date");
+        outcome.kind = CheckOutcome::Kind::up_to_date;
+        return outcome;
+    }
+    log("Update check thread: Newer version " + info->version + " available");
+    const auto entry = platform_entry(*info, platform::platform_key());
+    outcome.kind = CheckOutcome::Kind::newer;
+    outcome.version = info->version;
+    outcome.notes = info->notes;
+    outcome.pub_date = info->pub_date;
+    outcome.url = entry.url;
+    outcome.signature = entry.signature;
+    return outcome;
+}
+
+void write_outcome(const CheckOutcome& outcome) {
+    switch (outcome.kind) {
+        case CheckOutcome::Kind::failed: status::write_status(status::Error{outcome.failure}); break;
+        case CheckOutcome::Kind::up_to_date: status::write_status(status::Idle{}); break;
+        case CheckOutcome::Kind::newer: {
+            status::AvailableUpdate update{outcome.version, outcome.url, outcome.signature, outcome.notes,
+                                           outcome.pub_date};
+            status::update_status().write(status::UpdateAvailable{std::move(update)}, [&] {
+                app::log_message("Update check thread: Set status to UpdateAvailable with version " + outcome.version);
+            });
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void update_check_thread(std::string current_version, std::string endpoint) {
+    CheckOutcome outcome;
+    try {
+        outcome = run_check(current_version, endpoint, [](const std::string& line) { app::log_message(line); });
+    } catch (const std::exception& error) {
+        // Never leave Checking behind: whatever stopped the check becomes the status.
+        outcome = failed(std::string("Failed to check for updates: ") + error.what());
+    }
+    write_outcome(outcome);
+}
+
+protocol::ServiceResponse check_for_update(const std::string& current_version, const std::string& endpoint) {
+    CheckOutcome outcome;
+    try {
+        outcome = run_check(current_version, endpoint, [](const std::string&) {});
+    } catch (const std::exception& error) {
+        outcome = failed(std::string("Failed to check for updates: ") + error.what());
+    }
+    protocol::ServiceResponse response;
+    switch (outcome.kind) {
+        case CheckOutcome::Kind::failed: return protocol::error_response(outcome.failure);
+        case CheckOutcome::Kind::up_to_date:
+            response.success = true;
+            response.message = "No update available";
+            response.update_available = false;
+            return response;
+        case CheckOutcome::Kind::newer:
+            if (!outcome.url || outcome.url->empty()) {
+                return protocol::error_response("No download URL found for platform " +
+                                                std::string(platform::platform_key()));
+            }
+            response.success = true;
+            response.message = "Update available";
+            response.update_available = true;
+            response.update_version = outcome.version;
+            response.update_url = outcome.url;
+            response.update_signature = outcome.signature;
+            response.update_body = outcome.notes;
+            response.update_date = outcome.pub_date;
+            return response;
+    }
+    return response;
+}
+
+}  // namespace update

@@ -1,0 +1,30 @@
+#pragma once
+// One check of the update endpoint: fetch the manifest, compare versions, pick this
+// platform's installer address and signature. Two forms share every step and text:
+// the thread of a CheckForUpdate request (writes UPDATE_STATUS, logs each step) and the
+// background checker's call (returns a ServiceResponse, prints and writes nothing).
+#include <optional>
+#include <string>
+
+#include "protocol/records.hpp"
+
+namespace update {
+
+struct CheckOutcome {
+    enum class Kind { failed, up_to_date, newer } kind = Kind::failed;
+    std::string failure;  // for failed
+    std::string version;  // the manifest's text, as received
+    std::string notes;
+    std::optional<std::string> pub_date;
+    std::optional<std::string> url;
+    std::optional<std::string> signature;
+};
+
+// Body of the thread started for a CheckForUpdate request; takes its texts over.
+// Always ends with one status write (Error, Idle or UpdateAvailable).
+void update_check_thread(std::string current_version, std::string endpoint);
+
+// The background checker's form; never fails, every failure is in the record.
+protocol::ServiceResponse check_for_update(const std::string& current_version, const std::string& endpoint);
+
+}  // namespace update
