@@ -1,12 +1,18 @@
 // Named-pipe servers. Every call is overlapped so that a wait can end on a time limit or
-// on a WakeEvent; the listener keeps one instance listening at all times, so the pipe
-// name stays ours between clients and a client never finds it missing.
+// on a WakeEvent. An instance whose client is done goes back to its listener for the next
+// client, so a server that serves one client at a time keeps a single instance: the pipe
+// name never disappears between clients, and a second client meanwhile finds the pipe
+// busy (and waits for it) instead of talking to an instance nobody serves.
 #include "platform/local_socket.hpp"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
 
 #include "platform/system_error.hpp"
 #include "platform/win32/handle_value.hpp"
@@ -62,6 +68,43 @@ HANDLE create_instance(const std::wstring& path, bool first) {
                             pipe_buffer_size, 0, win32::pipe_security_attributes());
 }
 
+// Instances without a client, by pipe path, while that pipe's listener lives.
+struct InstancePool {
+    std::mutex mutex;
+    std::set<std::string> listening_paths;
+    std::map<std::string, std::vector<HANDLE>> idle;
+    std::map<HANDLE, std::string> path_of_connection;
+};
+
+InstancePool& pool() {
+    static InstancePool instances;
+    return instances;
+}
+
+// Hands a finished connection's instance back, or closes it once its listener is gone.
+void release_instance(HANDLE pipe) {
+    DisconnectNamedPipe(pipe);
+    auto& instances = pool();
+    std::lock_guard lock(instances.mutex);
+    const auto owner = instances.path_of_connection.find(pipe);
+    if (owner != instances.path_of_connection.end() && instances.listening_paths.contains(owner->second)) {
+        instances.idle[owner->second].push_back(pipe);
+    } else {
+        CloseHandle(pipe);
+    }
+    if (owner != instances.path_of_connection.end()) instances.path_of_connection.erase(owner);
+}
+
+HANDLE take_idle_instance(const std::string& path) {
+    auto& instances = pool();
+    std::lock_guard lock(instances.mutex);
+    auto& idle = instances.idle[path];
+    if (idle.empty()) return INVALID_HANDLE_VALUE;
+    const HANDLE pipe = idle.back();
+    idle.pop_back();
+    return pipe;
+}
+
 DWORD WINAPI flush_pipe(void* handle) {
     FlushFileBuffers(static_cast<HANDLE>(handle));
     return 0;
@@ -79,9 +122,7 @@ bool WakeEvent::wait_for(milliseconds limit) const {
 }
 
 LocalConnection::~LocalConnection() {
-    if (fd_ == -1) return;
-    DisconnectNamedPipe(int_to_handle(fd_));
-    CloseHandle(int_to_handle(fd_));
+    if (fd_ != -1) release_instance(int_to_handle(fd_));
 }
 
 common::Outcome<std::string> LocalConnection::read_once(std::size_t limit, milliseconds limit_time,
@@ -142,17 +183,27 @@ common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::strin
     // The first instance: creation fails while any other server holds the name.
     const HANDLE pipe = create_instance(win32::to_wide(*path), true);
     if (pipe == INVALID_HANDLE_VALUE) return common::fail(last_error_text());
+    {
+        std::lock_guard lock(pool().mutex);
+        pool().listening_paths.insert(*path);
+    }
     return std::unique_ptr<LocalListener>(new LocalListener(handle_to_int(pipe), *path, 0));
 }
 
 LocalListener::~LocalListener() {
     if (fd_ != -1) CloseHandle(int_to_handle(fd_));
+    auto& instances = pool();
+    std::lock_guard lock(instances.mutex);
+    instances.listening_paths.erase(path_);
+    for (const HANDLE pipe : instances.idle[path_]) CloseHandle(pipe);
+    instances.idle.erase(path_);
 }
 
 LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const WakeEvent* wake) {
     Accepted accepted;
     if (fd_ == -1) {
-        const HANDLE fresh = create_instance(win32::to_wide(path_), false);
+        HANDLE fresh = take_idle_instance(path_);
+        if (fresh == INVALID_HANDLE_VALUE) fresh = create_instance(win32::to_wide(path_), false);
         if (fresh == INVALID_HANDLE_VALUE) {
             accepted.error = last_error_text();
             return accepted;
@@ -183,9 +234,12 @@ LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const Wak
             return accepted;
         }
     }
+    {
+        std::lock_guard lock(pool().mutex);
+        pool().path_of_connection[pipe] = path_;
+    }
     accepted.connection.emplace(fd_);
-    const HANDLE next = create_instance(win32::to_wide(path_), false);
-    fd_ = next == INVALID_HANDLE_VALUE ? -1 : handle_to_int(next);
+    fd_ = -1;
     return accepted;
 }
 
