@@ -57,9 +57,11 @@ private:
 
 class LocalListener {
 public:
-    // Claims the endpoint of `pipe_name`. Fails while another live server holds it;
-    // a leftover endpoint of an ended server is taken over.
-    static common::Outcome<std::unique_ptr<LocalListener>> create(std::string_view pipe_name);
+    // Claims the endpoint of `pipe_name`. Fails while another live server holds it; a
+    // leftover endpoint of an ended server is taken over when `take_over_stale` (finding
+    // out costs a probe connection to the endpoint).
+    static common::Outcome<std::unique_ptr<LocalListener>> create(std::string_view pipe_name,
+                                                                  bool take_over_stale = true);
     ~LocalListener();
     LocalListener(const LocalListener&) = delete;
     LocalListener& operator=(const LocalListener&) = delete;

@@ -145,7 +145,7 @@ void LocalConnection::finish(milliseconds limit_time) {
     }
 }
 
-common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name) {
+common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name, bool take_over_stale) {
     const auto path = pipe_paths::socket_path_for_pipe(pipe_name);
     if (!path) return common::fail("invalid pipe name: " + std::string(pipe_name));
     make_runtime_folder(*path);
@@ -153,7 +153,7 @@ common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::strin
     if (fd < 0) return common::fail(system_error_text(errno));
     const sockaddr_un address = address_of(*path);
     int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    if (bound != 0 && errno == EADDRINUSE && is_stale_endpoint(*path)) {
+    if (bound != 0 && errno == EADDRINUSE && take_over_stale && is_stale_endpoint(*path)) {
         ::unlink(path->c_str());
         bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }

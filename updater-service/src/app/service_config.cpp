@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "protocol/utf8.hpp"
+
 namespace app {
 
 std::shared_ptr<const ServiceConfig> build_service_config() {
     auto config = std::make_shared<ServiceConfig>();
     const char* endpoint = std::getenv(UPDATE_ENDPOINT_VARIABLE.data());
-    config->endpoint = endpoint ? std::string(endpoint) : std::string(DEFAULT_UPDATE_ENDPOINT);
+    const bool usable = endpoint != nullptr && protocol::is_valid_utf8(endpoint);
+    config->endpoint = usable ? std::string(endpoint) : std::string(DEFAULT_UPDATE_ENDPOINT);
     config->public_key = std::string(UPDATE_PUBLIC_KEY);
     return config;
 }

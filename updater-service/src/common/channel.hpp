@@ -14,10 +14,8 @@ class Channel {
 public:
     explicit Channel(int senders = 1) : senders_(senders) {}
 
-    // False when the receiving end is gone.
     bool send(T message) {
         std::lock_guard lock(mutex_);
-        if (receiver_closed_) return false;
         queue_.push_back(std::move(message));
         ready_.notify_one();
         return true;
@@ -30,10 +28,6 @@ public:
         std::lock_guard lock(mutex_);
         if (senders_ > 0) --senders_;
         ready_.notify_all();
-    }
-    void close_receiver() {
-        std::lock_guard lock(mutex_);
-        receiver_closed_ = true;
     }
     // Empty when every sender is gone and the queue is drained.
     std::optional<T> receive() {
@@ -58,7 +52,6 @@ private:
     std::condition_variable ready_;
     std::deque<T> queue_;
     int senders_;
-    bool receiver_closed_ = false;
 };
 
 }  // namespace common

@@ -15,14 +15,10 @@ std::optional<std::size_t> DocumentEndScanner::feed(std::string_view bytes) {
             }
         } else if (c == '"') {
             in_string_ = true;
-            started_ = true;
         } else if (c == '{' || c == '[') {
             ++depth_;
-            started_ = true;
         } else if ((c == '}' || c == ']') && depth_ > 0) {
             if (--depth_ == 0) done_ = true;
-        } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-            started_ = true;
         }
         if (done_) end_ = seen_;
     }

@@ -17,7 +17,6 @@ public:
 private:
     std::size_t seen_ = 0;
     std::size_t depth_ = 0;
-    bool started_ = false;
     bool in_string_ = false;
     bool escaped_ = false;
     bool done_ = false;

@@ -72,16 +72,7 @@ ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadS
         if (const auto* available = std::get_if<status::UpdateAvailable>(&*current)) {
             const auto& update = available->update;
             log_message("process_request_sync: Returning cached update info for version " + update.version);
-            ServiceResponse reply;
-            reply.success = true;
-            reply.message = "Update available";
-            reply.update_available = true;
-            reply.update_version = update.version;
-            reply.update_url = update.url;
-            reply.update_signature = update.signature;
-            reply.update_body = update.notes;
-            reply.update_date = update.pub_date;
-            return reply;
+            return update::update_available_reply(update);
         }
     }
     status::update_status().write(status::Checking{},

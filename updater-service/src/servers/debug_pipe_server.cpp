@@ -26,6 +26,7 @@ std::string hex_handle(int handle) {
 void serve_debug_client(platform::LocalConnection& connection, const platform::WakeEvent& ctrl_c) {
     print_line("Debug pipe server trying to read from client...");
     const auto request = connection.read_once(DEBUG_READ_LIMIT, std::chrono::milliseconds(-1), &ctrl_c);
+    if (ctrl_c.is_set()) return;  // Ctrl+C ends the wait for the request at once
     if (!request.ok()) {
         print_line("Debug pipe server ReadFile failed. Error: " + request.error());
     } else if (request.value().empty()) {
@@ -114,9 +115,14 @@ void debug_pipe_server(const platform::WakeEvent& ctrl_c) {
             return;
         }
         print_line("Client connected successfully to debug pipe!");
+        // One client only: later clients find no endpoint and move on to the service pipe
+        // instead of waiting in the queue for an answer that never comes.
+        listener.reset();
         serve_debug_client(*accepted.connection, ctrl_c);
-        print_line("Debug pipe interaction complete. Waiting for Ctrl+C to exit server...");
-        ctrl_c.wait();
+        if (!ctrl_c.is_set()) {
+            print_line("Debug pipe interaction complete. Waiting for Ctrl+C to exit server...");
+            ctrl_c.wait();
+        }
     }
     print_line("Ctrl+C received. Disconnecting client and closing debug pipe.");
 }

@@ -83,7 +83,8 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
     print_line("Windows API pipe server not used or failed, falling back to local socket approach");
     print_line("Security descriptor for the listener created: any local user may connect");
     print_line("Listener will be created at: " + *socket_path);
-    auto listener = platform::LocalListener::create(app::SERVICE_SOCKET_NAME);
+    // The service pipe server has already taken over any leftover endpoint.
+    auto listener = platform::LocalListener::create(app::SERVICE_SOCKET_NAME, false);
     if (!listener.ok()) {
         app::print_error_line("Failed to create IPC listener: " + listener.error());
         return common::fail(listener.error());

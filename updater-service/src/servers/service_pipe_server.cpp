@@ -63,9 +63,9 @@ void serve_client(platform::LocalConnection connection) {
         log_message("Service pipe received request (" + std::to_string(request.value().size()) + " bytes)");
         log_message("Request data: " + text);
         answer(connection, text);
+        // The reply is flushed to the client before the connection ends.
+        connection.finish(limit);
     }
-    // The reply is flushed to the client before the connection ends.
-    connection.finish(limit);
     log_message("Client disconnected from service pipe");
 }
 

@@ -96,6 +96,19 @@ void write_outcome(const CheckOutcome& outcome) {
 
 }  // namespace
 
+protocol::ServiceResponse update_available_reply(const status::AvailableUpdate& update) {
+    protocol::ServiceResponse reply;
+    reply.success = true;
+    reply.message = "Update available";
+    reply.update_available = true;
+    reply.update_version = update.version;
+    reply.update_url = update.url;
+    reply.update_signature = update.signature;
+    reply.update_body = update.notes;
+    reply.update_date = update.pub_date;
+    return reply;
+}
+
 void update_check_thread(std::string current_version, std::string endpoint) {
     CheckOutcome outcome;
     try {
@@ -127,15 +140,8 @@ protocol::ServiceResponse check_for_update(const std::string& current_version, c
                 return protocol::error_response("No download URL found for platform " +
                                                 std::string(platform::platform_key()));
             }
-            response.success = true;
-            response.message = "Update available";
-            response.update_available = true;
-            response.update_version = outcome.version;
-            response.update_url = outcome.url;
-            response.update_signature = outcome.signature;
-            response.update_body = outcome.notes;
-            response.update_date = outcome.pub_date;
-            return response;
+            return update_available_reply({outcome.version, outcome.url, outcome.signature, outcome.notes,
+                                           outcome.pub_date});
     }
     return response;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "protocol/records.hpp"
+#include "status/update_status.hpp"
 
 namespace update {
 
@@ -19,6 +20,9 @@ struct CheckOutcome {
     std::optional<std::string> url;
     std::optional<std::string> signature;
 };
+
+// "Update available" with the update's version, address, signature, notes and date.
+protocol::ServiceResponse update_available_reply(const status::AvailableUpdate& update);
 
 // Body of the thread started for a CheckForUpdate request; takes its texts over.
 // Always ends with one status write (Error, Idle or UpdateAvailable).

@@ -1,0 +1,106 @@
+import json
+import os
+import re
+import socket
+import subprocess
+import time
+
+from support import DEPLOYED_SERVICE, SERVICE, ServiceTestCase
+
+NULLS = '"update_version":null,"update_url":null,"update_signature":null,"update_body":null,"update_date":null}'
+TIME = r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{3}|\.\d{6}|\.\d{9})?[+-]\d\d:\d\d"
+
+
+class ServiceModeTest(ServiceTestCase):
+    def test_requests_are_answered_byte_for_byte(self):
+        self.start_service()
+        idle = self.request('{"request_type":{"GetUpdateStatus":null}}').decode()
+        self.assertRegex(idle, r'^\{"success":true,"message":"No active update process","update_available":false,'
+                               r'"update_version":null,"update_url":null,"update_signature":null,'
+                               r'"update_body":"Status: Idle \(as of ' + TIME + r'\)","update_date":null\}$')
+        self.assertEqual(self.request('{"request_type":{"CheckForUpdate":{"current_version":"1.0.0",'
+                                      '"endpoints":[]}}}').decode(),
+                         '{"success":false,"message":"No endpoints provided","update_available":null,' + NULLS)
+        self.assertEqual(
+            self.request('{"request_type":{"DownloadAndInstall":{"version":"2.0.0","url":"http://x/i",'
+                         '"signature":"c2ln"}}}').decode(),
+            '{"success":false,"message":"Maximum security enabled: Cannot install update without a public key '
+            'for verification","update_available":null,' + NULLS)
+
+    def test_parse_errors_name_line_and_column(self):
+        self.start_service()
+        cases = {
+            "{}": "missing field `request_type` at line 1 column 2",
+            '{"request_type":"CheckForUpdate"}': "invalid type: unit variant, expected struct variant at line 1 column 33",
+            '{\n "request_type": {"checkForUpdate": null}}': "unknown variant `checkForUpdate`, expected one of "
+                                                            "`CheckForUpdate`, `DownloadAndInstall`, `GetUpdateStatus` "
+                                                            "at line 2 column 34",
+        }
+        for request, description in cases.items():
+            with self.subTest(request=request):
+                self.assertEqual(self.request(request).decode(),
+                                 '{"success":false,"message":"Failed to parse request: ' + description +
+                                 '","update_available":null,' + NULLS)
+
+    def test_an_oversized_request_still_gets_its_whole_reply(self):
+        self.start_service()
+        request = '{"request_type":"GetUpdateStatus","padding":"' + "x" * 20000 + '"}'
+        reply = json.loads(self.request(request))
+        self.assertEqual(reply["message"], "Failed to parse request: EOF while parsing a string at line 1 column 16384")
+
+    def test_a_silent_client_holds_the_pipe_only_for_the_time_limit(self):
+        self.start_service()
+        self.request('{"request_type":"GetUpdateStatus"}')
+        silent = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        silent.connect(self.socket())
+        self.addCleanup(silent.close)
+        began = time.monotonic()
+        self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}'))["success"])
+        self.assertLess(time.monotonic() - began, 4.0)
+        self.assertIn("ReadFile failed: Error timed out", self.log_text())
+
+    def socket(self):
+        from support import socket_path
+        return socket_path(self.runtime_dir)
+
+    def test_a_leftover_endpoint_of_an_ended_service_is_taken_over(self):
+        os.makedirs(self.runtime_dir)
+        leftover = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        leftover.bind(self.socket())
+        leftover.close()
+        self.start_service()
+        self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}'))["success"])
+
+    def test_sigterm_stops_within_five_seconds_with_exit_code_zero(self):
+        manager = self.start_service()
+        self.request('"ignored"')
+        result = manager.stop(timeout=5.0)
+        self.assertEqual(result.exit_code, 0)
+        self.assertTrue(result.stopping_notified)
+        self.assertLess(result.seconds, 5.0)
+        self.assertIn("Service stopped normally", self.log_text())
+
+    def test_normal_start_refuses_the_fallback_listener_and_keeps_serving(self):
+        self.start_service()
+        self.assertTrue(re.search(r"IPC server failed: Address already in use",
+                                  self.wait_for_log("IPC server failed")))
+        reply = json.loads(self.request('{"request_type":"GetUpdateStatus"}'))
+        self.assertTrue(reply["success"])
+
+    def test_start_outside_the_service_manager_fails_with_exit_code_one(self):
+        for binary in (SERVICE, DEPLOYED_SERVICE):
+            env = {k: v for k, v in self.env.items() if k not in ("INVOCATION_ID", "NOTIFY_SOCKET")}
+            run = subprocess.run([binary], env=env, capture_output=True, text=True, timeout=10)
+            self.assertEqual(run.returncode, 1)
+            self.assertEqual(run.stdout.count("Starting QuorvelantUpdaterService service"), 2)
+            self.assertIn("Failed to start service: ", run.stderr)
+            self.assertIn("Error: ServiceManager", run.stderr)
+
+    def wait_for_log(self, text, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            log = self.log_text()
+            if text in log:
+                return log
+            time.sleep(0.05)
+        return self.log_text()

@@ -1,0 +1,116 @@
+import base64
+import json
+import os
+
+from support import FAKE_INSTALLER, TEST_PUBLIC_KEY_TEXT, ServiceTestCase, UpdateServer, make_key, sign, wait_until
+
+
+class UpdateFlowTest(ServiceTestCase):
+    def setUp(self):
+        super().setUp()
+        self.server = UpdateServer()
+        self.addCleanup(self.server.close)
+        self.start_service()
+
+    def publish(self, signature, version="2.0.0", installer=FAKE_INSTALLER):
+        self.server.routes["/installer.exe"] = (200, installer)
+        manifest = {"version": version, "notes": "Fixes", "pub_date": "2026-12-01T00:00:00Z",
+                    "platforms": {"linux-x86_64": {"url": self.server.url("/installer.exe"), "signature": signature}}}
+        self.server.routes["/api/updater"] = (200, json.dumps(manifest).encode())
+
+    def status(self):
+        return json.loads(self.request('{"request_type":{"GetUpdateStatus":null}}'))
+
+    def check(self):
+        request = {"request_type": {"CheckForUpdate": {"current_version": "1.0.0",
+                                                       "endpoints": [self.server.url("/api/updater")],
+                                                       "pub_key": TEST_PUBLIC_KEY_TEXT}}}
+        return json.loads(self.request(json.dumps(request)))
+
+    def install(self, signature):
+        request = {"request_type": {"DownloadAndInstall": {"version": "2.0.0", "url": self.server.url("/installer.exe"),
+                                                           "signature": signature}}}
+        return json.loads(self.request(json.dumps(request)))
+
+    def check_until_available(self):
+        first = self.check()
+        self.assertEqual(first["message"], "Update check started in background")
+        available = wait_until(lambda: self.status()["message"] == "Update to version 2.0.0 is available")
+        self.assertTrue(available)
+        return self.check()
+
+    def final_status(self):
+        return wait_until(lambda: (lambda s: s if s["message"].startswith(("Update installed", "Failed")) else None)(
+            self.status()), timeout=15)
+
+    def test_signed_installers_are_installed_with_the_pipe_switches(self):
+        for legacy in (False, True):
+            with self.subTest(legacy=legacy):
+                if os.path.exists(self.record):
+                    os.remove(self.record)
+                signature = sign(self.folder, FAKE_INSTALLER, legacy=legacy)
+                self.publish(signature)
+                offered = self.check_until_available()
+                self.assertEqual((offered["message"], offered["update_version"], offered["update_signature"],
+                                  offered["update_body"], offered["update_date"]),
+                                 ("Update available", "2.0.0", signature, "Fixes", "2026-12-01T00:00:00Z"))
+                started = self.install(signature)
+                self.assertEqual((started["message"], started["update_version"]),
+                                 ("Download started in background", "2.0.0"))
+                done = self.final_status()
+                self.assertEqual((done["success"], done["message"]), (True, "Update installed successfully"))
+                with open(self.record) as f:
+                    self.assertEqual(f.read().split(), ["/S", "/UPDATE", "/P", "/CLEANUP", "/ST"])
+        log = self.log_text()
+        for stage in ("Downloading update...", "Verifying update signature...", "Creating installer file...",
+                      "Installer completed successfully"):
+            self.assertIn(stage, log)
+
+    def test_refused_installers_never_run_and_the_status_says_why(self):
+        signature = sign(self.folder, FAKE_INSTALLER)
+        self.publish(signature)
+        self.check_until_available()
+        other_key = make_key(self.folder, "other")
+        edited = base64.b64decode(signature).replace(b"trusted comment: quorvelant", b"trusted comment: Quorvelant")
+        cases = [
+            ("tampered file", signature, FAKE_INSTALLER + b"\n", "Signature verification failed: InvalidSignature"),
+            ("edited trusted comment", base64.b64encode(edited).decode(), FAKE_INSTALLER,
+             "Signature verification failed: InvalidSignature"),
+            ("another key", sign(self.folder, FAKE_INSTALLER, key=other_key), FAKE_INSTALLER,
+             "Signature verification failed: UnexpectedKeyId"),
+        ]
+        for name, used_signature, served, reason in cases:
+            with self.subTest(name):
+                self.server.routes["/installer.exe"] = (200, served)
+                self.assertTrue(self.install(used_signature)["success"])
+                done = self.final_status()
+                self.assertEqual(done["message"],
+                                 "Failed to install update: Signature verification error: " + reason)
+                self.assertFalse(os.path.exists(self.record))
+        missing = json.loads(self.request(
+            '{"request_type":{"DownloadAndInstall":{"version":"2.0.0","url":"http://127.0.0.1/i"}}}'))
+        self.assertEqual(missing["message"], "Maximum security enabled: Cannot install update without a signature")
+        self.assertEqual(self.status()["message"], missing["message"])
+        self.assertFalse(os.path.exists(self.record))
+
+    def test_two_installs_requested_together_run_one_after_the_other(self):
+        slow_installer = b"""#!/bin/sh
+echo start >> "$FAKE_INSTALLER_RECORD"
+sleep 0.3
+echo end >> "$FAKE_INSTALLER_RECORD"
+"""
+        signature = sign(self.folder, slow_installer)
+        self.publish(signature, installer=slow_installer)
+        self.check_until_available()
+        self.assertTrue(self.install(signature)["success"])
+        self.assertTrue(self.install(signature)["success"])
+        lines = wait_until(lambda: os.path.exists(self.record) and
+                           (lambda text: text if text.count("end") == 2 else None)(open(self.record).read()))
+        self.assertEqual(lines.split(), ["start", "end", "start", "end"])
+
+    def test_a_check_against_a_missing_manifest_ends_in_error(self):
+        request = {"request_type": {"CheckForUpdate": {"current_version": "1.0.0",
+                                                       "endpoints": [self.server.url("/missing")]}}}
+        self.assertTrue(json.loads(self.request(json.dumps(request)))["success"])
+        status = wait_until(lambda: (lambda s: s if not s["message"].startswith("Checking") else None)(self.status()))
+        self.assertEqual(status["message"], "Failed to check for updates: HTTP 404 Not Found")

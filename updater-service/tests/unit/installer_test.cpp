@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/timings.hpp"
+#include "platform/installer.hpp"
+#include "update/download_install.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace installer = platform::installer;
+
+class InstallerFolder : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() / ("installer-test-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        ::setenv("QUORVELANT_INSTALLER_DIR", folder.c_str(), 1);
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+        ::unsetenv("QUORVELANT_INSTALLER_DIR");
+    }
+    void touch(const std::string& name) { std::ofstream(folder / name) << "x"; }
+};
+
+TEST_F(InstallerFolder, CleanUpRemovesOnlyEarlierInstallers) {
+    ASSERT_TRUE(installer::create_installer_file("quorvelant_update_9.exe").ok());
+    for (const char* name : {"quorvelant_update_1.exe", "quorvelant_update_.exe", "Quorvelant_update_1.exe",
+                             "quorvelant_update_1.EXE", "quorvelant_update_1.exe.bak"}) {
+        touch(name);
+    }
+    installer::remove_previous_installers();
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename());
+    EXPECT_EQ(left, (std::set<std::string>{"Quorvelant_update_1.exe", "quorvelant_update_1.EXE",
+                                            "quorvelant_update_1.exe.bak"}));
+}
+
+TEST_F(InstallerFolder, FilesAreCreatedExclusivelyInAPrivateFolderOnly) {
+    ASSERT_TRUE(installer::create_installer_file("quorvelant_update_1.exe").ok());
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(installer::create_installer_file("quorvelant_update_1.exe").ok());
+
+    fs::create_symlink("/etc/hostname", folder / "quorvelant_update_2.exe");
+    EXPECT_FALSE(installer::create_installer_file("quorvelant_update_2.exe").ok());
+
+    fs::permissions(folder, fs::perms::others_write, fs::perm_options::add);
+    const auto open_folder = installer::create_installer_file("quorvelant_update_3.exe");
+    ASSERT_FALSE(open_folder.ok());
+    EXPECT_NE(open_folder.error().find("is not private"), std::string::npos);
+}
+
+TEST_F(InstallerFolder, RunsOnlyTheVerifiedBytes) {
+    const std::string script = "#!/bin/sh\nexit 3\n";
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(script.data()), script.size());
+    auto file = installer::create_installer_file("quorvelant_update_4.exe");
+    ASSERT_TRUE(file.ok());
+    ASSERT_TRUE(file.value().write_all(bytes).ok());
+    ASSERT_TRUE(file.value().close().ok());
+
+    const auto run = installer::start_installer(file.value(), bytes, {"/S"});
+    ASSERT_TRUE(run.ok()) << run.error();
+    installer::PollResult state;
+    do state = installer::poll_installer(run.value());
+    while (state.running);
+    EXPECT_EQ(state.exit_code, 3);
+
+    const std::string other = "#!/bin/sh\nexit 0\n";
+    const std::span<const std::uint8_t> other_bytes(reinterpret_cast<const std::uint8_t*>(other.data()), other.size());
+    EXPECT_FALSE(installer::start_installer(file.value(), other_bytes, {}).ok());
+}
+
+TEST(InstallerNames, FollowTheFixedPatternAndSwitches) {
+    EXPECT_EQ(update::installer_file_name(123).value(), "quorvelant_update_123.exe");
+    EXPECT_EQ(update::installer_file_name(-1).error(),
+              "Failed to get timestamp: second time provided was later than self");
+    EXPECT_EQ(update::installer_arguments(true), (std::vector<std::string>{"/S", "/UPDATE", "/P", "/CLEANUP", "/ST"}));
+    EXPECT_EQ(update::installer_arguments(false), (std::vector<std::string>{"/S", "/UPDATE", "/P", "/CLEANUP"}));
+}
+
+TEST(DownloadAndInstall, RefusesWithoutSignatureOrKeyBeforeTouchingAnything) {
+    app::Timings fast;
+    fast.log_write_delay = std::chrono::milliseconds(0);
+    app::set_timings(fast);
+    EXPECT_EQ(update::download_and_install_update("http://127.0.0.1:9/i", "2.0.0", std::nullopt, "k", true).error(),
+              "Maximum security enabled: Cannot install update without a signature");
+    EXPECT_EQ(update::download_and_install_update("http://127.0.0.1:9/i", "2.0.0", "s", std::nullopt, true).error(),
+              "Maximum security enabled: Cannot install update without a public key for verification");
+}
+
+}  // namespace
