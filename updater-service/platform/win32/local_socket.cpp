@@ -177,7 +177,8 @@ void LocalConnection::finish(milliseconds limit_time) {
     CloseHandle(flusher);
 }
 
-common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name) {
+// A pipe ends with its last handle, so Windows leaves no stale endpoint to take over.
+common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name, bool) {
     const auto path = pipe_paths::socket_path_for_pipe(pipe_name);
     if (!path) return common::fail("invalid pipe name: " + std::string(pipe_name));
     // The first instance: creation fails while any other server holds the name.
