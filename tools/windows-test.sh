@@ -18,6 +18,6 @@ else
   echo "windows-test: no Linux service at $linux_service; the conformance table runs on Windows only"
 fi
 export WINDOWS_BUILD_DIR="$PWD/$windows_build"
-for tests in updater-service/tests/win32; do
+for tests in updater-service/tests/win32 shell/tests/win32; do
   timeout 600 python3 -m unittest discover -s "$tests" -p "test_*.py" -v
 done
