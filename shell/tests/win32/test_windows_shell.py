@@ -1,6 +1,7 @@
 """The desktop program's Windows pieces under Wine: the Credential Manager store
-(credential_manager_test.cpp) and the updater pipe client's server check against the
-Windows service under the service manager (pipe_server_check_test.cpp)."""
+(credential_manager_test.cpp), the URL scheme registration (url_scheme_registration_test.cpp)
+and the updater pipe client's server check against the Windows service under the service
+manager (pipe_server_check_test.cpp)."""
 import os
 import sys
 import time
@@ -12,6 +13,7 @@ from wine_prefix import WinePrefix, windows_path  # noqa: E402
 BUILD = os.environ.get("WINDOWS_BUILD_DIR", "")
 CREDENTIAL_TEST = os.path.join(BUILD, "shell", "credential_manager_test.exe")
 PIPE_TEST = os.path.join(BUILD, "shell", "pipe_server_check_test.exe")
+SCHEME_TEST = os.path.join(BUILD, "shell", "url_scheme_registration_test.exe")
 SERVICE = os.path.join(BUILD, "updater-service", "quorvelant-updater-service.exe")
 SERVICE_NAME = "QuorvelantUpdaterService"
 
@@ -32,6 +34,9 @@ class WindowsShellTest(unittest.TestCase):
 
     def test_credential_round_trip_layout_and_bad_blobs(self):
         self.assert_all_checks_pass(self.wine.run(CREDENTIAL_TEST))
+
+    def test_url_scheme_registration(self):
+        self.assert_all_checks_pass(self.wine.run(SCHEME_TEST))
 
     def test_pipe_client_checks_which_program_serves_the_pipe(self):
         self.wine.run("sc", "create", SERVICE_NAME, "binPath=", windows_path(SERVICE), "start=", "demand")
