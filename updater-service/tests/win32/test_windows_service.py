@@ -153,6 +153,12 @@ class WindowsServiceTest(unittest.TestCase):
                 self.assertTrue(line.startswith(expected_start), line)
                 self.assertTrue(line.endswith(expected_end), line)
 
+    def test_process_snapshot_lists_image_names(self):
+        names = self.wine.run(PROBE, "processes").stdout.splitlines()
+        self.assertIn("platform_probe.exe", names)
+        self.assertIn("services.exe", names)
+        self.assertFalse([name for name in names if "\\" in name], "names carry no folder")
+
     def test_installer_runs_with_its_switches_and_time_limit(self):
         quick = "installer_start_delay=0ms,installer_poll_interval=100ms,installer_timeout=3s"
         cases = [
