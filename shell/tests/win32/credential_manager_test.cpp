@@ -12,20 +12,11 @@
 
 #include "credential_manager_store.h"
 #include "token_manager/token_store.h"
+#include "check_table.h"
 
 namespace {
 
-int passed = 0;
-int failed = 0;
-
-void check(bool ok, const std::string& what) {
-  if (ok) {
-    ++passed;
-  } else {
-    ++failed;
-    std::printf("FAILED: %s\n", what.c_str());
-  }
-}
+using check_table::check;
 
 void write_raw_blob(const wchar_t* target, std::vector<BYTE> blob) {
   CREDENTIALW credential{};
@@ -101,6 +92,5 @@ void store_errors_carry_their_texts() {
 int main() {
   round_trip_keeps_the_layout();
   store_errors_carry_their_texts();
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return check_table::report();
 }

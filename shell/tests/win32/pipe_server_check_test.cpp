@@ -5,20 +5,11 @@
 #include <string>
 
 #include "named_pipe_client.h"
+#include "check_table.h"
 
 namespace {
 
-int passed = 0;
-int failed = 0;
-
-void check(bool ok, const std::string& what) {
-  if (ok) {
-    ++passed;
-  } else {
-    ++failed;
-    std::printf("FAILED: %s\n", what.c_str());
-  }
-}
+using check_table::check;
 
 constexpr std::string_view kServicePipe = R"(\\.\pipe\quorvelant-updater-service)";
 
@@ -65,6 +56,5 @@ int wmain(int argc, wchar_t** argv) {
   auto missing = updater_client::open_pipe(R"(\\.\pipe\quorvelant-updater-debug)", updater_client::OpenMode::DebugDirect);
   check(std::holds_alternative<DWORD>(missing) && std::get<DWORD>(missing) == ERROR_FILE_NOT_FOUND,
         "a pipe nobody serves fails with code 2");
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return check_table::report();
 }

@@ -6,20 +6,11 @@
 #include <string>
 
 #include "url_scheme_registration.h"
+#include "check_table.h"
 
 namespace {
 
-int passed = 0;
-int failed = 0;
-
-void check(bool ok, const std::string& what) {
-  if (ok) {
-    ++passed;
-  } else {
-    ++failed;
-    std::printf("FAILED: %s\n", what.c_str());
-  }
-}
+using check_table::check;
 
 // The string value, or "<missing>".
 std::wstring read_value(const wchar_t* key, const wchar_t* name) {
@@ -47,6 +38,5 @@ int main() {
   check(read_value(L"Software\\Classes\\quorvelant-app\\shell\\open\\command", nullptr) ==
             L"\"C:\\Program Files\\Jexa Helpdesk\\quorvelant.exe\" \"%1\"",
         "the command passes the URL as the single argument");
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return check_table::report();
 }

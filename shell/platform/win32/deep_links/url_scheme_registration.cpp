@@ -2,26 +2,10 @@
 
 #include <windows.h>
 
+#include "wide_text.h"
+
 namespace deep_links {
 namespace {
-
-std::wstring to_wide(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::string to_utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
 
 // Creates (or opens) the key and sets one string value; an empty name is the default value.
 runtime::Status set_string(const std::wstring& key_path, const wchar_t* name, const std::wstring& value) {
@@ -34,7 +18,7 @@ runtime::Status set_string(const std::wstring& key_path, const wchar_t* name, co
     RegCloseKey(key);
   }
   if (code != ERROR_SUCCESS) {
-    return runtime::Status::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + to_utf8(key_path) +
+    return runtime::Status::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + win32_text::to_utf8(key_path) +
                                  ": Windows error code " + std::to_string(code));
   }
   return runtime::ok_status();
@@ -44,13 +28,13 @@ runtime::Status set_string(const std::wstring& key_path, const wchar_t* name, co
 
 runtime::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
                                     const std::wstring& program_path) {
-  const std::wstring root = L"Software\\Classes\\" + to_wide(scheme);
+  const std::wstring root = L"Software\\Classes\\" + win32_text::to_wide(scheme);
   const struct {
     std::wstring key;
     const wchar_t* name;
     std::wstring value;
   } values[] = {
-      {root, L"", L"URL:" + to_wide(identifier) + L" protocol"},
+      {root, L"", L"URL:" + win32_text::to_wide(identifier) + L" protocol"},
       {root, L"URL Protocol", L""},
       {root + L"\\DefaultIcon", L"", program_path + L",0"},
       {root + L"\\shell\\open\\command", L"", L"\"" + program_path + L"\" \"%1\""},

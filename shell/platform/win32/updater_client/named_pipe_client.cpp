@@ -2,17 +2,10 @@
 
 #include <vector>
 
+#include "wide_text.h"
+
 namespace updater_client {
 namespace {
-
-std::wstring to_wide(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
 
 std::string error_text(DWORD code) { return "Windows error code " + std::to_string(code); }
 
@@ -81,7 +74,7 @@ runtime::Status PipeStream::read_to_end(std::string& out) {
 }
 
 std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode mode) {
-  const std::wstring path = to_wide(pipe_path);
+  const std::wstring path = win32_text::to_wide(pipe_path);
   const DWORD access = mode == OpenMode::DebugDirect ? (FILE_GENERIC_READ | FILE_GENERIC_WRITE)
                                                      : (GENERIC_READ | GENERIC_WRITE);
   auto open = [&] {
