@@ -27,6 +27,7 @@ SERVICE = os.path.join(PROGRAMS, "quorvelant-updater-service-test.exe")
 DEPLOYED_SERVICE = os.path.join(BUILD, "quorvelant-updater-service.exe")
 CLIENT = os.path.join(PROGRAMS, "pipe_client.exe")
 PROBE = os.path.join(PROGRAMS, "platform_probe.exe")
+UNIT_TESTS = os.path.join(PROGRAMS, "updater_service_unit_tests.exe")
 SERVICE_NAME = "QuorvelantUpdaterService"
 SERVICE_PIPE = r"\\.\pipe\quorvelant-updater-service"
 DEBUG_PIPE = r"\\.\pipe\quorvelant-updater-debug"
@@ -115,6 +116,12 @@ class WindowsServiceTest(unittest.TestCase):
 
     def clear_installer_log(self):
         shutil.rmtree(self.wine.drive_c("quorvelant-test"), ignore_errors=True)
+
+    def test_portable_unit_tables_pass_on_windows(self):
+        # Run from a Unix folder: Wine resolves the fixtures' Unix paths on drive Z:.
+        answer = self.wine.run(UNIT_TESTS, cwd=HERE, timeout=120)
+        self.assertEqual(answer.returncode, 0, answer.stdout[-3000:])
+        self.assertIn("[  PASSED  ]", answer.stdout)
 
     def test_console_start_without_debug_cannot_reach_the_service_manager(self):
         answer = self.wine.run(DEPLOYED_SERVICE)

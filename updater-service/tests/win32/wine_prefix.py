@@ -36,9 +36,9 @@ class WinePrefix:
     def drive_c(self, *parts):
         return os.path.join(self.folder, "drive_c", *parts)
 
-    def run(self, *arguments, env=None, timeout=60):
+    def run(self, *arguments, env=None, timeout=60, cwd=None):
         """Runs a Windows program to its end; returns the completed process (text output)."""
-        return subprocess.run([WINE, *arguments], env=dict(self.env, **(env or {})), timeout=timeout,
+        return subprocess.run([WINE, *arguments], env=dict(self.env, **(env or {})), timeout=timeout, cwd=cwd,
                               capture_output=True, text=True, encoding="utf-8", errors="replace")
 
     def start(self, *arguments, env=None):
