@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web native test-native test-web bench clean
+.PHONY: run test deps web native test-native test-web test-windows bench clean
 
 deps:
 	tools/install-deps.sh
@@ -24,10 +24,14 @@ test-native: native
 test-web: web
 	cd web && npm run test:all
 
-test: test-native test-web
+# The Windows programs, cross-built with mingw-w64 and run under Wine.
+test-windows: native
+	tools/windows-test.sh $(BUILD_DIR)
+
+test: test-native test-web test-windows
 
 bench: native
 	bench/run-all.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) web/dist web/node_modules
+	rm -rf $(BUILD_DIR) build-windows web/dist web/node_modules

@@ -11,7 +11,7 @@ set(QUORVELANT_ASSISTANT_URL "https://ai.jexahelpdesk.com" CACHE STRING "AI assi
 set(QUORVELANT_UPDATE_HOST "${QUORVELANT_PRODUCTION_HOST}" CACHE STRING "Host of the service's default update endpoint")
 
 # The one update-signing public key; a deployment points this at its own key file.
-set(QUORVELANT_UPDATE_PUBKEY_FILE "${PROJECT_SOURCE_DIR}/keys/update-signing-dev.pub"
+set(QUORVELANT_UPDATE_PUBKEY_FILE "${CMAKE_CURRENT_LIST_DIR}/../keys/update-signing-dev.pub"
     CACHE FILEPATH "minisign public-key file that signs updates")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUORVELANT_UPDATE_PUBKEY_FILE})
 execute_process(COMMAND base64 -w0 ${QUORVELANT_UPDATE_PUBKEY_FILE}

@@ -1,0 +1,21 @@
+#pragma once
+// Registers a URL scheme for the current user, so that opening such a URL starts the
+// program with the URL as its single argument:
+//   HKCU\Software\Classes\<scheme>                     (default) "URL:<identifier> protocol",
+//                                                      "URL Protocol" ""
+//   HKCU\Software\Classes\<scheme>\DefaultIcon         (default) "<program>,0"
+//   HKCU\Software\Classes\<scheme>\shell\open\command  (default) "\"<program>\" \"%1\""
+// Thread: any; every call rewrites the same values.
+
+#include <string>
+#include <string_view>
+
+#include "lib/runtime/result.h"
+
+namespace deep_links {
+
+// The failure names the key and the Windows error code.
+runtime::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
+                                    const std::wstring& program_path);
+
+}  // namespace deep_links
