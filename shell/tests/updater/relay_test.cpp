@@ -38,10 +38,13 @@ class Relay : public ::testing::Test {
     settings.worker.retry_delay = 200ms;
   }
 
-  Relayed relay(const std::string& request) {
+  // settle: how long to keep listening after the reply, for lines the worker prints after
+  // it has handed the reply over.
+  Relayed relay(const std::string& request, std::chrono::milliseconds settle = 0ms) {
     testing::internal::CaptureStdout();
     Relayed relayed;
     relayed.result = updater::communicate_with_updater_service(request, settings, cache, runtime::now_millis);
+    std::this_thread::sleep_for(settle);
     relayed.output = testing::internal::GetCapturedStdout();
     return relayed;
   }
@@ -84,7 +87,8 @@ const std::string kStatus = R"({"request_type":{"GetUpdateStatus":null}})";
 TEST_F(Relay, DebugModeAnswersThroughTheDirectAttemptAndSeesTheBuiltInKey) {
   auto service = start_debug_mode();
   const auto relayed = relay(
-      R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["http://127.0.0.1:9/"],"pub_key":"caller's own key"}}})");
+      R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["http://127.0.0.1:9/"],"pub_key":"caller's own key"}}})",
+      500ms);
   ASSERT_TRUE(relayed.result.is_ok()) << relayed.result.error() << relayed.output << read_file(log);
   const std::string sent = R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["http://127.0.0.1:9/"],"pub_key":")" +
                            std::string(updater::UPDATE_PUBLIC_KEY) + R"("}}})";
