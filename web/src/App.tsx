@@ -7,6 +7,9 @@ import { ChunkErrorReloadEffect } from "@/app/ChunkErrorReloadEffect";
 import { HostStartupEffect } from "@/app/host/HostStartupEffect";
 import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";
 import { TitleBarLayout } from "@/components/layout/titlebar/TitleBarLayout";
+import { GlobalDeepLinkHandler } from "@/features/auth-signin/GlobalDeepLinkHandler";
+import { MicrosoftLoginDialog } from "@/features/auth-signin/MicrosoftLoginDialog";
+import { WebSocketProvider } from "@/features/realtime/WebSocketProvider";
 import type { AppRouter } from "@/routes/router";
 import type { RouteAuth } from "@/routes/routerContext";
 
@@ -32,7 +35,11 @@ export function App({ router }: { router: AppRouter }) {
         <HostStartupEffect />
         <ChunkErrorReloadEffect />
         <TitleBarLayout>
-          <RouterWithSession router={router} />
+          <MicrosoftLoginDialog />
+          <WebSocketProvider navigate={(options) => void router.navigate(options as never)}>
+            <GlobalDeepLinkHandler />
+            <RouterWithSession router={router} />
+          </WebSocketProvider>
         </TitleBarLayout>
       </ThemeProvider>
     </Provider>
