@@ -1,7 +1,9 @@
 import { defineConfig } from "vitest/config";
+import { fileURLToPath, URL } from "node:url";
 
 // Browser tests: Debian's Chromium against the built app and the fake back end on loopback.
 export default defineConfig({
+  resolve: { alias: { "@": fileURLToPath(new URL("./src", import.meta.url)) } },
   test: {
     environment: "node",
     include: ["e2e/**/*.e2e.ts"],

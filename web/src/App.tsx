@@ -35,6 +35,7 @@ export function App({ router }: { router: AppRouter }) {
         <HostStartupEffect />
         <ChunkErrorReloadEffect />
         <TitleBarLayout>
+          {/* The store-update prompt follows the router. */}
           <MicrosoftLoginDialog />
           <WebSocketProvider navigate={(options) => void router.navigate(options as never)}>
             <GlobalDeepLinkHandler />

@@ -1,9 +1,8 @@
-import { useEffect, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Spinner } from "@/components/ui/misc";
-import { claimChunkReload, isChunkLoadError } from "@/lib/chunkReload";
 import { pageNavigation } from "@/lib/navigation";
 import { GridBackground } from "./GridBackground";
+import { useUpdateReload } from "./useUpdateReload";
 
 export function UpdatingNotice({ title }: { title: string }) {
   return (
@@ -23,12 +22,7 @@ function describe(error: unknown): string {
 }
 
 export function ErrorPage({ error }: { error: unknown }) {
-  const [reloading] = useState(() => isChunkLoadError(error, undefined, true) && claimChunkReload());
-  useEffect(() => {
-    if (!reloading) return;
-    const timer = setTimeout(() => pageNavigation.reload(), 1500);
-    return () => clearTimeout(timer);
-  }, [reloading]);
+  const reloading = useUpdateReload(error, { delayMs: 1500, ignoreCase: true });
 
   if (reloading) return <UpdatingNotice title="New app version available" />;
   return (

@@ -1,4 +1,4 @@
-import { useCallback, useRef } from "react";
+import { useMemo, useRef } from "react";
 
 /**
  * Numbers each request; `isCurrent(id)` is false once a newer one started, so a late answer to
@@ -6,7 +6,11 @@ import { useCallback, useRef } from "react";
  */
 export function useLatestRequest() {
   const latest = useRef(0);
-  const begin = useCallback(() => ++latest.current, []);
-  const isCurrent = useCallback((id: number) => id === latest.current, []);
-  return { begin, isCurrent };
+  return useMemo(
+    () => ({
+      begin: () => ++latest.current,
+      isCurrent: (id: number) => id === latest.current,
+    }),
+    [],
+  );
 }

@@ -1,22 +1,13 @@
 import { useState } from "react";
 import { useAppSelector } from "@/app/hooks";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuSeparator,
-  DropdownMenuSub,
-  DropdownMenuSubContent,
-  DropdownMenuSubTrigger,
-  DropdownMenuTrigger,
-} from "@/components/ui/menu";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { isInsideHost, opener } from "@/lib/host";
 import { appSettingsDefaults } from "@/lib/settings";
 import { ProfileDialog } from "../profile/ProfileDialog";
 import { UserIdentity } from "../profile/UserIdentity";
 import { useSignOutAction } from "../profile/useSignOutAction";
-import { ThemeControl } from "../theme/ThemeControl";
+import { ThemeSubmenu } from "../theme/ThemeSubmenu";
 import { AppDownloadDialog, type StoreChoice } from "./AppDownloadDialog";
 
 type Environment = "desktop-host" | "browser-pc" | "browser-mac" | "browser-ios" | "browser-android";
@@ -60,12 +51,7 @@ export function HeaderUserMenu() {
           </div>
           <DropdownMenuSeparator />
           <DropdownMenuItem onSelect={() => setProfileOpen(true)}>Profile</DropdownMenuItem>
-          <DropdownMenuSub>
-            <DropdownMenuSubTrigger>Theme</DropdownMenuSubTrigger>
-            <DropdownMenuSubContent>
-              <ThemeControl />
-            </DropdownMenuSubContent>
-          </DropdownMenuSub>
+          <ThemeSubmenu />
           <DropdownMenuSeparator />
           {/* "Check for Updates" joins the desktop entries with the update client. */}
           {env === "browser-pc" && (

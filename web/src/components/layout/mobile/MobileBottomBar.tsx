@@ -1,9 +1,11 @@
 import { useEffect, useState } from "react";
 import { Link, useRouterState } from "@tanstack/react-router";
-import { Inbox, LogOut, Menu, MessageSquare, Monitor, PlusCircle, type LucideIcon } from "lucide-react";
+import { Inbox, LayoutDashboard, LogOut, Menu, MessageSquare, Monitor, PlusCircle, Settings, User as UserIcon, type LucideIcon } from "lucide-react";
 import { useAppSelector } from "@/app/hooks";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
 import { usePermissions } from "@/features/auth/usePermissions";
+import { ADMIN_ROLES, hasRole, STAFF_ROLES } from "@/features/auth/types";
+import { ProfileDialog } from "../profile/ProfileDialog";
 import { useSignOutAction } from "../profile/useSignOutAction";
 import { UserIdentity } from "../profile/UserIdentity";
 import { ThemeControl } from "../theme/ThemeControl";
@@ -55,6 +57,7 @@ export function MobileBottomBar() {
   const user = useAppSelector((state) => state.auth.user);
   const pathname = useRouterState({ select: (state) => state.location.pathname });
   const [moreOpen, setMoreOpen] = useState(false);
+  const [profileOpen, setProfileOpen] = useState(false);
   const signOut = useSignOutAction({ keepCachedPhone: true });
   const safeArea = useSafeArea(0);
   if (!phone) return null;
@@ -86,12 +89,33 @@ export function MobileBottomBar() {
               {item.name}
             </Link>
           ))}
+          {hasRole(user?.role, STAFF_ROLES) && (
+            <Link to="/dashboard/hud" className="flex items-center gap-2" onClick={() => setMoreOpen(false)}>
+              <LayoutDashboard className="size-4" aria-hidden /> HUD
+            </Link>
+          )}
+          {/* Slot: "Notifications" opens the notifications panel. */}
+          <button
+            className="flex items-center gap-2 text-left"
+            onClick={() => {
+              setMoreOpen(false);
+              setProfileOpen(true);
+            }}
+          >
+            <UserIcon className="size-4" aria-hidden /> Profile
+          </button>
+          {hasRole(user?.role, ADMIN_ROLES) && (
+            <Link to="/dashboard/admin/settings/general" className="flex items-center gap-2" onClick={() => setMoreOpen(false)}>
+              <Settings className="size-4" aria-hidden /> Settings
+            </Link>
+          )}
           <ThemeControl />
           <button className="flex items-center gap-2 text-left" disabled={signOut.busy} onClick={() => void signOut.run()}>
             <LogOut className="size-4" aria-hidden /> {signOut.busy ? "Logging out..." : "Log out"}
           </button>
         </DialogContent>
       </Dialog>
+      <ProfileDialog open={profileOpen} onOpenChange={setProfileOpen} />
     </>
   );
 }

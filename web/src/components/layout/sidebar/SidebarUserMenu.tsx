@@ -1,20 +1,11 @@
 import { useState } from "react";
 import { LogOut, Palette, User as UserIcon } from "lucide-react";
 import { useAppSelector } from "@/app/hooks";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuSeparator,
-  DropdownMenuSub,
-  DropdownMenuSubContent,
-  DropdownMenuSubTrigger,
-  DropdownMenuTrigger,
-} from "@/components/ui/menu";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
 import { ProfileDialog } from "../profile/ProfileDialog";
 import { UserIdentity } from "../profile/UserIdentity";
 import { useSignOutAction } from "../profile/useSignOutAction";
-import { ThemeControl } from "../theme/ThemeControl";
+import { ThemeSubmenu } from "../theme/ThemeSubmenu";
 
 export function SidebarUserMenu({ collapsed }: { collapsed: boolean }) {
   const user = useAppSelector((state) => state.auth.user);
@@ -32,14 +23,7 @@ export function SidebarUserMenu({ collapsed }: { collapsed: boolean }) {
           <DropdownMenuItem onSelect={() => setProfileOpen(true)}>
             <UserIcon className="size-4" aria-hidden /> Profile
           </DropdownMenuItem>
-          <DropdownMenuSub>
-            <DropdownMenuSubTrigger>
-              <Palette className="size-4" aria-hidden /> Theme
-            </DropdownMenuSubTrigger>
-            <DropdownMenuSubContent>
-              <ThemeControl />
-            </DropdownMenuSubContent>
-          </DropdownMenuSub>
+          <ThemeSubmenu icon={<Palette className="size-4" aria-hidden />} />
           <DropdownMenuSeparator />
           <DropdownMenuItem onSelect={() => void signOut.run()} disabled={signOut.busy}>
             <LogOut className="size-4" aria-hidden /> Log out
