@@ -9,7 +9,9 @@ import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";
 import { TitleBarLayout } from "@/components/layout/titlebar/TitleBarLayout";
 import { GlobalDeepLinkHandler } from "@/features/auth-signin/GlobalDeepLinkHandler";
 import { MicrosoftLoginDialog } from "@/features/auth-signin/MicrosoftLoginDialog";
+import { PendingNotificationEffect } from "@/features/push/PendingNotificationEffect";
 import { WebSocketProvider } from "@/features/realtime/WebSocketProvider";
+import { DesktopUpdateEffect } from "@/features/updater/DesktopUpdateEffect";
 import type { AppRouter } from "@/routes/router";
 import type { RouteAuth } from "@/routes/routerContext";
 
@@ -33,6 +35,8 @@ export function App({ router }: { router: AppRouter }) {
     <Provider store={store}>
       <ThemeProvider>
         <HostStartupEffect />
+        <DesktopUpdateEffect />
+        <PendingNotificationEffect />
         <ChunkErrorReloadEffect />
         <TitleBarLayout>
           {/* The store-update prompt follows the router. */}

@@ -86,6 +86,8 @@ export function NotificationBell() {
     });
     const offPush = onWindowEvent<PushOpenDetail>(PUSH_NOTIFICATION_OPEN_EVENT, (detail) => {
       if (detail?.notification_id === undefined) return;
+      // A host's own request to open the dialog is passed on again a second later; take that copy only.
+      if (detail.action === "open_notification_modal" && detail._source !== "pageheader_redirect") return;
       void (async () => {
         try {
           if (detail.route && pathRef.current !== `/${detail.route}`) await navigate({ to: `/${detail.route}` });

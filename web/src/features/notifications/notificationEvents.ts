@@ -6,6 +6,7 @@ export const PUSH_NOTIFICATION_OPEN_EVENT = "pushNotificationOpen";
 export interface PushOpenDetail {
   notification_id: string | number;
   route?: string;
+  action?: string;
   _source?: string;
 }
 

@@ -48,7 +48,7 @@ function desktop(service: ReturnType<typeof scriptedService>, focused: boolean, 
   );
 }
 
-const dialogs = (bridge: FakeBridge) => bridge.calls.filter((call) => call.cmd.startsWith("plugin:dialog|")).map((call) => ({ cmd: call.cmd, ...call.args }));
+const dialogs = (bridge: FakeBridge) => bridge.calls.filter((call) => call.cmd.startsWith("plugin:dialog|")).map((call) => ({ cmd: call.cmd, ...call.args }) as Record<string, unknown>);
 
 describe("runUpdateCheck", () => {
   beforeEach(() => {
