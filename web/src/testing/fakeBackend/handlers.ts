@@ -1,4 +1,5 @@
 import { http, HttpResponse, type RequestHandler } from "msw";
+import { featureHandlers } from "./featureHandlers";
 import { fakeBackend, freshAccessToken } from "./state";
 
 /** Notes a request the fake back end saw (tests read `fakeBackend.requests`). */
@@ -18,6 +19,7 @@ const json = (body: unknown, status = 200) => HttpResponse.json(body as never, {
 export function fakeBackendHandlers(origin = "*"): RequestHandler[] {
   const at = (path: string) => `${origin}/api${path}`;
   return [
+    ...featureHandlers(at),
     http.get(at("/me"), () =>
       fakeBackend.meStatus === 200
         ? json({ user: fakeBackend.me, companies: fakeBackend.companies, remote_access: true, is_office_open: true, is_online_chat_agent: false })
