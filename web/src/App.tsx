@@ -12,6 +12,7 @@ import { MicrosoftLoginDialog } from "@/features/auth-signin/MicrosoftLoginDialo
 import { PendingNotificationEffect } from "@/features/push/PendingNotificationEffect";
 import { WebSocketProvider } from "@/features/realtime/WebSocketProvider";
 import { DesktopUpdateEffect } from "@/features/updater/DesktopUpdateEffect";
+import { StoreUpdatePrompt } from "@/features/updater/StoreUpdatePrompt";
 import type { AppRouter } from "@/routes/router";
 import type { RouteAuth } from "@/routes/routerContext";
 
@@ -39,12 +40,12 @@ export function App({ router }: { router: AppRouter }) {
         <PendingNotificationEffect />
         <ChunkErrorReloadEffect />
         <TitleBarLayout>
-          {/* The store-update prompt follows the router. */}
           <MicrosoftLoginDialog />
           <WebSocketProvider navigate={(options) => void router.navigate(options as never)}>
             <GlobalDeepLinkHandler />
             <RouterWithSession router={router} />
           </WebSocketProvider>
+          <StoreUpdatePrompt />
         </TitleBarLayout>
       </ThemeProvider>
     </Provider>
