@@ -1,5 +1,5 @@
 import { useEffect, useState, type ReactNode } from "react";
-import { useForm } from "react-hook-form";
+import { useForm, type UseFormRegisterReturn } from "react-hook-form";
 import { zodResolver } from "@hookform/resolvers/zod";
 import { isAxiosError } from "axios";
 import { toast } from "sonner";
@@ -24,6 +24,31 @@ interface Props {
 }
 
 const selectLook = "h-9 w-full rounded-md border bg-background px-3 text-sm";
+
+interface ChoiceFieldProps {
+  id: string;
+  label: string;
+  options: readonly string[];
+  labelOf: (value: string) => string;
+  error?: string;
+  field: UseFormRegisterReturn;
+}
+
+function ChoiceField({ id, label, options, labelOf, error, field }: ChoiceFieldProps) {
+  return (
+    <div>
+      <Label htmlFor={id}>{label}</Label>
+      <select id={id} className={selectLook} {...field}>
+        {options.map((value) => (
+          <option key={value} value={value}>
+            {labelOf(value)}
+          </option>
+        ))}
+      </select>
+      {error && <p className="text-xs text-destructive">{error}</p>}
+    </div>
+  );
+}
 
 /** Two steps: write (or pick a template), then confirm and send. */
 export function SendNotificationDialog({ mode, companyId, companyName, userCount, trigger, open: controlledOpen, onOpenChange, onClose, onSuccess, template }: Props) {
@@ -144,28 +169,8 @@ export function SendNotificationDialog({ mode, companyId, companyName, userCount
             <textarea id="notification-message" rows={5} placeholder="Enter notification message" className="rounded-md border bg-background p-2 text-sm" {...form.register("message")} />
             {errors.message && <p className="text-xs text-destructive">{errors.message.message}</p>}
             <div className="grid grid-cols-2 gap-3">
-              <div>
-                <Label htmlFor="notification-type">Type</Label>
-                <select id="notification-type" className={selectLook} {...form.register("type")}>
-                  {NOTIFICATION_TYPES.map((type) => (
-                    <option key={type} value={type}>
-                      {typeLabel(type)}
-                    </option>
-                  ))}
-                </select>
-                {errors.type && <p className="text-xs text-destructive">{errors.type.message}</p>}
-              </div>
-              <div>
-                <Label htmlFor="notification-priority">Priority</Label>
-                <select id="notification-priority" className={selectLook} {...form.register("priority")}>
-                  {NOTIFICATION_PRIORITIES.map((priority) => (
-                    <option key={priority} value={priority}>
-                      {priorityLabel(priority)}
-                    </option>
-                  ))}
-                </select>
-                {errors.priority && <p className="text-xs text-destructive">{errors.priority.message}</p>}
-              </div>
+              <ChoiceField id="notification-type" label="Type" options={NOTIFICATION_TYPES} labelOf={typeLabel} error={errors.type?.message} field={form.register("type")} />
+              <ChoiceField id="notification-priority" label="Priority" options={NOTIFICATION_PRIORITIES} labelOf={priorityLabel} error={errors.priority?.message} field={form.register("priority")} />
             </div>
             <DialogFooter>
               <Button type="button" variant="outline" onClick={() => setOpen(false)}>

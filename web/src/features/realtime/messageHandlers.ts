@@ -20,6 +20,13 @@ export interface MessageContext {
 // Server messages are loose JSON; each handler checks the keys it reads.
 type Handler = (message: Record<string, any>, context: MessageContext) => void;
 
+type ToastAction = { label: string; onClick: () => void };
+
+/** A chat request or invitation stays until acted on, declined or dismissed by the channel. */
+function chatRequestToast(show: typeof toast.info, title: string, id: string, text: string, action: ToastAction, chatId: string | number) {
+  show(title, { id, description: text, action, cancel: { label: "Decline", onClick: () => dismissChatToasts(chatId) }, closeButton: true, duration: Infinity });
+}
+
 const raise = (name: string, detail: unknown) => window.dispatchEvent(new CustomEvent(name, { detail }));
 const onChatPage = (context: MessageContext) => context.pathname.includes("/dashboard/chat");
 
@@ -43,28 +50,14 @@ const handlers: Record<string, Handler> = {
     if (onChatPage(context)) return;
     const guest = message.client?.type === "guest" ? " (Guest)" : "";
     const text = `${message.invited_by} has invited you to join a chat with ${message.client?.name}${guest}`;
-    toast.info("Chat Invitation", {
-      id: `chat-invitation-${message.chat_id}`,
-      description: text,
-      action: { label: "Join", onClick: () => void takeChat("join", message.chat_id, context.navigate) },
-      cancel: { label: "Decline", onClick: () => dismissChatToasts(message.chat_id) },
-      closeButton: true,
-      duration: Infinity,
-    });
+    chatRequestToast(toast.info, "Chat Invitation", `chat-invitation-${message.chat_id}`, text, { label: "Join", onClick: () => void takeChat("join", message.chat_id, context.navigate) }, message.chat_id);
     context.attention(text);
   },
 
   chat_available: (message, context) => {
     if (onChatPage(context)) return;
     const text = `${message.client?.name || "Guest"} has requested a new chat`;
-    toast.success("New Chat Request", {
-      id: `new-chat-${message.chat_id}`,
-      description: text,
-      action: { label: "Answer", onClick: () => void takeChat("answer", message.chat_id, context.navigate) },
-      cancel: { label: "Decline", onClick: () => dismissChatToasts(message.chat_id) },
-      closeButton: true,
-      duration: Infinity,
-    });
+    chatRequestToast(toast.success, "New Chat Request", `new-chat-${message.chat_id}`, text, { label: "Answer", onClick: () => void takeChat("answer", message.chat_id, context.navigate) }, message.chat_id);
     context.attention(text);
   },
 
