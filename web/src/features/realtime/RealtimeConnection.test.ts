@@ -151,3 +151,20 @@ describe("RealtimeConnection", () => {
     expect(latest().url).toBe("ws://x/ws/?uuid=u&token=t2");
   });
 });
+
+describe("RealtimeConnection owner lifecycle", () => {
+  beforeEach(() => {
+    vi.useFakeTimers();
+    FakeSocket.all = [];
+  });
+  afterEach(() => vi.useRealTimers());
+
+  it("connects again after its owner is unmounted and mounted again", async () => {
+    const { connection } = makeConnection();
+    connection.dispose();
+    connection.mount();
+    connection.restart();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(FakeSocket.all).toHaveLength(1);
+  });
+});

@@ -60,6 +60,11 @@ export class RealtimeConnection {
     void this.connect();
   }
 
+  /** Marks the owner as mounted again (React may unmount and remount the same owner). */
+  mount(): void {
+    this.mounted = true;
+  }
+
   dispose(): void {
     this.mounted = false;
     this.teardown(true);

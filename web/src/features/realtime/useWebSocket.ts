@@ -49,7 +49,10 @@ export function useWebSocket(address: string, navigate: ChatNavigate): WebSocket
     [address, dispatch],
   );
 
-  useEffect(() => () => connection.dispose(), [connection]);
+  useEffect(() => {
+    connection.mount();
+    return () => connection.dispose();
+  }, [connection]);
   useEffect(() => connection.restart(), [connection, isAuthenticated, uuid]);
 
   const snapshot = useSyncExternalStore(connection.subscribe, () => connection.snapshot);
