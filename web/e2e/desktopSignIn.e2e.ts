@@ -16,8 +16,8 @@ type HostCall = { cmd: string; args: Record<string, unknown> };
 type FakeHost = { calls: HostCall[]; deliver: (event: string, payload: unknown, windowLabel?: string) => void };
 
 /** A stand-in for the desktop host's bridge, with a way for the test to deliver host events. */
-async function installFakeHost() {
-  await page.addInitScript(() => {
+async function installFakeHost(platform = "linux") {
+  await page.addInitScript((hostPlatform: string) => {
     const calls: { cmd: string; args: Record<string, unknown> }[] = [];
     const listeners = new Map<string, Set<(event: unknown) => void>>();
     const tokens = new Map<string, string>();
@@ -27,9 +27,11 @@ async function installFakeHost() {
     };
     window.__QUORVELANT__ = {
       windowLabel: "main",
-      platform: "linux",
+      platform: hostPlatform,
       invoke: async (cmd: string, args: Record<string, unknown> = {}) => {
         calls.push({ cmd, args });
+        // The iOS web-authentication session finishing without handing back a session.
+        if (cmd === "plugin:web-auth|authenticate") return { success: true };
         if (cmd === "store_token") tokens.set(String(args.key), String(args.value));
         if (cmd === "get_token") return tokens.get(String(args.key)) ?? null;
         if (cmd === "get_app_version") return "0.3.17";
@@ -43,7 +45,7 @@ async function installFakeHost() {
         return () => set.delete(handler);
       },
     } as never;
-  });
+  }, platform);
 }
 
 const hostCalls = () => page.evaluate(() => (window as unknown as { __host: FakeHost }).__host.calls);
@@ -67,7 +69,6 @@ beforeEach(async () => {
   page = await context.newPage();
   await page.goto(url("/unauthorized"));
   await page.evaluate(() => localStorage.clear());
-  await installFakeHost();
 });
 
 afterEach(async () => {
@@ -75,6 +76,8 @@ afterEach(async () => {
 });
 
 describe("Microsoft sign-in inside the desktop host", () => {
+  beforeEach(() => installFakeHost());
+
   it("opens the sign-in window and completes on the success event from that window", async () => {
     await page.goto(url("/login"));
     await page.getByRole("button", { name: "Sign in with Microsoft" }).click();
@@ -101,5 +104,19 @@ describe("Microsoft sign-in inside the desktop host", () => {
     await page.evaluate(() => localStorage.setItem("microsoft_signin_pending_until", String(Date.now() + 60_000)));
     await deliver("deep-link", { source: "second_instance", timestamp: "2026-12-17 20:00:01 UTC", url: link });
     await page.waitForURL(url("/dashboard/support"));
+  });
+});
+
+describe("Microsoft sign-in that hands on without a session", () => {
+  it("says the sign-in was not completed instead of claiming it was", async () => {
+    await installFakeHost("ios");
+    await page.clock.install();
+    await page.goto(url("/login"));
+    await page.getByRole("button", { name: "Sign in with Microsoft" }).click();
+    await page.getByRole("button", { name: "Signing in..." }).waitFor();
+    await page.clock.runFor(11_000);
+    await page.getByText("Sign-in was not completed. Please try again.").waitFor();
+    expect(await page.getByText(/Authentication completed/).count()).toBe(0);
+    await page.getByRole("button", { name: "Sign in with Microsoft" }).waitFor();
   });
 });

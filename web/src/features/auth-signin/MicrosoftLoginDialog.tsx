@@ -2,9 +2,14 @@ import { useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogTitle } from "@/components/ui/dialog";
+import { dialog, isInsideHost } from "@/lib/host";
 import { microsoftLoginDialog } from "./microsoftLoginDialogControl";
 
 const PROCESSING_LIMIT_MS = 60_000;
+
+// Inside the host the question is the host's own dialog; a page prompt may not be shown there.
+const confirmQuestion = (question: string): Promise<boolean> =>
+  isInsideHost() ? dialog.confirm(question).catch(() => false) : Promise.resolve(window.confirm(question));
 
 /** Tells the user a Microsoft sign-in is being completed; mounted once at the application root. */
 export function MicrosoftLoginDialog() {
@@ -39,14 +44,14 @@ export function MicrosoftLoginDialog() {
     setOpen(false);
     setProcessing(false);
   };
-  const askToCancel = (question: string) => {
-    if (!window.confirm(question)) return;
+  const askToCancel = async (question: string) => {
+    if (!(await confirmQuestion(question))) return;
     close();
     toast.info("Authentication cancelled", { description: "You can try signing in again" });
   };
   const onOpenChange = (next: boolean) => {
     if (next) return;
-    if (processing) askToCancel("Authentication is still in progress. Are you sure you want to close this dialog?");
+    if (processing) void askToCancel("Authentication is still in progress. Are you sure you want to close this dialog?");
     else close();
   };
 
@@ -63,7 +68,7 @@ export function MicrosoftLoginDialog() {
                 <span key={dot} className="size-2 animate-pulse rounded-full bg-primary" style={{ animationDelay: `${dot * 150}ms` }} />
               ))}
             </div>
-            <Button variant="outline" onClick={() => askToCancel("Authentication is still in progress. Are you sure you want to cancel?")}>
+            <Button variant="outline" onClick={() => void askToCancel("Authentication is still in progress. Are you sure you want to cancel?")}>
               Cancel Authentication
             </Button>
           </>
