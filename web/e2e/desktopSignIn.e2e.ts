@@ -104,6 +104,8 @@ describe("Microsoft sign-in inside the desktop host", () => {
     await page.evaluate(() => localStorage.setItem("microsoft_signin_pending_until", String(Date.now() + 60_000)));
     await deliver("deep-link", { source: "second_instance", timestamp: "2026-12-17 20:00:01 UTC", url: link });
     await page.waitForURL(url("/dashboard/support"));
+    await page.getByText("Successfully signed in with Microsoft").waitFor();
+    expect((await hostCalls()).filter((call) => call.cmd === "store_token").map((call) => call.args.key)).toEqual(["refresh_token", "access_token"]);
   });
 });
 

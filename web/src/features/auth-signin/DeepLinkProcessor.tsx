@@ -1,6 +1,6 @@
 import { useEffect } from "react";
 import { toast } from "sonner";
-import { pageNavigation } from "@/lib/navigation";
+import { useNavigate } from "@tanstack/react-router";
 import { deepLinkRun } from "./deepLinkRun";
 import { microsoftLoginDialog } from "./microsoftLoginDialogControl";
 import { oauthApi } from "./oauthApi";
@@ -8,9 +8,9 @@ import { PENDING_DEEP_LINK_KEY } from "./processPendingDeepLink";
 import { applyExchangeAnswer, settleAndLoadUser } from "./sessionFromExchange";
 import { endSignInAttempt, isSignInPending } from "./signInAttempt";
 import { isSignInLink, linkText, sessionIdOf } from "./signInLink";
+import { goAfterSignIn, attachSignInRouter } from "./signInNavigation";
 
 export const APP_DEEP_LINK_EVENT = "app-deep-link";
-const TICKETS_AFTER_SIGN_IN = "/dashboard/inbox/my-tickets?page=1&summary=&view=list";
 
 const failed = (description = "Please try again") => toast.error("Authentication failed", { description });
 
@@ -19,7 +19,7 @@ async function exchange(sessionId: string): Promise<void> {
     const answer = await oauthApi.retrieveOAuthTokens(sessionId);
     if (!answer) {
       failed();
-      pageNavigation.load("/login");
+      goAfterSignIn("/login");
       deepLinkRun.release();
       return;
     }
@@ -29,11 +29,12 @@ async function exchange(sessionId: string): Promise<void> {
     localStorage.removeItem(PENDING_DEEP_LINK_KEY);
     deepLinkRun.release();
     const user = await settleAndLoadUser(answer.access);
-    pageNavigation.load(user?.role === "GUEST" ? "/dashboard/guest" : TICKETS_AFTER_SIGN_IN);
+    if (user?.role === "GUEST") goAfterSignIn("/dashboard/guest");
+    else goAfterSignIn("/dashboard/inbox/my-tickets", { page: 1, summary: "", view: "list" });
   } catch (error) {
     console.error("Failed to complete the sign-in link:", error);
     failed();
-    pageNavigation.load("/login");
+    goAfterSignIn("/login");
     deepLinkRun.release();
   }
 }
@@ -71,6 +72,8 @@ export async function handleAppDeepLink(link: string): Promise<void> {
 
 /** Mounted with every top-level page: finishes a stored sign-in link and takes new ones. */
 export function DeepLinkProcessor() {
+  const navigate = useNavigate();
+  useEffect(() => attachSignInRouter(navigate as never), [navigate]);
   useEffect(() => {
     const stored = localStorage.getItem(PENDING_DEEP_LINK_KEY);
     if (stored && !deepLinkRun.busy) {

@@ -1,11 +1,11 @@
 import { toast } from "sonner";
-import { pageNavigation } from "@/lib/navigation";
 import { deepLinkRun } from "./deepLinkRun";
 import { homeForRole } from "./returnTarget";
 import { applyExchangeAnswer, settleAndLoadUser } from "./sessionFromExchange";
 import { oauthApi } from "./oauthApi";
 import { endSignInAttempt } from "./signInAttempt";
 import { sessionIdOf } from "./signInLink";
+import { goAfterSignIn } from "./signInNavigation";
 
 export const PENDING_DEEP_LINK_KEY = "pendingDeepLink";
 
@@ -39,7 +39,7 @@ export async function processPendingDeepLink(): Promise<void> {
     localStorage.removeItem(PENDING_DEEP_LINK_KEY);
     deepLinkRun.release();
     const user = await settleAndLoadUser(answer.access);
-    pageNavigation.load(user?.role === "GUEST" ? homeForRole("GUEST") : "/dashboard/support");
+    goAfterSignIn(homeForRole(user?.role === "GUEST" ? "GUEST" : undefined));
     toast.success("Successfully signed in with Microsoft", { description: "Welcome back to Quorvelant" });
   } catch (error) {
     console.error("Failed to complete the sign-in link:", error);
