@@ -144,4 +144,22 @@ describe("signed in with the realtime channel", () => {
     await page.getByTestId("unread-badge").filter({ hasText: "2" }).waitFor();
     await panel.getByText("3 notifications").waitFor();
   });
+
+  it("pages the panel and marks all read although the visible page has no unread row", async () => {
+    featureBackend.notifications = Array.from({ length: 26 }, (_, index) => makeNotification(100 - index, { is_read: index < 25 }));
+    await page.goto(url("/dashboard/support"));
+    await page.getByTestId("splash").waitFor({ state: "detached" });
+    await page.getByRole("button", { name: "Notifications" }).click();
+    await page.getByRole("button", { name: "See all recent activity" }).click();
+    const panel = page.getByTestId("notifications-panel");
+    await panel.getByText("Page 1 of 2").waitFor();
+    await panel.getByText("1-25 of 26").waitFor();
+    await panel.getByRole("button", { name: "Mark all as read" }).click();
+    await page.getByRole("alertdialog").getByRole("button", { name: "Mark All as Read" }).click();
+    await page.getByText("Successfully marked 1 notifications as read").waitFor();
+    await page.getByTestId("unread-badge").waitFor({ state: "detached" });
+    expect(featureBackend.notifications.every((item) => item.is_read)).toBe(true);
+    await panel.getByRole("button", { name: "Next page" }).click();
+    await panel.getByText("26-26 of 26").waitFor();
+  });
 });

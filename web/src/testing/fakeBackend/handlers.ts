@@ -19,7 +19,6 @@ const json = (body: unknown, status = 200) => HttpResponse.json(body as never, {
 export function fakeBackendHandlers(origin = "*"): RequestHandler[] {
   const at = (path: string) => `${origin}/api${path}`;
   return [
-    ...featureHandlers(at),
     http.get(at("/me"), () =>
       fakeBackend.meStatus === 200
         ? json({ user: fakeBackend.me, companies: fakeBackend.companies, remote_access: true, is_office_open: true, is_online_chat_agent: false })
@@ -45,5 +44,6 @@ export function fakeBackendHandlers(origin = "*"): RequestHandler[] {
       fakeBackend.impersonating = false;
       return json({ success: true, message: "Stopped" });
     }),
+    ...featureHandlers(at),
   ];
 }
