@@ -22,7 +22,7 @@ async function readBody(request: IncomingMessage): Promise<Buffer> {
 }
 
 /** Serves dist like the host does (unknown paths get index.html) and answers /api from the fake back end. */
-export async function startFakeServer(): Promise<{ origin: string; close: () => Promise<void> }> {
+export async function startFakeServer(): Promise<{ origin: string; server: Server; close: () => Promise<void> }> {
   if (!existsSync(join(DIST, "index.html"))) throw new Error("dist/index.html is missing: run `npm run build` first");
   let origin = "";
   const handlers = () => fakeBackendHandlers(origin);
@@ -68,5 +68,5 @@ export async function startFakeServer(): Promise<{ origin: string; close: () => 
   });
   await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
   origin = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-  return { origin, close: () => new Promise((resolve) => server.close(() => resolve())) };
+  return { origin, server, close: () => new Promise((resolve) => server.close(() => resolve())) };
 }
