@@ -35,7 +35,12 @@ function scriptedService() {
   };
 }
 
-function desktop(service: ReturnType<typeof scriptedService>, focused: boolean, answers: Record<string, (args: Record<string, unknown>) => unknown> = {}): FakeBridge {
+function desktop(
+  service: ReturnType<typeof scriptedService>,
+  focused: boolean,
+  answers: Record<string, (args: Record<string, unknown>) => unknown> = {},
+  platform = "windows",
+): FakeBridge {
   return installFakeBridge(
     {
       communicate_with_updater_service: service.command,
@@ -44,7 +49,7 @@ function desktop(service: ReturnType<typeof scriptedService>, focused: boolean, 
       "plugin:dialog|ask": () => true,
       ...answers,
     },
-    { platform: "windows" },
+    { platform },
   );
 }
 
@@ -96,6 +101,18 @@ describe("runUpdateCheck", () => {
     await done;
     expect(dialogs(bridge).map((dialog) => dialog.cmd)).toEqual(["plugin:dialog|ask"]);
     expect(service.requests.some((text) => text.includes("DownloadAndInstall"))).toBe(false);
+  });
+
+  it.each([
+    ["linux", "Update Available"],
+    ["macos", "No Update Available"],
+  ])("on %s asks the service (Windows and Linux only), ending in %s", async (platform, title) => {
+    const service = scriptedService();
+    const bridge = desktop(service, true, { "plugin:dialog|ask": () => false, "plugin:updater|check": () => null }, platform);
+    const done = runUpdateCheck(true);
+    await vi.advanceTimersByTimeAsync(10_000);
+    await done;
+    expect(dialogs(bridge).map((dialog) => dialog.title)).toEqual([title]);
   });
 
   it("drops an automatic check within an hour of the last one", async () => {

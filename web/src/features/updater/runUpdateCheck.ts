@@ -8,6 +8,8 @@ import { UpdaterServiceClient } from "./UpdaterServiceClient";
 import { withTimeout } from "./withTimeout";
 
 const INSTALL_LIMIT_MS = 30_000;
+// Where the updater service runs beside the program (Windows service, systemd unit on Linux).
+const SERVICE_PLATFORMS: readonly string[] = ["windows", "linux"];
 
 const nextFrame = () => new Promise<void>((resolve) => requestAnimationFrame(() => resolve()));
 
@@ -103,7 +105,7 @@ export async function runUpdateCheck(manual: boolean): Promise<void> {
     await nextFrame();
     if (manual && state.activeManualCheckId !== id) return;
     const silent = !manual && (await unfocusedFor()) >= SILENT_INSTALL_IDLE_MS;
-    if ((await osPlatform()) !== "windows") {
+    if (!SERVICE_PLATFORMS.includes(await osPlatform())) {
       await runStandardUpdate(manual, silent);
       return;
     }
