@@ -7,7 +7,8 @@ started in debug mode or, under the service's test service manager, in service m
 
 1. The sign-in page starts a Microsoft sign-in (the sign-in window opens on the fake back
    end); a second start of the program with a sign-in link completes it: one token exchange,
-   the tokens in the real Secret Service, the app signed in.
+   the tokens in the real Secret Service, the app signed in. A link that came before the
+   sign-in was started is ignored.
 2. "Check for Updates" in the account menu reaches the service through the relay command
    (the program's and the service's lines show the request) and ends in the dialog the
    service's answer calls for: debug mode answers every request with a pong, so the app is
@@ -28,6 +29,7 @@ from x11_windows import X11
 
 SESSION_ID = "e2e-link-51c7"
 LINK = f"quorvelant-app://auth/callback?session_id={SESSION_ID}"
+UNASKED_LINK = "quorvelant-app://auth/callback?session_id=e2e-unasked-0d2e"
 OFFERED_VERSION = "0.4.0"
 # What the service's answer makes the app show, by the service's mode.
 DIALOG_TITLE = {"debug": "No Update Available", "service": "Update Available"}
@@ -157,17 +159,30 @@ def open_sign_in_page(driver, origin):
         page(driver)), "the sign-in page on the fake back end", 30)
 
 
+def start_again_with(session, options, link, check):
+    """A second start of the program with a link; answers once the running one has emitted it."""
+    mark = session.output.mark()
+    second = subprocess.run([os.path.abspath(options.binary), link], env=session.env,
+                            cwd=session.home, timeout=30)
+    check(second.returncode == 0, f"the second start ends with 0, not {second.returncode}")
+    wait_until(lambda: session.output.since(mark).count("Successfully emitted deep-link event") == 2,
+               "the link's two deep-link events", 10)
+
+
 def check_sign_in_link(session, check, options):
-    """A sign-in started in the app, completed by a link handed over by a second start."""
+    """A sign-in started in the app, completed by a link handed over by a second start; a link
+    that arrives while no sign-in is pending is ignored."""
     driver, backend = session.driver, options.backend
     open_sign_in_page(driver, backend.origin)
+    start_again_with(session, options, UNASKED_LINK, check)
+    time.sleep(1)
+    check(page(driver)["path"] == "/login" and not backend.calls("/retrieve-oauth-tokens/"),
+          "a sign-in link without a pending sign-in was taken")
     click(driver, "//button[normalize-space()='Sign in with Microsoft']", "the Microsoft button")
     opened = wait_until(lambda: backend.calls("/microsoft-login"), "the sign-in window's page", 20)
     check(opened and opened[0]["method"] == "GET", f"the sign-in window loaded the back end's page: {opened}")
 
-    second = subprocess.run([os.path.abspath(options.binary), LINK], env=session.env,
-                            cwd=session.home, timeout=30)
-    check(second.returncode == 0, f"the second start ends with 0, not {second.returncode}")
+    start_again_with(session, options, LINK, check)
     signed_in = wait_until(lambda: (lambda p: p if p["path"].startswith("/dashboard")
                                     and "Successfully signed in with Microsoft" in p["text"] else None)(
         page(driver)), "the app signed in", 30)
@@ -185,7 +200,7 @@ def check_sign_in_link(session, check, options):
                            env=session.env, capture_output=True, text=True, timeout=30)
     check("attribute.user = refresh_token" in found.stdout + found.stderr,
           "the Secret Service holds the refresh token")
-    check(not any(SESSION_ID in line for line in session.output.lines()), "a session id was printed")
+    check(not any("session_id=e2e-" in line for line in session.output.lines()), "a session id was printed")
 
 
 def in_order(lines, patterns):
