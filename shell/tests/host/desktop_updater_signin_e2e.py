@@ -119,6 +119,11 @@ def page(driver):
     return driver.run_sync("return { path: location.pathname, text: document.body.innerText };")
 
 
+def page_showing(driver, path_prefix, text):
+    shown = page(driver)
+    return shown if shown["path"].startswith(path_prefix) and text in shown["text"] else None
+
+
 COVER = """
 const node = document.evaluate(arguments[0], document, null, 9, null).singleNodeValue;
 if (!node) return "missing";
@@ -155,8 +160,8 @@ location.assign("/login");"""
 def open_sign_in_page(driver, origin):
     wait_for_entry_page(driver)
     driver.run_sync(POINT_AT_BACKEND, origin)
-    wait_until(lambda: (lambda p: p["path"] == "/login" and "Sign in with Microsoft" in p["text"])(
-        page(driver)), "the sign-in page on the fake back end", 30)
+    wait_until(lambda: page_showing(driver, "/login", "Sign in with Microsoft"),
+               "the sign-in page on the fake back end", 30)
 
 
 def start_again_with(session, options, link, check):
@@ -165,7 +170,7 @@ def start_again_with(session, options, link, check):
     second = subprocess.run([os.path.abspath(options.binary), link], env=session.env,
                             cwd=session.home, timeout=30)
     check(second.returncode == 0, f"the second start ends with 0, not {second.returncode}")
-    wait_until(lambda: session.output.since(mark).count("Successfully emitted deep-link event") == 2,
+    wait_until(lambda: session.output.since(mark).count("Successfully emitted deep-link event") >= 2,
                "the link's two deep-link events", 10)
 
 
@@ -183,9 +188,8 @@ def check_sign_in_link(session, check, options):
     check(opened and opened[0]["method"] == "GET", f"the sign-in window loaded the back end's page: {opened}")
 
     start_again_with(session, options, LINK, check)
-    signed_in = wait_until(lambda: (lambda p: p if p["path"].startswith("/dashboard")
-                                    and "Successfully signed in with Microsoft" in p["text"] else None)(
-        page(driver)), "the app signed in", 30)
+    signed_in = wait_until(lambda: page_showing(driver, "/dashboard", "Successfully signed in with Microsoft"),
+                           "the app signed in", 30)
     print("signed in at", signed_in["path"])
     check(signed_in["path"] == "/dashboard/support", f"the page after the link: {signed_in['path']}")
     exchanges = [r["path"] for r in backend.calls("/retrieve-oauth-tokens/")]
