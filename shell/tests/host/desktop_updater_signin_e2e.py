@@ -11,8 +11,9 @@ started in debug mode or, under the service's test service manager, in service m
    sign-in was started is ignored.
 2. "Check for Updates" in the account menu reaches the service through the relay command
    (the program's and the service's lines show the request) and ends in the dialog the
-   service's answer calls for: debug mode answers every request with a pong, so the app is
-   up to date; service mode fetches the fake back end's manifest, which offers a newer version.
+   service's answer calls for, read through the accessibility bus and answered there: debug
+   mode answers every request with a pong, so the app is up to date; service mode fetches the
+   fake back end's manifest, which offers a newer version (declined with "Cancel").
 """
 import json
 import os
@@ -25,6 +26,7 @@ import threading
 import time
 
 from desktop_driver import run_test, save_screenshot, wait_for_entry_page, wait_until
+from dialog_text import message_dialogs, press
 from x11_windows import X11
 
 SESSION_ID = "e2e-link-51c7"
@@ -33,6 +35,11 @@ UNASKED_LINK = "quorvelant-app://auth/callback?session_id=e2e-unasked-0d2e"
 OFFERED_VERSION = "0.4.0"
 # What the service's answer makes the app show, by the service's mode.
 DIALOG_TITLE = {"debug": "No Update Available", "service": "Update Available"}
+DIALOG_TEXTS = {
+    "debug": {"labels": ["You are on the latest version. Stay awesome!"], "buttons": ["OK"]},
+    "service": {"labels": [f"Update to {OFFERED_VERSION} is available!\n\nFaster sign-in links"],
+                "buttons": ["Cancel", "Update"]},
+}
 
 
 class FakeBackend:
@@ -238,7 +245,7 @@ def check_relay_lines(session, check, options, mark):
     service_lines = read(options.service_log).splitlines()
     served = {
         "debug": [r"^Debug pipe server received \d+ bytes: .*CheckForUpdate"],
-        "service": [r"^Service pipe received request", check_request.replace("^Request", "Request"),
+        "service": [r"^Service pipe received request", check_request,
                     r"^Update check thread: Making request to " + re.escape(options.backend.origin) + "/api/updater$",
                     r"^Update check thread: Newer version 0\.4\.0 available$",
                     r"^Service pipe received request", r'^Request data: \{"request_type":\{"GetUpdateStatus":null\}\}$'],
@@ -248,7 +255,7 @@ def check_relay_lines(session, check, options, mark):
     if options.service_mode == "service":
         check(options.backend.calls("/updater"), "the service fetched the fake back end's manifest")
         check(not any("DownloadAndInstall" in line for line in service_lines),
-              "nothing was installed after Cancel")
+              "an install was asked for after Cancel")
 
 
 def check_for_updates(session, check, options):
@@ -259,18 +266,20 @@ def check_for_updates(session, check, options):
           "the Check for Updates item")
     title = DIALOG_TITLE[options.service_mode]
     dialog = wait_until(lambda: x11.window_titled(title), f"the dialog {title!r}", 60)
-    wait_until(lambda: x11.is_mapped(dialog), "the dialog to show", 10)
-    time.sleep(0.5)
+    application = os.path.basename(options.binary)
+    shown = wait_until(lambda: message_dialogs(application), "the dialog's texts", 10)
+    print("dialogs:", shown)
+    check(shown == [DIALOG_TEXTS[options.service_mode]], f"the dialog {title!r} says: {shown}")
     save_screenshot(options.artifacts, f"desktop-updater-{options.service_mode}-dialog.png", check)
-    check_relay_lines(session, check, options, mark)
 
-    # Closing the dialog answers it like Cancel; the menu item is free again afterwards.
-    x11.request_close(dialog)
+    # "OK", or "Cancel" for the offered update: the check ends and nothing is installed.
+    press(application, DIALOG_TEXTS[options.service_mode]["buttons"][0])
     wait_until(lambda: not x11.exists(dialog), "the dialog to close", 10)
     click(driver, "//button[@aria-label='Account menu']", "the account menu again")
     wait_until(lambda: "Check for Updates" in page(driver)["text"]
                and "Checking for Updates..." not in page(driver)["text"],
                "the menu item to be free after the check", 10)
+    check_relay_lines(session, check, options, mark)
 
 
 def check_link_and_update(session, check, options):
