@@ -3,7 +3,7 @@ import { existsSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import type { AddressInfo } from "node:net";
-import { getResponse } from "msw";
+import { getResponse, type RequestHandler } from "msw";
 import { fakeBackendHandlers, recordRequest } from "@/testing/fakeBackend/handlers";
 
 const DIST = join(import.meta.dirname, "..", "dist");
@@ -15,19 +15,42 @@ const TYPES: Record<string, string> = {
   ".svg": "image/svg+xml",
 };
 
+// The desktop program's pages call the back end from their own origin.
+const DESKTOP_ORIGIN = "quorvelant://localhost";
+
+function corsHeaders(request: IncomingMessage): Record<string, string> {
+  if (request.headers.origin !== DESKTOP_ORIGIN) return {};
+  return {
+    "access-control-allow-origin": DESKTOP_ORIGIN,
+    "access-control-allow-credentials": "true",
+    "access-control-allow-methods": "GET, POST, PUT, PATCH, DELETE, OPTIONS",
+    "access-control-allow-headers": request.headers["access-control-request-headers"] ?? "*",
+    vary: "Origin",
+  };
+}
+
 async function readBody(request: IncomingMessage): Promise<Buffer> {
   const chunks: Buffer[] = [];
   for await (const chunk of request) chunks.push(chunk as Buffer);
   return Buffer.concat(chunks);
 }
 
-/** Serves dist like the host does (unknown paths get index.html) and answers /api from the fake back end. */
-export async function startFakeServer(): Promise<{ origin: string; close: () => Promise<void> }> {
+/**
+ * Serves dist like the host does (unknown paths get index.html) and answers /api from the fake back end;
+ * `extraHandlers` (given the server's origin) answer first.
+ */
+export async function startFakeServer(extraHandlers: (origin: string) => RequestHandler[] = () => []): Promise<{ origin: string; server: Server; close: () => Promise<void> }> {
   if (!existsSync(join(DIST, "index.html"))) throw new Error("dist/index.html is missing: run `npm run build` first");
   let origin = "";
-  const handlers = () => fakeBackendHandlers(origin);
+  const handlers = () => [...extraHandlers(origin), ...fakeBackendHandlers(origin)];
 
   const serveApi = async (request: IncomingMessage, response: ServerResponse) => {
+    const cors = corsHeaders(request);
+    if (request.method === "OPTIONS" && Object.keys(cors).length > 0) {
+      response.writeHead(204, cors);
+      response.end();
+      return;
+    }
     const body = ["GET", "HEAD"].includes(request.method!) ? undefined : await readBody(request);
     const fetchRequest = new Request(origin + request.url, {
       method: request.method,
@@ -36,7 +59,7 @@ export async function startFakeServer(): Promise<{ origin: string; close: () => 
     });
     recordRequest(fetchRequest.clone());
     const answer = (await getResponse(handlers(), fetchRequest)) ?? new Response("Not found", { status: 404 });
-    response.writeHead(answer.status, Object.fromEntries(answer.headers.entries()));
+    response.writeHead(answer.status, { ...Object.fromEntries(answer.headers.entries()), ...cors });
     response.end(Buffer.from(await answer.arrayBuffer()));
   };
 
@@ -68,5 +91,5 @@ export async function startFakeServer(): Promise<{ origin: string; close: () => 
   });
   await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
   origin = `http://127.0.0.1:${(server.address() as AddressInfo).port}`;
-  return { origin, close: () => new Promise((resolve) => server.close(() => resolve())) };
+  return { origin, server, close: () => new Promise((resolve) => server.close(() => resolve())) };
 }

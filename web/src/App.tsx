@@ -7,6 +7,12 @@ import { ChunkErrorReloadEffect } from "@/app/ChunkErrorReloadEffect";
 import { HostStartupEffect } from "@/app/host/HostStartupEffect";
 import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";
 import { TitleBarLayout } from "@/components/layout/titlebar/TitleBarLayout";
+import { GlobalDeepLinkHandler } from "@/features/auth-signin/GlobalDeepLinkHandler";
+import { MicrosoftLoginDialog } from "@/features/auth-signin/MicrosoftLoginDialog";
+import { PendingNotificationEffect } from "@/features/push/PendingNotificationEffect";
+import { WebSocketProvider } from "@/features/realtime/WebSocketProvider";
+import { DesktopUpdateEffect } from "@/features/updater/DesktopUpdateEffect";
+import { StoreUpdatePrompt } from "@/features/updater/StoreUpdatePrompt";
 import type { AppRouter } from "@/routes/router";
 import type { RouteAuth } from "@/routes/routerContext";
 
@@ -30,11 +36,16 @@ export function App({ router }: { router: AppRouter }) {
     <Provider store={store}>
       <ThemeProvider>
         <HostStartupEffect />
+        <DesktopUpdateEffect />
+        <PendingNotificationEffect />
         <ChunkErrorReloadEffect />
         <TitleBarLayout>
-          {/* Slots: the Microsoft sign-in dialog, the realtime provider and the deep-link handler
-              wrap the router here; the store-update prompt follows it. */}
-          <RouterWithSession router={router} />
+          <MicrosoftLoginDialog />
+          <WebSocketProvider navigate={(options) => void router.navigate(options as never)}>
+            <GlobalDeepLinkHandler />
+            <RouterWithSession router={router} />
+          </WebSocketProvider>
+          <StoreUpdatePrompt />
         </TitleBarLayout>
       </ThemeProvider>
     </Provider>

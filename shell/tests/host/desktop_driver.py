@@ -162,11 +162,11 @@ class DesktopSession:
 
 
 @contextlib.contextmanager
-def desktop_session(binary, webdriver):
+def desktop_session(binary, webdriver, extra_env=None):
     """Starts the program in fresh data folders; the program's output is echoed at the end."""
     home = tempfile.mkdtemp(prefix="quorvelant-e2e-")
     env = dict(os.environ, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
-               XDG_CACHE_HOME=f"{home}/cache")
+               XDG_CACHE_HOME=f"{home}/cache", **(extra_env or {}))
     output = ProgramOutput(os.path.join(home, "stdout.txt"))
     port = free_port()
     with open(output.path, "w") as sink:
@@ -207,16 +207,23 @@ def save_screenshot(artifacts, name, check):
     print("screenshot saved to", path)
 
 
-def run_test(test):
-    """Parses the common arguments and runs test(session, check, options) in one session."""
+def run_test(test, add_arguments=None, prepare=None):
+    """Parses the common arguments (and a test's own: add_arguments(parser)) and runs
+    test(session, check, options) in one session. prepare(options, stack), when given, starts
+    what the program needs beside it (closed through the ExitStack after the session) and
+    answers extra environment variables for the program."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--driver", default="/usr/bin/WebKitWebDriver")
     parser.add_argument("--artifacts", required=True, help="folder for screenshots")
+    if add_arguments:
+        add_arguments(parser)
     options = parser.parse_args()
     check = Checks()
     try:
-        with desktop_session(options.binary, options.driver) as session:
+        with contextlib.ExitStack() as stack:
+            extra_env = prepare(options, stack) if prepare else {}
+            session = stack.enter_context(desktop_session(options.binary, options.driver, extra_env))
             test(session, check, options)
     except AssertionError as error:
         check.failures.append(str(error))

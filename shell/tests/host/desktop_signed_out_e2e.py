@@ -65,7 +65,7 @@ def check_signed_out(session, check, options):
     save_screenshot(options.artifacts, "desktop-signed-out-landing.png", check)
 
     check(driver.run_sync(GET_STARTED), "the landing page has its Get Started button")
-    sign_in = wait_until(lambda: page_showing(driver, "/login", "Sign In"), "the sign-in page")
+    sign_in = wait_until(lambda: page_showing(driver, "/login", "Sign in to manage your support tickets"), "the sign-in page")
     check(sign_in["redirect"] == "/dashboard/support",
           f"sign-in remembers where Get Started led: {sign_in['redirect']}")
     check_title_bar(driver, check, "sign-in page")

@@ -1,6 +1,6 @@
 """The program's windows as the X server sees them (python3-xlib): title, mapping, frame hints,
 and the close request a window manager sends."""
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, Xatom, display, error, protocol
 
 # _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
 MWM_HINTS_DECORATIONS = 1 << 1
@@ -33,9 +33,19 @@ class X11:
     def window_titled(self, title):
         """The top-level window showing this title, or None."""
         for window in self.top_level_windows():
-            if self.title(window) == title:
-                return window
+            try:
+                if self.title(window) == title:
+                    return window
+            except error.BadWindow:  # gone since the listing
+                continue
         return None
+
+    def exists(self, window):
+        try:
+            window.get_attributes()
+            return True
+        except error.BadWindow:
+            return False
 
     def is_mapped(self, window):
         return window.get_attributes().map_state == X.IsViewable

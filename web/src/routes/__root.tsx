@@ -1,6 +1,7 @@
 import { createRootRouteWithContext, Outlet } from "@tanstack/react-router";
 import { Toaster } from "sonner";
 import { CompanyProvider } from "@/components/routing/CompanyProvider";
+import { DeepLinkProcessor } from "@/features/auth-signin/DeepLinkProcessor";
 import { useResolvedTheme } from "@/components/layout/theme/ThemeProvider";
 import { NotFoundPage } from "@/pages/NotFoundPage";
 import { RootErrorComponent } from "@/pages/RootErrorComponent";
@@ -11,6 +12,7 @@ function RootComponent() {
   const theme = useResolvedTheme();
   return (
     <CompanyProvider>
+      <DeepLinkProcessor />
       <Outlet />
       <Toaster position="top-center" richColors duration={3000} theme={theme} />
     </CompanyProvider>

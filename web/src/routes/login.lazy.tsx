@@ -1,10 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { SignInPage } from "@/features/auth-signin/SignInPage";
 
 export const Route = createLazyRoute("/login")({ component: SignInPage });
-
-function SignInPage() {
-  return (
-    <FeaturePlaceholder title="Sign In" />
-  );
-}

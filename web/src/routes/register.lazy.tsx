@@ -1,10 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { RegisterPage } from "@/features/auth-signin/RegisterPage";
 
 export const Route = createLazyRoute("/register")({ component: RegisterPage });
-
-function RegisterPage() {
-  return (
-    <FeaturePlaceholder title="Register" />
-  );
-}

@@ -1,10 +1,9 @@
-import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { createLazyRoute, useParams } from "@tanstack/react-router";
+import { GuestVerificationPage } from "@/features/auth-signin/GuestVerificationPage";
 
 export const Route = createLazyRoute("/verify-chat-guest/$token")({ component: ChatGuestVerificationPage });
 
 function ChatGuestVerificationPage() {
-  return (
-    <FeaturePlaceholder title="Chat Guest Verification" />
-  );
+  const { token } = useParams({ strict: false }) as { token: string };
+  return <GuestVerificationPage token={token} />;
 }

@@ -3,6 +3,7 @@ import { cleanup } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
 import { pageNavigation } from "@/lib/navigation";
 import { forgetSessionOnlyTokens } from "@/lib/api/tokenStorage";
+import { resetFeatureBackend } from "./fakeBackend/featureState";
 import { resetFakeBackend } from "./fakeBackend/state";
 import { removeFakeBridge } from "./fakeBridge";
 import { server } from "./server";
@@ -10,6 +11,7 @@ import { server } from "./server";
 beforeAll(() => server.listen({ onUnhandledRequest: "error" }));
 beforeEach(() => {
   resetFakeBackend();
+  resetFeatureBackend();
   localStorage.clear();
   sessionStorage.clear();
   for (const cookie of document.cookie.split(";")) {

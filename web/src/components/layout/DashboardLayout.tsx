@@ -1,5 +1,7 @@
 import { Outlet } from "@tanstack/react-router";
 import { TooltipProvider } from "@/components/ui/tooltip";
+import { NotificationCenterProvider } from "@/features/notifications/NotificationCenterProvider";
+import { NotificationsPanel } from "@/features/notifications/NotificationsPanel";
 import { cn } from "@/lib/utils";
 import { AvailableWidthProvider } from "./AvailableWidthProvider";
 import { Header } from "./header/Header";
@@ -29,6 +31,7 @@ export function DashboardLayout() {
     <SidebarProvider>
       <TooltipProvider delayDuration={300}>
       <AvailableWidthProvider>
+      <NotificationCenterProvider>
         <div
           data-testid="dashboard-layout"
           className={cn("flex h-full w-full transition-all duration-[800ms]", shown ? "translate-y-0 scale-100 opacity-100" : "translate-y-2.5 scale-[0.98] opacity-0")}
@@ -36,13 +39,16 @@ export function DashboardLayout() {
           <AppSidebar dashboards={dashboards} />
           <div className="flex min-w-0 flex-1 flex-col">
             <Header />
-            <main className="min-h-0 flex-1 overflow-auto">
-              {/* The notifications panel sits beside the content. */}
-              <Outlet />
-            </main>
+            <div className="flex min-h-0 flex-1">
+              <main className="min-h-0 min-w-0 flex-1 overflow-auto">
+                <Outlet />
+              </main>
+              <NotificationsPanel />
+            </div>
           </div>
         </div>
         <MobileBottomBar />
+      </NotificationCenterProvider>
       </AvailableWidthProvider>
       </TooltipProvider>
       {phase !== "ready" && <Splash leaving={phase === "fading"} />}

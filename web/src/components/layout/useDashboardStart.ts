@@ -3,6 +3,7 @@ import { useAppDispatch } from "@/app/hooks";
 import { loadAppSettings } from "@/features/app-settings/loadAppSettings";
 import { recalculateOfficeAndChatStatus } from "@/features/app-settings/appSettingsSlice";
 import { accountApi } from "@/features/auth/accountApi";
+import { checkAndRequestPushPermissions } from "@/features/push/checkAndRequestPushPermissions";
 import { authService } from "@/features/auth/authService";
 import { setChatQueueStatus, setCredentials } from "@/features/auth/authSlice";
 import { removeSessionCopies, storeSessionCopies } from "@/features/auth/sessionCopies";
@@ -51,7 +52,7 @@ export function useDashboardStart(): StartPhase {
           return;
         }
         await loadAppSettings(dispatch);
-        // Slot: mobile push set-up starts here.
+        void checkAndRequestPushPermissions();
       } catch (error) {
         console.error("Authentication or data initialization failed:", error);
       }

@@ -26,7 +26,7 @@ export interface FileDialogOptions {
 }
 
 export const dialog = {
-  message: (message: string, options: { title?: string; kind?: DialogKind } = {}) =>
+  message: (message: string, options: { title?: string; kind?: DialogKind; okLabel?: string } = {}) =>
     invoke<void>("plugin:dialog|message", { message, ...options }),
   ask: (message: string, options: AskOptions = {}) => invoke<boolean>("plugin:dialog|ask", { message, ...options }),
   confirm: (message: string, options: AskOptions = {}) =>

@@ -1,10 +1,9 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { MicrosoftCallbackPage } from "@/features/auth-signin/MicrosoftCallbackPage";
 
 export const Route = createLazyRoute("/microsoft/callback")({ component: MicrosoftSignInPage });
 
 function MicrosoftSignInPage() {
-  return (
-    <FeaturePlaceholder title="Microsoft Sign-In" />
-  );
+  const raw = new URLSearchParams(window.location.search).get("session_id");
+  return <MicrosoftCallbackPage sessionId={raw ?? undefined} />;
 }

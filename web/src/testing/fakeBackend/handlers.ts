@@ -1,4 +1,5 @@
 import { http, HttpResponse, type RequestHandler } from "msw";
+import { featureHandlers } from "./featureHandlers";
 import { fakeBackend, freshAccessToken } from "./state";
 
 /** Notes a request the fake back end saw (tests read `fakeBackend.requests`). */
@@ -43,5 +44,6 @@ export function fakeBackendHandlers(origin = "*"): RequestHandler[] {
       fakeBackend.impersonating = false;
       return json({ success: true, message: "Stopped" });
     }),
+    ...featureHandlers(at),
   ];
 }

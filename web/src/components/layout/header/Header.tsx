@@ -1,6 +1,7 @@
 import { useNavigate, useRouterState } from "@tanstack/react-router";
 import { PanelLeft, Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
+import { NotificationBell } from "@/features/notifications/NotificationBell";
 import { Separator } from "@/components/ui/misc";
 import { useSidebar } from "../sidebar/SidebarProvider";
 import { Breadcrumbs } from "./Breadcrumbs";
@@ -39,7 +40,7 @@ export function Header() {
         {/* Slots: call-back indicator, agent availability, AI assistant toggle. */}
         <ImpersonationBanner />
         <NewRequestButton />
-        {/* Slot: notifications bell. */}
+        <NotificationBell />
         <HeaderUserMenu />
       </div>
     </header>

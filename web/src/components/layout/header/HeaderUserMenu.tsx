@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { useAppSelector } from "@/app/hooks";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
+import { CheckForUpdatesItem } from "@/features/updater/CheckForUpdatesItem";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { isInsideHost, opener } from "@/lib/host";
 import { appSettingsDefaults } from "@/lib/settings";
@@ -53,7 +54,7 @@ export function HeaderUserMenu() {
           <DropdownMenuItem onSelect={() => setProfileOpen(true)}>Profile</DropdownMenuItem>
           <ThemeSubmenu />
           <DropdownMenuSeparator />
-          {/* "Check for Updates" joins the desktop entries with the update client. */}
+          {env === "desktop-host" && <CheckForUpdatesItem />}
           {env === "browser-pc" && (
             <DropdownMenuItem onSelect={() => openOutside(`${apiUrl}/api/download/latest/windows`)}>Download Desktop App</DropdownMenuItem>
           )}

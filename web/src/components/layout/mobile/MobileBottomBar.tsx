@@ -1,10 +1,11 @@
 import { useEffect, useState } from "react";
 import { Link, useRouterState } from "@tanstack/react-router";
-import { Inbox, LayoutDashboard, LogOut, Menu, MessageSquare, Monitor, PlusCircle, Settings, User as UserIcon, type LucideIcon } from "lucide-react";
+import { Bell, Inbox, LayoutDashboard, LogOut, Menu, MessageSquare, Monitor, PlusCircle, Settings, User as UserIcon, type LucideIcon } from "lucide-react";
 import { useAppSelector } from "@/app/hooks";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
 import { usePermissions } from "@/features/auth/usePermissions";
 import { ADMIN_ROLES, hasRole, STAFF_ROLES } from "@/features/auth/types";
+import { useAvailableWidth } from "../AvailableWidthProvider";
 import { ProfileDialog } from "../profile/ProfileDialog";
 import { useSignOutAction } from "../profile/useSignOutAction";
 import { UserIdentity } from "../profile/UserIdentity";
@@ -57,6 +58,7 @@ export function MobileBottomBar() {
   const user = useAppSelector((state) => state.auth.user);
   const pathname = useRouterState({ select: (state) => state.location.pathname });
   const [moreOpen, setMoreOpen] = useState(false);
+  const { setNotificationsPanelOpen } = useAvailableWidth();
   const [profileOpen, setProfileOpen] = useState(false);
   const signOut = useSignOutAction({ keepCachedPhone: true });
   const safeArea = useSafeArea(0);
@@ -94,7 +96,15 @@ export function MobileBottomBar() {
               <LayoutDashboard className="size-4" aria-hidden /> HUD
             </Link>
           )}
-          {/* Slot: "Notifications" opens the notifications panel. */}
+          <button
+            className="flex items-center gap-2 text-left"
+            onClick={() => {
+              setMoreOpen(false);
+              setNotificationsPanelOpen(true);
+            }}
+          >
+            <Bell className="size-4" aria-hidden /> Notifications
+          </button>
           <button
             className="flex items-center gap-2 text-left"
             onClick={() => {

@@ -1,0 +1,15 @@
+import apiClient from "@/lib/api/apiClient";
+import type { AuthResponse } from "@/features/auth/types";
+
+/** Sign-in calls made outside the shared session flow. */
+export const oauthApi = {
+  /** Exchanges a one-time Microsoft sign-in session id for the token pair. */
+  async retrieveOAuthTokens(sessionId: string): Promise<AuthResponse> {
+    try {
+      return (await apiClient.get<AuthResponse>(`/retrieve-oauth-tokens/${encodeURIComponent(sessionId)}`)).data;
+    } catch (error) {
+      console.error("Failed to retrieve OAuth tokens:", error);
+      throw error;
+    }
+  },
+};

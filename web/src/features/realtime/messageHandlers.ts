@@ -1,0 +1,117 @@
+import { toast } from "sonner";
+import type { AppDispatch } from "@/app/store";
+import {
+  updateHolidaysViaWebSocket,
+  updateIsAnyAgentOnlineViaWebSocket,
+  updateOfficeHoursViaWebSocket,
+} from "@/features/app-settings/appSettingsSlice";
+import { addChatQueue, removeChatQueue } from "@/features/auth/authSlice";
+import { dismissChatToasts, openChatPage, takeChat, type ChatNavigate } from "./chatRequestActions";
+import type { RealtimeMessage } from "./types";
+
+export interface MessageContext {
+  myUuid: string | undefined;
+  pathname: string;
+  dispatch: AppDispatch;
+  navigate: ChatNavigate;
+  attention: (text: string) => void;
+}
+
+// Server messages are loose JSON; each handler checks the keys it reads.
+type Handler = (message: Record<string, any>, context: MessageContext) => void;
+
+type ToastAction = { label: string; onClick: () => void };
+
+/** A chat request or invitation stays until acted on, declined or dismissed by the channel. */
+function chatRequestToast(show: typeof toast.info, title: string, id: string, text: string, action: ToastAction, chatId: string | number) {
+  show(title, { id, description: text, action, cancel: { label: "Decline", onClick: () => dismissChatToasts(chatId) }, closeButton: true, duration: Infinity });
+}
+
+const raise = (name: string, detail: unknown) => window.dispatchEvent(new CustomEvent(name, { detail }));
+const onChatPage = (context: MessageContext) => context.pathname.includes("/dashboard/chat");
+
+const handlers: Record<string, Handler> = {
+  pong: () => undefined,
+
+  chat_answered: (message, context) => {
+    toast.dismiss(`new-chat-${message.chat_id}`);
+    if (message.answered_by?.uuid === context.myUuid) return;
+    toast.success("Chat answered", {
+      description: `${message.answered_by?.name} has answered ${message.requested_by}'s chat request`,
+      duration: 3000,
+      position: "top-center",
+      action: { label: "Close", onClick: () => toast.dismiss() },
+    });
+  },
+
+  chat_closed: (message) => dismissChatToasts(message.chat_id),
+
+  participant_invited: (message, context) => {
+    if (onChatPage(context)) return;
+    const guest = message.client?.type === "guest" ? " (Guest)" : "";
+    const text = `${message.invited_by} has invited you to join a chat with ${message.client?.name}${guest}`;
+    chatRequestToast(toast.info, "Chat Invitation", `chat-invitation-${message.chat_id}`, text, { label: "Join", onClick: () => void takeChat("join", message.chat_id, context.navigate) }, message.chat_id);
+    context.attention(text);
+  },
+
+  chat_available: (message, context) => {
+    if (onChatPage(context)) return;
+    const text = `${message.client?.name || "Guest"} has requested a new chat`;
+    chatRequestToast(toast.success, "New Chat Request", `new-chat-${message.chat_id}`, text, { label: "Answer", onClick: () => void takeChat("answer", message.chat_id, context.navigate) }, message.chat_id);
+    context.attention(text);
+  },
+
+  user_tagged: (message, context) => {
+    if (message.tagged_user !== context.myUuid) return;
+    toast.info("You have been tagged in a chat", {
+      description: `View chat ${message.chat_id}`,
+      action: { label: "View", onClick: () => openChatPage(context.navigate, message.chat_id) },
+      closeButton: true,
+    });
+  },
+
+  overall_agent_availability_update: (message, { dispatch }) => {
+    if (typeof message.isAnyAgentOnline === "boolean") dispatch(updateIsAnyAgentOnlineViaWebSocket(message.isAnyAgentOnline));
+  },
+  office_hours_updated: (message, { dispatch }) => {
+    if (message.payload) dispatch(updateOfficeHoursViaWebSocket(message.payload));
+  },
+  holidays_updated: (message, { dispatch }) => {
+    if (message.payload) dispatch(updateHolidaysViaWebSocket(message.payload));
+  },
+
+  queue_status_update: (message) => {
+    if (message.agent_status !== undefined) raise("queueStatusUpdate", message.agent_status);
+  },
+  agent_status_update: (message, context) => {
+    if (!message.agent || message.status === undefined || message.agent.uuid !== context.myUuid) return;
+    raise("chatQueueStatusUpdate", { agent: message.agent, status: message.status, queue_id: message.queue_id, queue_status: message.queue_status });
+  },
+  callback_ended: (message) => {
+    if (message.call_id !== undefined) raise("callbackEnded", { call_id: message.call_id });
+  },
+  notification_deleted: (message) => {
+    if (message.notification_id !== undefined) raise("notificationDeleted", { deletedId: Number(message.notification_id) });
+  },
+
+  new_notification: (message) => {
+    const notification = message.notification;
+    if (!notification) return;
+    raise("newNotification", notification);
+    toast.info(notification.title, { description: notification.message, duration: 5000 });
+  },
+
+  queue_membership_changed: (message, { dispatch }) => {
+    if (message.queue_id === undefined || !message.action) return;
+    if (message.action === "added") {
+      dispatch(addChatQueue({ queue_id: message.queue_id, queue_name: message.queue_name ?? "", is_signed_in: false }));
+    } else if (message.action === "removed" || message.action === "queue_deleted") {
+      dispatch(removeChatQueue(message.queue_id));
+    }
+  },
+};
+
+/** This channel's own handling of a server message; unknown types are ignored. */
+export function handleRealtimeMessage(message: RealtimeMessage, context: MessageContext): void {
+  handlers[message.type]?.(message, context);
+}

@@ -1,0 +1,76 @@
+import apiClient from "@/lib/api/apiClient";
+import { commands, isInsideHost, opener, osPlatform } from "@/lib/host";
+
+const LAST_CHECK_KEY = "lastUpdateCheck";
+const DAY_MS = 86_400_000;
+
+export interface StoreUpdate {
+  currentVersion: string;
+  storeVersion: string;
+  updateAvailable: boolean;
+  storeUrl: string;
+}
+
+interface StoreAnswer {
+  current_version: string;
+  store_version: string;
+  update_available: boolean;
+  store_url: string;
+  error?: string;
+}
+
+/** The phone hosts' check for a newer version in the app store. */
+class UpdateCheckerImpl {
+  currentVersion = "";
+  platformName: "ios" | "android" | "desktop" = "desktop";
+
+  async initialize(): Promise<void> {
+    try {
+      this.currentVersion = await commands.getAppVersion();
+      const platform = await osPlatform();
+      this.platformName = platform === "ios" ? "ios" : platform === "android" ? "android" : "desktop";
+    } catch (error) {
+      console.error("[Update Checker] Failed to initialize:", error);
+    }
+  }
+
+  private onPhone = () => isInsideHost() && this.platformName !== "desktop";
+
+  shouldCheckForUpdate(): boolean {
+    if (!this.onPhone()) return false;
+    const last = Date.parse(localStorage.getItem(LAST_CHECK_KEY) ?? "");
+    return Number.isNaN(last) || Date.now() - last > DAY_MS;
+  }
+
+  async checkForUpdate(): Promise<StoreUpdate | null> {
+    try {
+      const { data } = await apiClient.get<StoreAnswer>("/check-store-update", { params: { platform: this.platformName, current_version: this.currentVersion } });
+      if (data.error) {
+        console.error("[Update Checker] Store version check error:", data.error);
+        return null;
+      }
+      return { currentVersion: data.current_version, storeVersion: data.store_version, updateAvailable: data.update_available, storeUrl: data.store_url };
+    } catch (error) {
+      console.error("[Update Checker] Failed to check for updates:", error);
+      return null;
+    }
+  }
+
+  markUpdateChecked(): void {
+    localStorage.setItem(LAST_CHECK_KEY, new Date().toISOString());
+  }
+
+  async openStore(url: string): Promise<void> {
+    if (this.onPhone()) {
+      try {
+        await opener.openUrl(url);
+        return;
+      } catch (error) {
+        console.error("[Update Checker] Failed to open the store:", error);
+      }
+    }
+    window.open(url, "_blank");
+  }
+}
+
+export const UpdateChecker = new UpdateCheckerImpl();

@@ -1,0 +1,40 @@
+/** The updater service's reply record. */
+export interface ServiceResponse {
+  success: boolean;
+  message: string;
+  update_available: boolean | null;
+  update_version: string | null;
+  update_url: string | null;
+  update_signature: string | null;
+  update_body: string | null;
+  update_date: string | null;
+}
+
+export type ServiceRequest =
+  | { request_type: { CheckForUpdate: { current_version: string; endpoints: string[] } } }
+  | { request_type: { GetUpdateStatus: null } }
+  | { request_type: { DownloadAndInstall: { version: string; url: string; signature: string | null } } };
+
+export const checkRequest = (currentVersion: string, endpoints: string[]): ServiceRequest => ({
+  request_type: { CheckForUpdate: { current_version: currentVersion, endpoints } },
+});
+export const statusRequest = (): ServiceRequest => ({ request_type: { GetUpdateStatus: null } });
+export const installRequest = (version: string, url: string, signature: string | null | undefined): ServiceRequest => ({
+  request_type: { DownloadAndInstall: { version, url, signature: signature ?? null } },
+});
+
+export interface UpdateCheckResult {
+  available: boolean;
+  version?: string;
+  url?: string;
+  signature?: string;
+  body?: string;
+}
+
+export interface UpdateStatusRecord {
+  status: string;
+  version?: string;
+  message: string;
+  details?: string;
+  success: boolean;
+}
