@@ -10,7 +10,7 @@ import os
 import threading
 import time
 
-from desktop_driver import run_test, save_screenshot, wait_for_entry_page
+from desktop_driver import run_test, save_screenshot, wait_for_entry_page, wait_until
 
 
 def check_fetch_keeps_cookies(driver, home, check):
@@ -101,6 +101,24 @@ def check_link_interception(driver, check):
         check(where == "quorvelant://localhost/", f"the app stays after a click on {href}: {where}")
 
 
+SOURCED_LISTEN = """
+const done = arguments[0];
+window.__sourced = [];
+window.__QUORVELANT__.listen("e2e-sourced", (e) => window.__sourced.push(e));
+window.__QUORVELANT__.invoke("plugin:event|listen", { event: "e2e-sourced" }).then(() => done(true), done);
+"""
+
+
+def check_events_name_their_window(driver, check):
+    """A page's event reaches listeners with the label of the window it came from."""
+    driver.run_async(SOURCED_LISTEN)
+    driver.invoke("plugin:event|emit", {"event": "e2e-sourced", "payload": {"n": 1}})
+    got = wait_until(lambda: driver.run_sync("return window.__sourced"), "the page's own event")
+    print("e2e-sourced ->", got)
+    check(got == [{"event": "e2e-sourced", "payload": {"n": 1}, "windowLabel": "main"}],
+          "an emitted event carries the emitting window's label")
+
+
 def check_entry_page(session, check, options):
     driver = session.driver
     state = wait_for_entry_page(driver)
@@ -132,6 +150,7 @@ def check_entry_page(session, check, options):
     print("plugin:window|inner_size ->", size)
     check(size["ok"] and size["value"]["width"] > 0, "window main has a size")
 
+    check_events_name_their_window(driver, check)
     check_link_interception(driver, check)
     check_window_without_grants(driver, check)
     check_fetch_keeps_cookies(driver, session.home, check)

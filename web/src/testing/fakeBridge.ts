@@ -5,7 +5,7 @@ type Command = (args: Record<string, unknown>) => unknown;
 export interface FakeBridge extends RawBridge {
   calls: { cmd: string; args: Record<string, unknown> }[];
   /** Delivers a host event to the page's listeners. */
-  deliver(event: string, payload: unknown): void;
+  deliver(event: string, payload: unknown, windowLabel?: string): void;
 }
 
 /**
@@ -37,8 +37,8 @@ export function installFakeBridge(commands: Record<string, Command> = {}, option
       listeners.set(event, set);
       return () => set.delete(handler);
     },
-    deliver(event, payload) {
-      listeners.get(event)?.forEach((handler) => handler({ event, payload }));
+    deliver(event, payload, windowLabel) {
+      listeners.get(event)?.forEach((handler) => handler(windowLabel === undefined ? { event, payload } : { event, payload, windowLabel }));
     },
   };
   window.__QUORVELANT__ = bridge;

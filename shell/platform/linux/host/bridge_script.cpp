@@ -49,7 +49,9 @@ constexpr const char* kScript = R"js(
     if (!handlers) return;
     for (const handler of [...handlers]) {
       try {
-        handler({ event: message.event, payload: message.payload });
+        const event = { event: message.event, payload: message.payload };
+        if (message.windowLabel !== undefined) event.windowLabel = message.windowLabel;
+        handler(event);
       } catch (error) {
         console.error(error);
       }

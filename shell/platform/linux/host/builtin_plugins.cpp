@@ -32,12 +32,14 @@ class EventPlugin : public Plugin {
       reply->resolve(nullptr);
     });
     add_operation("emit", [](const PluginCall& call, ReplyPtr reply) {
-      call.app.emit(checked_event_name(call.args), call.args.value("payload", nlohmann::json()));
+      gtk_host(call.app).emit_from(call.window_label, checked_event_name(call.args),
+                                   call.args.value("payload", nlohmann::json()));
       reply->resolve(nullptr);
     });
     add_operation("emit_to", [](const PluginCall& call, ReplyPtr reply) {
-      call.app.emit_to(required_arg<std::string>(call.args, "target"), checked_event_name(call.args),
-                       call.args.value("payload", nlohmann::json()));
+      gtk_host(call.app).emit_from(call.window_label, checked_event_name(call.args),
+                                   call.args.value("payload", nlohmann::json()),
+                                   required_arg<std::string>(call.args, "target"));
       reply->resolve(nullptr);
     });
   }

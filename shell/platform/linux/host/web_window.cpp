@@ -158,9 +158,11 @@ void WebWindow::destroy() {
   gtk_widget_destroy(GTK_WIDGET(window_));
 }
 
-void WebWindow::deliver(std::string_view event, const nlohmann::json& payload) {
+void WebWindow::deliver(std::string_view event, const nlohmann::json& payload, std::string_view source) {
   if (destroyed_ || listened_.find(event) == listened_.end()) return;
-  const nlohmann::json message = {{"event", event}, {"payload", payload}};
+  nlohmann::json message = {{"event", event}, {"payload", payload}};
+  // Set by the host, never by the page, so a listener can trust where an event came from.
+  if (!source.empty()) message["windowLabel"] = source;
   const auto script =
       "window.__QUORVELANT__ && window.__QUORVELANT__.__dispatch(" +
       message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ")";
@@ -170,9 +172,9 @@ void WebWindow::deliver(std::string_view event, const nlohmann::json& payload) {
 
 gboolean WebWindow::on_delete_event(GtkWidget*, GdkEvent*, gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
-  // The page gets its say too (it forgets its first-update-check mark), whatever the
-  // program's own handler decides.
-  window->deliver("window://close-requested", nullptr);
+  // The pages get their say too (the window's own forgets its first-update-check mark, a
+  // pending sign-in ends when its window closes), whatever the program's own handler decides.
+  window->host_.emit_from(window->label_, "window://close-requested", nullptr);
   // TRUE keeps the window.
   return window->close_handler_ && window->close_handler_() ? TRUE : FALSE;
 }

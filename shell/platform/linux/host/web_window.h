@@ -46,7 +46,8 @@ class WebWindow : public WindowHandle {
   // Events reach a page only after it listened to them with a granted call.
   void listen(const std::string& event) { listened_.insert(event); }
   void unlisten(const std::string& event) { listened_.erase(event); }
-  void deliver(std::string_view event, const nlohmann::json& payload);
+  // source: the window the event came from or concerns; empty for the program's own events.
+  void deliver(std::string_view event, const nlohmann::json& payload, std::string_view source = {});
 
  private:
   static gboolean on_delete_event(GtkWidget*, GdkEvent*, gpointer self);

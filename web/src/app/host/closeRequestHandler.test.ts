@@ -6,14 +6,19 @@ import { installCloseRequestHandler } from "./closeRequestHandler";
 describe("close request", () => {
   afterEach(() => vi.useRealTimers());
 
-  it("closes once, 100 ms after the first request, and leaves update checks running", async () => {
+  it("closes once, 100 ms after its own window's first request, and leaves update checks running", async () => {
     vi.useFakeTimers();
     const bridge = installFakeBridge();
     localStorage.setItem("updater_initial_check_done", "true");
     await installCloseRequestHandler(getCurrentWindow());
 
-    bridge.deliver(CLOSE_REQUESTED_EVENT, null);
-    bridge.deliver(CLOSE_REQUESTED_EVENT, null);
+    // The sign-in window's close is not this window's.
+    bridge.deliver(CLOSE_REQUESTED_EVENT, null, "microsoft-auth");
+    await vi.advanceTimersByTimeAsync(200);
+    expect(bridge.calls.some((call) => call.cmd === "plugin:window|close")).toBe(false);
+
+    bridge.deliver(CLOSE_REQUESTED_EVENT, null, "main");
+    bridge.deliver(CLOSE_REQUESTED_EVENT, null, "main");
     await vi.advanceTimersByTimeAsync(99);
     const closes = () => bridge.calls.filter((call) => call.cmd === "plugin:window|close");
     expect(closes()).toHaveLength(0);

@@ -10,12 +10,11 @@ export const AUTH_WINDOW_LABEL = "microsoft-auth";
 export const SIGN_IN_SUCCESS_EVENT = "microsoft-auth-success";
 export const SIGN_IN_TIMEOUT_MS = 300_000;
 
-// The host names the window an event came from; only the sign-in window may announce a session.
-type SourcedEvent = HostEvent<unknown> & { windowLabel?: string };
 
 const destroyAuthWindow = () => windowByLabel(AUTH_WINDOW_LABEL).destroy().catch(() => undefined);
 
-function sessionIdFrom(event: SourcedEvent): string | null {
+// The host names the window an event came from; only the sign-in window may announce a session.
+function sessionIdFrom(event: HostEvent<unknown>): string | null {
   if (event.windowLabel !== AUTH_WINDOW_LABEL) {
     console.warn("Ignoring a sign-in success event that did not come from the sign-in window");
     return null;
@@ -32,13 +31,13 @@ async function waitForSessionId(address: string): Promise<string> {
     return await new Promise<string>((resolve, reject) => {
       timer = setTimeout(() => reject(new Error("Authentication timeout")), SIGN_IN_TIMEOUT_MS);
       listen<unknown>(SIGN_IN_SUCCESS_EVENT, (event) => {
-        const id = sessionIdFrom(event as SourcedEvent);
+        const id = sessionIdFrom(event);
         if (id) resolve(id);
       })
         .then((unlisten) => unlisteners.push(unlisten))
         .then(() =>
           listen<unknown>(CLOSE_REQUESTED_EVENT, (event) => {
-            if ((event as SourcedEvent).windowLabel === AUTH_WINDOW_LABEL) reject(new Error("Authentication cancelled by user"));
+            if (event.windowLabel === AUTH_WINDOW_LABEL) reject(new Error("Authentication cancelled by user"));
           }),
         )
         .then((unlisten) => unlisteners.push(unlisten))

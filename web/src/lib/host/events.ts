@@ -1,7 +1,7 @@
 import { getRawBridge, type RawBridgeEvent } from "./rawBridge";
 import { HostError, invoke } from "./invoke";
 
-export type HostEvent<T> = { event: string; payload: T };
+export type HostEvent<T> = { event: string; payload: T; windowLabel?: string };
 export type UnlistenFn = () => void;
 
 /** Listens to a host or page event; the host checks the permission before the handler is registered. */

@@ -2,6 +2,8 @@
 export interface RawBridgeEvent {
   event: string;
   payload: unknown;
+  /** The window the event came from or concerns, set by the host; absent for its own events. */
+  windowLabel?: string;
 }
 
 export interface RawBridge {

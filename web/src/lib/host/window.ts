@@ -58,9 +58,11 @@ export class HostWindow {
   currentMonitor = () => this.call<Monitor | null>("current_monitor");
   primaryMonitor = () => this.call<Monitor | null>("primary_monitor");
 
-  /** Runs the handler when the user asks to close this window. */
+  /** Runs the handler when the user asks to close this window (every window hears every close). */
   onCloseRequested(handler: () => void): Promise<UnlistenFn> {
-    return listen(CLOSE_REQUESTED_EVENT, () => handler());
+    return listen(CLOSE_REQUESTED_EVENT, (event) => {
+      if (event.windowLabel === this.label) handler();
+    });
   }
 }
 
