@@ -1,13 +1,12 @@
 #pragma once
-// UTF-8 (the program's texts) to and from UTF-16 (the Windows API's). Pure functions.
+// UTF-8 (the program's texts) to and from UTF-16 (the Windows API's): the updater service's
+// conversion, shared so both programs treat unpaired surrogates alike.
 
-#include <string>
-#include <string_view>
+#include "platform/win32/wide_text.hpp"
 
 namespace win32_text {
 
-std::wstring to_wide(std::string_view text);
-// Unpaired surrogates become U+FFFD.
-std::string to_utf8(std::wstring_view text);
+using platform::win32::to_utf8;
+using platform::win32::to_wide;
 
 }  // namespace win32_text
