@@ -1,20 +1,16 @@
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { fakeBackend, resetFakeBackend } from "@/testing/fakeBackend/state";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
-import { launchChromium } from "./chromium";
-import { startFakeServer } from "./fakeServer";
+import { useBrowserSuite } from "./browserSuite";
 
 const ARTEFACTS = join(import.meta.dirname, "..", "test-results");
 
-let server: Awaited<ReturnType<typeof startFakeServer>>;
-let browser: Awaited<ReturnType<typeof launchChromium>>;
-let context: BrowserContext;
+const suite = useBrowserSuite();
+const { url } = suite;
 let page: Page;
-
-const url = (path: string) => server.origin + path;
 const signedInAs = (role: string, permissions: string[]) => JSON.stringify(makeUser(role, permissions));
 
 async function storeUser(user: string) {
@@ -22,27 +18,11 @@ async function storeUser(user: string) {
   await page.evaluate((value) => localStorage.setItem("user", value), user);
 }
 
-beforeAll(async () => {
-  mkdirSync(ARTEFACTS, { recursive: true });
-  server = await startFakeServer();
-  browser = await launchChromium();
-  context = browser.context;
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+beforeAll(() => mkdirSync(ARTEFACTS, { recursive: true }));
 
 beforeEach(async () => {
   resetFakeBackend();
-  await context.clearCookies();
-  page = await context.newPage();
-  await page.goto(url("/unauthorized"));
-  await page.evaluate(() => {
-    localStorage.clear();
-    sessionStorage.clear();
-  });
+  page = await suite.freshPage();
 });
 
 describe("signed out", () => {
@@ -91,7 +71,7 @@ describe("signed in", () => {
     expect(await sidebar.getAttribute("data-state")).toBe("expanded");
     await page.getByRole("button", { name: "Toggle Sidebar" }).click();
     expect(await sidebar.getAttribute("data-state")).toBe("collapsed");
-    const cookie = (await context.cookies()).find((entry) => entry.name === "sidebar:state");
+    const cookie = (await suite.context.cookies()).find((entry) => entry.name === "sidebar:state");
     expect(cookie?.value).toBe("false");
     await page.reload();
     await page.getByTestId("sidebar").waitFor();

@@ -1,16 +1,12 @@
-import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { fakeBackend, resetFakeBackend } from "@/testing/fakeBackend/state";
 import { resetFeatureBackend } from "@/testing/fakeBackend/featureState";
-import { launchChromium } from "./chromium";
-import { startFakeServer } from "./fakeServer";
+import { useBrowserSuite } from "./browserSuite";
 
-let server: Awaited<ReturnType<typeof startFakeServer>>;
-let browser: Awaited<ReturnType<typeof launchChromium>>;
-let context: BrowserContext;
+const suite = useBrowserSuite();
+const { url } = suite;
 let page: Page;
-
-const url = (path: string) => server.origin + path;
 
 type HostCall = { cmd: string; args: Record<string, unknown> };
 type FakeHost = { calls: HostCall[]; deliver: (event: string, payload: unknown, windowLabel?: string) => void };
@@ -52,23 +48,10 @@ const hostCalls = () => page.evaluate(() => (window as unknown as { __host: Fake
 const deliver = (event: string, payload: unknown, windowLabel?: string) =>
   page.evaluate(([name, body, label]) => (window as unknown as { __host: FakeHost }).__host.deliver(name as string, body, label as string | undefined), [event, payload, windowLabel] as const);
 
-beforeAll(async () => {
-  server = await startFakeServer();
-  browser = await launchChromium();
-  context = browser.context;
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
 beforeEach(async () => {
   resetFakeBackend();
   resetFeatureBackend();
-  page = await context.newPage();
-  await page.goto(url("/unauthorized"));
-  await page.evaluate(() => localStorage.clear());
+  page = await suite.freshPage();
 });
 
 afterEach(async () => {
@@ -83,7 +66,7 @@ describe("Microsoft sign-in inside the desktop host", () => {
     await page.getByRole("button", { name: "Sign in with Microsoft" }).click();
     await page.getByRole("button", { name: "Signing in..." }).waitFor();
     const created = (await hostCalls()).find((call) => call.cmd === "plugin:webview|create_webview_window");
-    expect(created?.args).toMatchObject({ label: "microsoft-auth", url: `${server.origin}/api/microsoft-login?auth_type=jwt&state=desktop-jwt`, width: 500, height: 700, resizable: false });
+    expect(created?.args).toMatchObject({ label: "microsoft-auth", url: `${suite.server.origin}/api/microsoft-login?auth_type=jwt&state=desktop-jwt`, width: 500, height: 700, resizable: false });
 
     await deliver("microsoft-auth-success", { sessionId: "forged" }, "main");
     await deliver("microsoft-auth-success", { sessionId: "sess-1" }, "microsoft-auth");

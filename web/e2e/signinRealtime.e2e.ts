@@ -1,18 +1,14 @@
-import type { BrowserContext, Page } from "playwright-core";
+import type { Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { fakeBackend, resetFakeBackend } from "@/testing/fakeBackend/state";
 import { featureBackend, makeNotification, resetFeatureBackend } from "@/testing/fakeBackend/featureState";
-import { launchChromium } from "./chromium";
+import { useBrowserSuite } from "./browserSuite";
 import { attachFakeRealtime } from "./fakeRealtime";
-import { startFakeServer } from "./fakeServer";
 
-let server: Awaited<ReturnType<typeof startFakeServer>>;
+const suite = useBrowserSuite();
+const { url } = suite;
 let realtime: ReturnType<typeof attachFakeRealtime>;
-let browser: Awaited<ReturnType<typeof launchChromium>>;
-let context: BrowserContext;
 let page: Page;
-
-const url = (path: string) => server.origin + path;
 
 async function until(condition: () => boolean, what: string, ms = 10_000): Promise<void> {
   const end = Date.now() + ms;
@@ -22,17 +18,13 @@ async function until(condition: () => boolean, what: string, ms = 10_000): Promi
   }
 }
 
-beforeAll(async () => {
-  server = await startFakeServer();
-  realtime = attachFakeRealtime(server.server);
-  browser = await launchChromium();
-  context = browser.context;
+// Registered after the suite's own hooks: attached once the server runs, closed before it stops.
+beforeAll(() => {
+  realtime = attachFakeRealtime(suite.server.server);
 });
 
 afterAll(async () => {
-  await browser?.close();
   await realtime?.close();
-  await server?.close();
 });
 
 beforeEach(async () => {
@@ -40,13 +32,7 @@ beforeEach(async () => {
   resetFeatureBackend();
   realtime.dropAll();
   realtime.connections.length = 0;
-  await context.clearCookies();
-  page = await context.newPage();
-  await page.goto(url("/unauthorized"));
-  await page.evaluate(() => {
-    localStorage.clear();
-    sessionStorage.clear();
-  });
+  page = await suite.freshPage();
 });
 
 // Earlier pages would reconnect to the fake channel and get in the way.
@@ -98,7 +84,7 @@ describe("sign-in page", () => {
     await page.getByRole("button", { name: "Verify Code" }).click();
     await page.waitForURL((current) => current.pathname !== "/login", { timeout: 15_000 });
     const current = new URL(page.url());
-    expect(current.origin).toBe(server.origin);
+    expect(current.origin).toBe(suite.server.origin);
     expect(current.pathname + current.search).toBe(landing);
   });
 });
