@@ -2,7 +2,8 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { fakeBackend, resetFakeBackend } from "@/testing/fakeBackend/state";
+import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 
@@ -139,7 +140,13 @@ describe("inside the desktop host", () => {
           if (cmd === "plugin:window|title") return "Jexa Helpdesk v0.3.17";
           if (cmd === "get_app_version") return "0.3.17";
           if (cmd === "plugin:window|current_monitor") {
-            return { name: "s", size: { width: 1920, height: 1080 }, position: { x: 0, y: 0 }, scale_factor: 1, work_area: { position: { x: 0, y: 0 }, size: { width: 1920, height: 1080 } } };
+            return {
+              name: "s",
+              size: { width: 1920, height: 1080 },
+              position: { x: 0, y: 0 },
+              scale_factor: 1,
+              work_area: { position: { x: 0, y: 0 }, size: { width: 1920, height: 1080 } },
+            };
           }
           if (cmd === "get_token") return null;
           return null;

@@ -18,7 +18,9 @@ export async function startDesktopFakeBackend() {
         version: OFFERED_VERSION,
         notes: "Faster sign-in links",
         pub_date: null,
-        platforms: { "linux-x86_64": { url: `${origin}/downloads/quorvelant-${OFFERED_VERSION}`, signature: "untrusted comment: never downloaded" } },
+        platforms: {
+          "linux-x86_64": { url: `${origin}/downloads/quorvelant-${OFFERED_VERSION}`, signature: "untrusted comment: never downloaded" },
+        },
       }),
     ),
     http.get(`${origin}/api/microsoft-login`, () => new HttpResponse(SIGN_IN_PAGE, { headers: { "content-type": "text/html" } })),

@@ -1,7 +1,7 @@
 import type { Page } from "playwright-core";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { fakeBackend, resetFakeBackend } from "@/testing/fakeBackend/state";
-import { resetFeatureBackend } from "@/testing/fakeBackend/featureState";
+import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { useBrowserSuite } from "./browserSuite";
 
 const suite = useBrowserSuite();
@@ -19,7 +19,8 @@ async function installFakeHost(platform = "linux") {
     const tokens = new Map<string, string>();
     (window as unknown as { __host: FakeHost }).__host = {
       calls,
-      deliver: (event, payload, windowLabel = "main") => listeners.get(event)?.forEach((handler) => handler({ event, payload, windowLabel })),
+      deliver: (event, payload, windowLabel = "main") =>
+        listeners.get(event)?.forEach((handler) => handler({ event, payload, windowLabel })),
     };
     window.__QUORVELANT__ = {
       windowLabel: "main",
@@ -46,11 +47,13 @@ async function installFakeHost(platform = "linux") {
 
 const hostCalls = () => page.evaluate(() => (window as unknown as { __host: FakeHost }).__host.calls);
 const deliver = (event: string, payload: unknown, windowLabel?: string) =>
-  page.evaluate(([name, body, label]) => (window as unknown as { __host: FakeHost }).__host.deliver(name as string, body, label as string | undefined), [event, payload, windowLabel] as const);
+  page.evaluate(
+    ([name, body, label]) => (window as unknown as { __host: FakeHost }).__host.deliver(name as string, body, label as string | undefined),
+    [event, payload, windowLabel] as const,
+  );
 
 beforeEach(async () => {
   resetFakeBackend();
-  resetFeatureBackend();
   page = await suite.freshPage();
 });
 
@@ -66,12 +69,20 @@ describe("Microsoft sign-in inside the desktop host", () => {
     await page.getByRole("button", { name: "Sign in with Microsoft" }).click();
     await page.getByRole("button", { name: "Signing in..." }).waitFor();
     const created = (await hostCalls()).find((call) => call.cmd === "plugin:webview|create_webview_window");
-    expect(created?.args).toMatchObject({ label: "microsoft-auth", url: `${suite.server.origin}/api/microsoft-login?auth_type=jwt&state=desktop-jwt`, width: 500, height: 700, resizable: false });
+    expect(created?.args).toMatchObject({
+      label: "microsoft-auth",
+      url: `${suite.server.origin}/api/microsoft-login?auth_type=jwt&state=desktop-jwt`,
+      width: 500,
+      height: 700,
+      resizable: false,
+    });
 
     await deliver("microsoft-auth-success", { sessionId: "forged" }, "main");
     await deliver("microsoft-auth-success", { sessionId: "sess-1" }, "microsoft-auth");
     await page.waitForURL(url("/dashboard/inbox/my-tickets"));
-    const exchanges = fakeBackend.requests.filter((request) => request.path.startsWith("/retrieve-oauth-tokens/")).map((request) => request.path);
+    const exchanges = fakeBackend.requests
+      .filter((request) => request.path.startsWith("/retrieve-oauth-tokens/"))
+      .map((request) => request.path);
     expect(exchanges).toEqual(["/retrieve-oauth-tokens/sess-1"]);
   });
 
@@ -88,7 +99,10 @@ describe("Microsoft sign-in inside the desktop host", () => {
     await deliver("deep-link", { source: "second_instance", timestamp: "2026-12-17 20:00:01 UTC", url: link });
     await page.waitForURL(url("/dashboard/support"));
     await page.getByText("Successfully signed in with Microsoft").waitFor();
-    expect((await hostCalls()).filter((call) => call.cmd === "store_token").map((call) => call.args.key)).toEqual(["refresh_token", "access_token"]);
+    expect((await hostCalls()).filter((call) => call.cmd === "store_token").map((call) => call.args.key)).toEqual([
+      "refresh_token",
+      "access_token",
+    ]);
   });
 });
 

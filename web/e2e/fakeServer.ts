@@ -39,7 +39,9 @@ async function readBody(request: IncomingMessage): Promise<Buffer> {
  * Serves dist like the host does (unknown paths get index.html) and answers /api from the fake back end;
  * `extraHandlers` (given the server's origin) answer first.
  */
-export async function startFakeServer(extraHandlers: (origin: string) => RequestHandler[] = () => []): Promise<{ origin: string; server: Server; close: () => Promise<void> }> {
+export async function startFakeServer(
+  extraHandlers: (origin: string) => RequestHandler[] = () => [],
+): Promise<{ origin: string; server: Server; close: () => Promise<void> }> {
   if (!existsSync(join(DIST, "index.html"))) throw new Error("dist/index.html is missing: run `npm run build` first");
   let origin = "";
   const handlers = () => [...extraHandlers(origin), ...fakeBackendHandlers(origin)];

@@ -1,7 +1,9 @@
 import type { Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { fakeBackend, resetFakeBackend } from "@/testing/fakeBackend/state";
-import { featureBackend, makeNotification, resetFeatureBackend } from "@/testing/fakeBackend/featureState";
+import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { makeNotification, notificationsBackend } from "@/testing/fakeBackend/notifications";
+import { signInBackend } from "@/testing/fakeBackend/signIn";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { useBrowserSuite } from "./browserSuite";
 import { attachFakeRealtime } from "./fakeRealtime";
 
@@ -29,7 +31,6 @@ afterAll(async () => {
 
 beforeEach(async () => {
   resetFakeBackend();
-  resetFeatureBackend();
   realtime.dropAll();
   realtime.connections.length = 0;
   page = await suite.freshPage();
@@ -47,7 +48,7 @@ async function requestCode(email = "dana@example.test") {
 
 describe("sign-in page", () => {
   it("shows a rate-limited e-mail step with a countdown on the send button", async () => {
-    featureBackend.requestOtp = { status: 429, message: "Too many requests. Please wait 2 minutes." };
+    signInBackend.requestOtp = { status: 429, message: "Too many requests. Please wait 2 minutes." };
     await page.clock.install();
     await page.goto(url("/login"));
     await requestCode();
@@ -61,7 +62,7 @@ describe("sign-in page", () => {
   });
 
   it("upper-cases the code and sends an unknown user to registration", async () => {
-    featureBackend.verifyOtp = { status: 404, message: "User not found" };
+    signInBackend.verifyOtp = { status: 404, message: "User not found" };
     await page.goto(url("/login"));
     await requestCode();
     await page.getByText("We sent a code to dana@example.test").waitFor();
@@ -69,7 +70,7 @@ describe("sign-in page", () => {
     expect(await page.getByTestId("code-cell").allTextContents()).toEqual(["A", "B", "1", "2", "C", "D"]);
     await page.getByRole("button", { name: "Verify Code" }).click();
     await page.waitForURL(url("/register"));
-    expect(featureBackend.bodies.find((entry) => entry.path === "/verify-otp")?.body).toEqual({ email: "dana@example.test", otp: "AB12CD" });
+    expect(fakeBackend.bodies.find((entry) => entry.path === "/verify-otp")?.body).toEqual({ email: "dana@example.test", otp: "AB12CD" });
   });
 
   it.each([
@@ -110,7 +111,10 @@ describe("signed in with the realtime channel", () => {
   });
 
   it("updates the bell's count and the open panel from a pushed notification", async () => {
-    featureBackend.notifications = [makeNotification(2, { title: "Older notice", created: new Date(Date.now() - 3_600_000).toISOString() }), makeNotification(1, { is_read: true })];
+    notificationsBackend.notifications = [
+      makeNotification(2, { title: "Older notice", created: new Date(Date.now() - 3_600_000).toISOString() }),
+      makeNotification(1, { is_read: true }),
+    ];
     await page.goto(url("/dashboard/support"));
     await page.getByTestId("splash").waitFor({ state: "detached" });
     const badge = page.getByTestId("unread-badge");
@@ -122,7 +126,7 @@ describe("signed in with the realtime channel", () => {
     await until(() => realtime.openClients > 0, "the realtime connection");
 
     const fresh = makeNotification(99, { title: "Disk space low", message: "Server 3 is at 95 %", type: "warning" });
-    featureBackend.notifications.unshift(fresh);
+    notificationsBackend.notifications.unshift(fresh);
     realtime.push({ type: "new_notification", notification: fresh });
 
     await panel.getByRole("button", { name: "All (3)" }).waitFor();
@@ -132,7 +136,7 @@ describe("signed in with the realtime channel", () => {
   });
 
   it("pages the panel and marks all read although the visible page has no unread row", async () => {
-    featureBackend.notifications = Array.from({ length: 26 }, (_, index) => makeNotification(100 - index, { is_read: index < 25 }));
+    notificationsBackend.notifications = Array.from({ length: 26 }, (_, index) => makeNotification(100 - index, { is_read: index < 25 }));
     await page.goto(url("/dashboard/support"));
     await page.getByTestId("splash").waitFor({ state: "detached" });
     await page.getByRole("button", { name: "Notifications" }).click();
@@ -144,7 +148,7 @@ describe("signed in with the realtime channel", () => {
     await page.getByRole("alertdialog").getByRole("button", { name: "Mark All as Read" }).click();
     await page.getByText("Successfully marked 1 notifications as read").waitFor();
     await page.getByTestId("unread-badge").waitFor({ state: "detached" });
-    expect(featureBackend.notifications.every((item) => item.is_read)).toBe(true);
+    expect(notificationsBackend.notifications.every((item) => item.is_read)).toBe(true);
     await panel.getByRole("button", { name: "Next page" }).click();
     await panel.getByText("26-26 of 26").waitFor();
   });

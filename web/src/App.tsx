@@ -6,7 +6,7 @@ import { store } from "@/app/store";
 import { ChunkErrorReloadEffect } from "@/app/ChunkErrorReloadEffect";
 import { HostStartupEffect } from "@/app/host/HostStartupEffect";
 import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";
-import { TitleBarLayout } from "@/components/layout/titlebar/TitleBarLayout";
+import { TitleBarLayout } from "@/app/layout/titlebar/TitleBarLayout";
 import { GlobalDeepLinkHandler } from "@/features/auth-signin/GlobalDeepLinkHandler";
 import { MicrosoftLoginDialog } from "@/features/auth-signin/MicrosoftLoginDialog";
 import { PendingNotificationEffect } from "@/features/push/PendingNotificationEffect";

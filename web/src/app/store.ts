@@ -1,7 +1,8 @@
 import { configureStore } from "@reduxjs/toolkit";
-import { authReducer } from "@/features/auth/authSlice";
+import { bindSessionStore } from "@/lib/session/sessionStore";
+import { authReducer } from "@/lib/session/authSlice";
 import { appSettingsReducer } from "@/features/app-settings/appSettingsSlice";
-import { sessionListener } from "./sessionListener";
+import { sessionListener } from "@/lib/session/sessionListener";
 
 export function createAppStore() {
   return configureStore({
@@ -12,6 +13,7 @@ export function createAppStore() {
 }
 
 export const store = createAppStore();
+bindSessionStore(store);
 
 export type AppStore = typeof store;
 export type RootState = ReturnType<AppStore["getState"]>;

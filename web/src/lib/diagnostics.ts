@@ -10,7 +10,12 @@ export interface DiagnosticEntry {
   details?: unknown;
 }
 
-const entry = (category: string, message: string, details?: unknown): DiagnosticEntry => ({ at: new Date().toISOString(), category, message, details });
+const entry = (category: string, message: string, details?: unknown): DiagnosticEntry => ({
+  at: new Date().toISOString(),
+  category,
+  message,
+  details,
+});
 
 /** Authentication events, newest first, kept in localStorage "auth_logs". */
 export const AuthLogger = {

@@ -5,8 +5,8 @@ import { useAppDispatch, useAppSelector } from "@/app/hooks";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { accountApi } from "@/features/auth/accountApi";
-import { setCredentials } from "@/features/auth/authSlice";
-import { storeSessionCopies } from "@/features/auth/sessionCopies";
+import { setCredentials } from "@/lib/session/authSlice";
+import { storeSessionCopies } from "@/lib/session/sessionCopies";
 import { appSettingsDefaults } from "@/lib/settings";
 
 const POLL_MS = 10_000;

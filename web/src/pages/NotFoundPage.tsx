@@ -6,7 +6,12 @@ export function NotFoundPage() {
   return (
     <GridBackground className="h-full">
       {[12, 40, 70].map((top, index) => (
-        <Send key={top} aria-hidden className="paper-plane-drift absolute left-0 size-6 text-primary/40" style={{ top: `${top}%`, animationDelay: `${index * 4}s` }} />
+        <Send
+          key={top}
+          aria-hidden
+          className="paper-plane-drift absolute left-0 size-6 text-primary/40"
+          style={{ top: `${top}%`, animationDelay: `${index * 4}s` }}
+        />
       ))}
       <div className="relative text-center">
         <p className="text-8xl font-bold text-primary">404</p>

@@ -10,7 +10,10 @@ interface UpdateReloadOptions {
 }
 
 /** True while a failed module load reloads the page (once per version) after `delayMs`. */
-export function useUpdateReload(error: unknown, { delayMs, texts = PAGE_CHUNK_TEXTS, ignoreCase = false, onDetected }: UpdateReloadOptions): boolean {
+export function useUpdateReload(
+  error: unknown,
+  { delayMs, texts = PAGE_CHUNK_TEXTS, ignoreCase = false, onDetected }: UpdateReloadOptions,
+): boolean {
   const [reloading] = useState(() => {
     if (!isChunkLoadError(error, texts, ignoreCase)) return false;
     onDetected?.();

@@ -8,12 +8,19 @@ import { surveyResponseSearch } from "./searchParams";
 const withNotFound = (route: AnyRoute) => route.update({ notFoundComponent: NotFoundPage });
 
 export const adminRoute = withNotFound(
-  lazyPage(() => dashboardRoute, "admin", () => import("./dashboard/admin.lazy"), { beforeLoad: layoutIndex("/dashboard/admin", "/dashboard/admin/members") }),
+  lazyPage(
+    () => dashboardRoute,
+    "admin",
+    () => import("./dashboard/admin.lazy"),
+    { beforeLoad: layoutIndex("/dashboard/admin", "/dashboard/admin/members") },
+  ),
 );
 const admin = () => adminRoute;
 
 const rolesRoute = withNotFound(
-  lazyPage(admin, "roles", () => import("./dashboard/admin/roles.lazy"), { beforeLoad: permission("clients_manage_roles_and_permissions") }),
+  lazyPage(admin, "roles", () => import("./dashboard/admin/roles.lazy"), {
+    beforeLoad: permission("clients_manage_roles_and_permissions"),
+  }),
 );
 const memberRolesRoute = withNotFound(
   lazyPage(admin, "member-roles", () => import("./dashboard/admin/member-roles.lazy"), {
@@ -74,7 +81,9 @@ const adminPages: AnyRoute[] = [
   lazyPage(admin, "settings/boards", () => import("./dashboard/admin/settings/boards.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/phone", () => import("./dashboard/admin/settings/phone.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/ai-access", () => import("./dashboard/admin/settings/ai-access.lazy"), { beforeLoad: adminRoles }),
-  lazyPage(admin, "settings/smtp", () => import("./dashboard/admin/settings/smtp.lazy"), { beforeLoad: permission("smtp_settings_manage") }),
+  lazyPage(admin, "settings/smtp", () => import("./dashboard/admin/settings/smtp.lazy"), {
+    beforeLoad: permission("smtp_settings_manage"),
+  }),
   lazyPage(admin, "settings/surveys/new", () => import("./dashboard/admin/settings/surveys.new.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/surveys/$surveySlug/edit", () => import("./dashboard/admin/settings/surveys._surveySlug.edit.lazy"), {
     beforeLoad: adminRoles,
@@ -95,8 +104,12 @@ const adminPages: AnyRoute[] = [
     lazyPage(integrations, "connectwise", () => import("./dashboard/admin/integrations/connectwise.lazy"), {
       beforeLoad: permission("integrations_view_connectwise"),
     }),
-    lazyPage(integrations, "itglue", () => import("./dashboard/admin/integrations/itglue.lazy"), { beforeLoad: permission("integrations_view_itglue") }),
-    lazyPage(integrations, "keyvault", () => import("./dashboard/admin/integrations/keyvault.lazy"), { beforeLoad: permission("integrations_view") }),
+    lazyPage(integrations, "itglue", () => import("./dashboard/admin/integrations/itglue.lazy"), {
+      beforeLoad: permission("integrations_view_itglue"),
+    }),
+    lazyPage(integrations, "keyvault", () => import("./dashboard/admin/integrations/keyvault.lazy"), {
+      beforeLoad: permission("integrations_view"),
+    }),
     lazyPage(integrations, "openwebui", () => import("./dashboard/admin/integrations/openwebui.lazy"), {
       beforeLoad: permission("integrations_view_openwebui"),
     }),

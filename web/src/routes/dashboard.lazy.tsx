@@ -1,4 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { DashboardLayout } from "@/components/layout/DashboardLayout";
+import { DashboardLayout } from "@/app/layout/DashboardLayout";
 
 export const Route = createLazyRoute("/dashboard")({ component: DashboardLayout });

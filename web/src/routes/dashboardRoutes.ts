@@ -1,11 +1,16 @@
 import { redirect, type AnyRoute } from "@tanstack/react-router";
 import { rootRoute } from "./__root";
-import { ADMIN_ROLES } from "@/features/auth/types";
+import { ADMIN_ROLES } from "@/lib/session/types";
 import { notGuest, requirePermission, requireRoles, signedIn, staffPages, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
 import { vantrelSearch } from "./searchParams";
 
-export const dashboardRoute = lazyPage(() => rootRoute, "/dashboard", () => import("./dashboard.lazy"), { beforeLoad: signedIn });
+export const dashboardRoute = lazyPage(
+  () => rootRoute,
+  "/dashboard",
+  () => import("./dashboard.lazy"),
+  { beforeLoad: signedIn },
+);
 
 const dashboard = () => dashboardRoute;
 
@@ -20,7 +25,9 @@ export const dashboardPages: AnyRoute[] = [
   lazyPage(dashboard, "user-analytics", () => import("./dashboard/user-analytics.lazy"), { beforeLoad: staffPages }),
   lazyPage(dashboard, "call-analytics", () => import("./dashboard/call-analytics.lazy"), { beforeLoad: staffPages }),
   lazyPage(dashboard, "satisfaction-surveys-tech", () => import("./dashboard/satisfaction-surveys-tech.lazy"), { beforeLoad: staffPages }),
-  lazyPage(dashboard, "satisfaction-surveys-client", () => import("./dashboard/satisfaction-surveys-client.lazy"), { beforeLoad: staffPages }),
+  lazyPage(dashboard, "satisfaction-surveys-client", () => import("./dashboard/satisfaction-surveys-client.lazy"), {
+    beforeLoad: staffPages,
+  }),
   lazyPage(dashboard, "analytics-new", () => import("./dashboard/analytics-new.lazy"), { beforeLoad: staffPages }),
   lazyPage(dashboard, "analytics-explore", () => import("./dashboard/analytics-explore.lazy"), { beforeLoad: staffPages }),
   lazyPage(dashboard, "analytics-manage", () => import("./dashboard/analytics-manage.lazy"), {

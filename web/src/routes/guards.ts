@@ -1,5 +1,5 @@
 import { notFound, redirect, type ParsedLocation } from "@tanstack/react-router";
-import { ADMIN_ROLES, hasRole, STAFF_ROLES, type User } from "@/features/auth/types";
+import { ADMIN_ROLES, hasRole, STAFF_ROLES, type User } from "@/lib/session/types";
 import { storageKeys } from "@/lib/storageKeys";
 import type { RouterContext } from "./routerContext";
 

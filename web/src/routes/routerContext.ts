@@ -1,4 +1,4 @@
-import type { User } from "@/features/auth/types";
+import type { User } from "@/lib/session/types";
 
 export interface RouteAuth {
   isAuthenticated: boolean;

@@ -6,7 +6,8 @@ export function finiteNumber(value: unknown): number | undefined {
   return Number.isFinite(number) ? number : undefined;
 }
 
-const nonEmptyText = (value: unknown) => (typeof value === "number" ? String(value) : typeof value === "string" && value !== "" ? value : undefined);
+const nonEmptyText = (value: unknown) =>
+  typeof value === "number" ? String(value) : typeof value === "string" && value !== "" ? value : undefined;
 const oneOf = <T extends string>(value: unknown, allowed: readonly T[]) => (allowed.includes(value as T) ? (value as T) : undefined);
 
 function compact<T extends object>(record: T): T {

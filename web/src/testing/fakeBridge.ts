@@ -12,7 +12,10 @@ export interface FakeBridge extends RawBridge {
  * A stand-in for the host's injected object. Commands answer from `commands`; a command that
  * throws rejects with its message as the host does (a plain string).
  */
-export function installFakeBridge(commands: Record<string, Command> = {}, options: { platform?: string; windowLabel?: string } = {}): FakeBridge {
+export function installFakeBridge(
+  commands: Record<string, Command> = {},
+  options: { platform?: string; windowLabel?: string } = {},
+): FakeBridge {
   const listeners = new Map<string, Set<(event: RawBridgeEvent) => void>>();
   const bridge: FakeBridge = {
     calls: [],

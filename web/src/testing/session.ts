@@ -1,6 +1,6 @@
 import { store } from "@/app/store";
-import { logout, setAuthType, setCredentials } from "@/features/auth/authSlice";
-import type { AuthType, User } from "@/features/auth/types";
+import { logout, setAuthType, setCredentials } from "@/lib/session/authSlice";
+import type { AuthType, User } from "@/lib/session/types";
 
 /** Puts the shared store back to signed out with the given auth type. */
 export function resetSession(authType: AuthType): void {

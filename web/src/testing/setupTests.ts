@@ -2,16 +2,14 @@ import "@testing-library/jest-dom/vitest";
 import { cleanup } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
 import { pageNavigation } from "@/lib/navigation";
-import { forgetSessionOnlyTokens } from "@/lib/api/tokenStorage";
-import { resetFeatureBackend } from "./fakeBackend/featureState";
-import { resetFakeBackend } from "./fakeBackend/state";
+import { forgetSessionOnlyTokens } from "@/lib/session/tokenStorage";
+import { resetFakeBackend } from "./fakeBackend/handlers";
 import { removeFakeBridge } from "./fakeBridge";
 import { server } from "./server";
 
 beforeAll(() => server.listen({ onUnhandledRequest: "error" }));
 beforeEach(() => {
   resetFakeBackend();
-  resetFeatureBackend();
   localStorage.clear();
   sessionStorage.clear();
   for (const cookie of document.cookie.split(";")) {

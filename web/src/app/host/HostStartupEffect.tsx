@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { authService } from "@/features/auth/authService";
+import { authService } from "@/lib/session/authService";
 import { commands, getCurrentWindow, isInsideHost, osPlatform } from "@/lib/host";
 import { installCloseRequestHandler } from "./closeRequestHandler";
 import { platformClasses } from "./platformClasses";

@@ -28,7 +28,13 @@ export function ColumnFilter<T>({ column, filters, onChange }: ColumnFilterProps
         </select>
       );
     case "date":
-      return <DateFilter value={filters[key] ?? ""} placeholder={column.filterPlaceholder ?? `Filter ${column.header}`} onChange={(value) => onChange({ [key]: value })} />;
+      return (
+        <DateFilter
+          value={filters[key] ?? ""}
+          placeholder={column.filterPlaceholder ?? `Filter ${column.header}`}
+          onChange={(value) => onChange({ [key]: value })}
+        />
+      );
     case "dateRange":
       return (
         <DateRangeFilter
@@ -38,6 +44,12 @@ export function ColumnFilter<T>({ column, filters, onChange }: ColumnFilterProps
         />
       );
     default:
-      return <TextFilter value={filters[key] ?? ""} placeholder={column.filterPlaceholder ?? `Search ${column.header}`} onChange={(value) => onChange({ [key]: value })} />;
+      return (
+        <TextFilter
+          value={filters[key] ?? ""}
+          placeholder={column.filterPlaceholder ?? `Search ${column.header}`}
+          onChange={(value) => onChange({ [key]: value })}
+        />
+      );
   }
 }

@@ -15,7 +15,15 @@ export interface DateRangeValue {
 }
 
 /** Two-month range picker; a range with only a start uses it for both ends. Travels as yyyy-MM-dd. */
-export function DateRangeFilter({ value, onChange, placeholder = "Select date range" }: { value: DateRangeValue; onChange: (value: DateRangeValue) => void; placeholder?: string }) {
+export function DateRangeFilter({
+  value,
+  onChange,
+  placeholder = "Select date range",
+}: {
+  value: DateRangeValue;
+  onChange: (value: DateRangeValue) => void;
+  placeholder?: string;
+}) {
   const selected: DateRange | undefined = value.from ? { from: toDate(value.from), to: toDate(value.to) } : undefined;
   const label = !value.from
     ? placeholder
@@ -36,7 +44,13 @@ export function DateRangeFilter({ value, onChange, placeholder = "Select date ra
           </Button>
         </PopoverTrigger>
         <PopoverContent align="start" className="w-auto">
-          <DayPicker mode="range" numberOfMonths={2} selected={selected} onSelect={choose} defaultMonth={selected?.from ?? subMonths(new Date(), 1)} />
+          <DayPicker
+            mode="range"
+            numberOfMonths={2}
+            selected={selected}
+            onSelect={choose}
+            defaultMonth={selected?.from ?? subMonths(new Date(), 1)}
+          />
         </PopoverContent>
       </Popover>
       {value.from && (

@@ -47,7 +47,9 @@ describe("GenericTableView", () => {
   it("sends typed filter text once, 300 ms after the last key, from page 1", async () => {
     const fetchItems = vi.fn(async () => page(["a"]));
     const onFilterChange = vi.fn();
-    render(<GenericTableView<Row> columns={columns} fetchItems={fetchItems} keyField="id" initialPage={3} onFilterChange={onFilterChange} />);
+    render(
+      <GenericTableView<Row> columns={columns} fetchItems={fetchItems} keyField="id" initialPage={3} onFilterChange={onFilterChange} />,
+    );
     await waitFor(() => expect(fetchItems).toHaveBeenCalledTimes(1));
     await userEvent.type(screen.getByPlaceholderText("Search Name"), "abc");
     await waitFor(() => expect(fetchItems).toHaveBeenCalledTimes(2));
@@ -72,7 +74,15 @@ describe("GenericTableView", () => {
   });
 
   it("shows the page range", async () => {
-    render(<GenericTableView<Row> columns={columns} fetchItems={async () => page(["a", "b"], 22, 2)} keyField="id" title="Members" initialPage={2} />);
+    render(
+      <GenericTableView<Row>
+        columns={columns}
+        fetchItems={async () => page(["a", "b"], 22, 2)}
+        keyField="id"
+        title="Members"
+        initialPage={2}
+      />,
+    );
     expect(await screen.findByText("Showing 21-22 of 22 members")).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Next" })).toBeDisabled();
   });

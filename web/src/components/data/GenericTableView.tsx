@@ -46,13 +46,25 @@ function cellText(row: object, key: string): string {
 
 /** A titled, server-paged table with sorting and per-column filters. */
 export function GenericTableView<T extends object>(props: GenericTableViewProps<T>) {
-  const { columns, fetchItems, keyField, onItemSelect, selectedItemId, title = "Items", headerActions, headerActionsPosition = "left" } = props;
+  const {
+    columns,
+    fetchItems,
+    keyField,
+    onItemSelect,
+    selectedItemId,
+    title = "Items",
+    headerActions,
+    headerActionsPosition = "left",
+  } = props;
   const { itemsPerPageOptions = [10, 20, 50, 100], defaultSortKey, defaultSortOrder = "desc", className, refreshTrigger } = props;
   const defaults: SortState = { sortBy: defaultSortKey ?? "", sortOrder: defaultSortOrder };
 
   const [page, setPage] = useState(props.initialPage ?? 1);
   const [pageSize, setPageSize] = useState(props.initialPageSize ?? 20);
-  const [sort, setSort] = useState<SortState>({ sortBy: props.initialSortBy ?? defaults.sortBy, sortOrder: props.initialSortOrder ?? defaults.sortOrder });
+  const [sort, setSort] = useState<SortState>({
+    sortBy: props.initialSortBy ?? defaults.sortBy,
+    sortOrder: props.initialSortOrder ?? defaults.sortOrder,
+  });
   const [filters, setFilters] = useState<Filters>(props.initialFilters ?? {});
   const [answer, setAnswer] = useState<PageAnswer<T>>(EMPTY);
   const [loading, setLoading] = useState(false);
@@ -111,7 +123,12 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
         {showTitle && <h2 className="font-semibold">{title}</h2>}
         <div className="ml-auto flex items-center gap-3 text-sm">
           <span>Total: {answer.total}</span>
-          <select aria-label="Items per page" className="h-8 rounded-md border bg-transparent px-2" value={pageSize} onChange={(event) => changePageSize(Number(event.target.value))}>
+          <select
+            aria-label="Items per page"
+            className="h-8 rounded-md border bg-transparent px-2"
+            value={pageSize}
+            onChange={(event) => changePageSize(Number(event.target.value))}
+          >
             {itemsPerPageOptions.map((size) => (
               <option key={size} value={size}>
                 {size} per page

@@ -13,7 +13,14 @@ interface TablePagingBarProps {
   onPage: (page: number) => void;
 }
 
-export function tableRangeText({ page, pageSize, rowsShown, total, title, compact }: Pick<TablePagingBarProps, "page" | "pageSize" | "rowsShown" | "total" | "title" | "compact">): string {
+export function tableRangeText({
+  page,
+  pageSize,
+  rowsShown,
+  total,
+  title,
+  compact,
+}: Pick<TablePagingBarProps, "page" | "pageSize" | "rowsShown" | "total" | "title" | "compact">): string {
   if (rowsShown === 0) return compact ? "0 of 0" : `Showing 0 of 0 ${title.toLowerCase()}`;
   const { from, to } = pageRange(page, pageSize, rowsShown);
   return compact ? `${from}-${to} of ${total}` : `Showing ${from}-${to} of ${total} ${title.toLowerCase()}`;

@@ -42,7 +42,12 @@ export function TextFilter({ value, placeholder, onChange }: TextFilterProps) {
     <div className="relative">
       <Input value={text} placeholder={placeholder} onChange={(event) => type(event.target.value)} className="h-8 pr-7" />
       {text !== "" && (
-        <button type="button" aria-label="Clear input" onClick={clear} className="absolute right-1.5 top-1/2 -translate-y-1/2 opacity-60 hover:opacity-100">
+        <button
+          type="button"
+          aria-label="Clear input"
+          onClick={clear}
+          className="absolute right-1.5 top-1/2 -translate-y-1/2 opacity-60 hover:opacity-100"
+        >
           <X className="size-3.5" aria-hidden />
         </button>
       )}

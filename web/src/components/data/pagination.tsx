@@ -4,7 +4,15 @@ import { Button, type ButtonProps } from "@/components/ui/button";
 
 /** The paging bar's landmark and building blocks. */
 export function Pagination({ className, ...props }: ComponentProps<"nav">) {
-  return <nav role="navigation" aria-label="pagination" data-slot="pagination" className={cn("flex w-full justify-center", className)} {...props} />;
+  return (
+    <nav
+      role="navigation"
+      aria-label="pagination"
+      data-slot="pagination"
+      className={cn("flex w-full justify-center", className)}
+      {...props}
+    />
+  );
 }
 
 export function PaginationContent({ className, ...props }: ComponentProps<"ul">) {

@@ -1,11 +1,11 @@
 import { useEffect, type ReactNode } from "react";
 import { useNavigate } from "@tanstack/react-router";
-import { useAppSelector } from "@/app/hooks";
-import { ADMIN_ROLES, hasRole } from "@/features/auth/types";
+import { useSessionSelector } from "@/lib/session/sessionStore";
+import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
 
 /** For pages that check the administrator roles themselves. */
 export function AdminOnly({ children }: { children: ReactNode }) {
-  const role = useAppSelector((state) => state.auth.user?.role);
+  const role = useSessionSelector((auth) => auth.user?.role);
   const navigate = useNavigate();
   const allowed = hasRole(role, ADMIN_ROLES);
   useEffect(() => {

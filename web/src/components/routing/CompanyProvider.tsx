@@ -1,6 +1,6 @@
 import { createContext, useContext, type ReactNode } from "react";
-import { useAppSelector } from "@/app/hooks";
-import type { Company } from "@/features/auth/types";
+import { useSessionSelector } from "@/lib/session/sessionStore";
+import type { Company } from "@/lib/session/types";
 
 interface CompanyContextValue {
   companies: Company[];
@@ -10,8 +10,8 @@ interface CompanyContextValue {
 const CompanyContext = createContext<CompanyContextValue | null>(null);
 
 export function CompanyProvider({ children }: { children: ReactNode }) {
-  const companies = useAppSelector((state) => state.auth.companies);
-  const isLoading = useAppSelector((state) => state.auth.isLoading);
+  const companies = useSessionSelector((auth) => auth.companies);
+  const isLoading = useSessionSelector((auth) => auth.isLoading);
   return <CompanyContext.Provider value={{ companies, isLoading }}>{children}</CompanyContext.Provider>;
 }
 

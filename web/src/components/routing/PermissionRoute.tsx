@@ -1,6 +1,6 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { useNavigate } from "@tanstack/react-router";
-import { usePermissions } from "@/features/auth/usePermissions";
+import { usePermissions } from "@/lib/session/usePermissions";
 
 interface PermissionRouteProps {
   permissions: string | string[];

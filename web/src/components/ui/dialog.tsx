@@ -7,7 +7,12 @@ export const Dialog = DialogPrimitive.Root;
 export const DialogTrigger = DialogPrimitive.Trigger;
 export const DialogClose = DialogPrimitive.Close;
 
-export function DialogContent({ className, children, side, ...props }: ComponentProps<typeof DialogPrimitive.Content> & { side?: "left" | "bottom" }) {
+export function DialogContent({
+  className,
+  children,
+  side,
+  ...props
+}: ComponentProps<typeof DialogPrimitive.Content> & { side?: "left" | "bottom" }) {
   const placement =
     side === "left"
       ? "left-0 top-0 h-full w-72 rounded-none"
@@ -17,7 +22,11 @@ export function DialogContent({ className, children, side, ...props }: Component
   return (
     <DialogPrimitive.Portal>
       <DialogPrimitive.Overlay className="fixed inset-0 z-50 bg-black/50" />
-      <DialogPrimitive.Content data-slot="dialog-content" className={cn("fixed z-50 grid gap-4 border bg-background p-6 shadow-lg", placement, className)} {...props}>
+      <DialogPrimitive.Content
+        data-slot="dialog-content"
+        className={cn("fixed z-50 grid gap-4 border bg-background p-6 shadow-lg", placement, className)}
+        {...props}
+      >
         {children}
         <DialogPrimitive.Close className="absolute right-4 top-4 opacity-70 hover:opacity-100" aria-label="Close">
           <XIcon className="size-4" />
@@ -36,5 +45,7 @@ export function DialogTitle({ className, ...props }: ComponentProps<typeof Dialo
   return <DialogPrimitive.Title data-slot="dialog-title" className={cn("text-lg font-semibold", className)} {...props} />;
 }
 export function DialogDescription({ className, ...props }: ComponentProps<typeof DialogPrimitive.Description>) {
-  return <DialogPrimitive.Description data-slot="dialog-description" className={cn("text-sm text-muted-foreground", className)} {...props} />;
+  return (
+    <DialogPrimitive.Description data-slot="dialog-description" className={cn("text-sm text-muted-foreground", className)} {...props} />
+  );
 }

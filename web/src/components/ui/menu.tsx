@@ -7,7 +7,8 @@ export const DropdownMenuTrigger = Primitive.Trigger;
 export const DropdownMenuSub = Primitive.Sub;
 
 const panel = "z-50 min-w-40 overflow-hidden rounded-md border bg-background p-1 shadow-md";
-const item = "relative flex cursor-default select-none items-center gap-2 rounded-sm px-2 py-1.5 text-sm outline-none data-[highlighted]:bg-accent data-[disabled]:opacity-50";
+const item =
+  "relative flex cursor-default select-none items-center gap-2 rounded-sm px-2 py-1.5 text-sm outline-none data-[highlighted]:bg-accent data-[disabled]:opacity-50";
 
 export function DropdownMenuContent({ className, sideOffset = 4, ...props }: ComponentProps<typeof Primitive.Content>) {
   return (

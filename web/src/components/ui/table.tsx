@@ -28,7 +28,9 @@ export function TableRow({ className, ...props }: ComponentProps<"tr">) {
   );
 }
 export function TableHead({ className, ...props }: ComponentProps<"th">) {
-  return <th data-slot="table-head" className={cn("h-10 px-2 text-left align-middle font-medium text-muted-foreground", className)} {...props} />;
+  return (
+    <th data-slot="table-head" className={cn("h-10 px-2 text-left align-middle font-medium text-muted-foreground", className)} {...props} />
+  );
 }
 export function TableCell({ className, ...props }: ComponentProps<"td">) {
   return <td data-slot="table-cell" className={cn("p-2 align-middle", className)} {...props} />;

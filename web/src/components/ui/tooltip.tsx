@@ -14,4 +14,3 @@ export function Tooltip({ label, children, side = "right" }: { label: string; ch
     </TooltipPrimitive.Root>
   );
 }
-

@@ -43,7 +43,9 @@ export function AppDownloadBlock() {
       <>
         <Badge src="/app-store-badge.svg" alt="Download on the App Store" onClick={() => setQr("ios")} />
         <Badge src="/google-play-badge.svg" alt="Get it on Google Play" onClick={() => setQr("android")} />
-        {!inside && !agent.mac && <Badge src="/windows-download-badge.svg" alt="Download for Windows" onClick={() => setAskWindows(true)} />}
+        {!inside && !agent.mac && (
+          <Badge src="/windows-download-badge.svg" alt="Download for Windows" onClick={() => setAskWindows(true)} />
+        )}
       </>
     );
   }
@@ -59,7 +61,9 @@ export function AppDownloadBlock() {
       <AlertDialog open={askWindows} onOpenChange={setAskWindows}>
         <AlertDialogContent>
           <AlertDialogTitle className="text-lg font-semibold">Download Quorvelant for Windows</AlertDialogTitle>
-          <AlertDialogDescription className="text-sm text-muted-foreground">Would you like to download the Quorvelant desktop app for Windows?</AlertDialogDescription>
+          <AlertDialogDescription className="text-sm text-muted-foreground">
+            Would you like to download the Quorvelant desktop app for Windows?
+          </AlertDialogDescription>
           <div className="flex justify-end gap-2">
             <AlertDialogCancel>Cancel</AlertDialogCancel>
             <button className={buttonVariants()} onClick={() => pageNavigation.load(`${apiUrl}/api/download/latest/windows`)}>

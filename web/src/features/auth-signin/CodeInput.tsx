@@ -25,7 +25,10 @@ export function CodeInput({ value, onChange, upperCase = false, disabled }: Prop
             <div
               key={index}
               data-testid="code-cell"
-              className={cn("flex size-11 items-center justify-center rounded-md border text-lg font-semibold", slot.isActive && "ring-2 ring-ring")}
+              className={cn(
+                "flex size-11 items-center justify-center rounded-md border text-lg font-semibold",
+                slot.isActive && "ring-2 ring-ring",
+              )}
             >
               {slot.char}
             </div>

@@ -16,7 +16,9 @@ export function ErrorBox({ error, rateLimited, countdown, waitText }: Props) {
       role="alert"
       className={cn(
         "rounded-md border p-3 text-sm",
-        rateLimited ? "border-orange-300 bg-orange-50 text-orange-800 dark:bg-orange-950 dark:text-orange-200" : "border-destructive/40 bg-destructive/10 text-destructive",
+        rateLimited
+          ? "border-orange-300 bg-orange-50 text-orange-800 dark:bg-orange-950 dark:text-orange-200"
+          : "border-destructive/40 bg-destructive/10 text-destructive",
       )}
     >
       {rateLimited && <p className="font-semibold">Rate Limited</p>}

@@ -11,7 +11,8 @@ import { sessionIdOf } from "./signInLink";
 
 const ownHandledIds = new Set<string>();
 
-const roleHome = (role: string | undefined) => (role === "GUEST" ? "/dashboard/guest" : role ? "/dashboard/inbox/my-tickets" : "/dashboard/support");
+const roleHome = (role: string | undefined) =>
+  role === "GUEST" ? "/dashboard/guest" : role ? "/dashboard/inbox/my-tickets" : "/dashboard/support";
 
 /** A sign-in link left by an earlier page life that did not finish. */
 export async function finishStoredSignInLink(): Promise<void> {

@@ -39,7 +39,9 @@ export function GuestVerificationPage({ token }: { token: string }) {
         <div className="flex max-w-md flex-col items-center gap-3">
           <h1 className="text-2xl font-semibold">Email Verified Successfully!</h1>
           <p>You're all set! You can close this tab and return to your support chat.</p>
-          <p className="text-sm text-muted-foreground">Jexa Clients, want to avoid this process when you chat with us? Next time, use our Quorvelant app!</p>
+          <p className="text-sm text-muted-foreground">
+            Jexa Clients, want to avoid this process when you chat with us? Next time, use our Quorvelant app!
+          </p>
           <Button variant="outline" onClick={() => void navigate({ to: "/login" })}>
             <Wordmark className="text-base" />
           </Button>
@@ -48,7 +50,10 @@ export function GuestVerificationPage({ token }: { token: string }) {
       {outcome === "failed" && (
         <div className="flex max-w-md flex-col items-center gap-3">
           <h1 className="text-2xl font-semibold">Email Verification Failed</h1>
-          <p>Uh oh! Looks like the verification link is invalid or has expired. Please reach out to your support agent to request a new verification link.</p>
+          <p>
+            Uh oh! Looks like the verification link is invalid or has expired. Please reach out to your support agent to request a new
+            verification link.
+          </p>
           <p className="text-sm text-muted-foreground">You can close this tab and return to your chat.</p>
         </div>
       )}

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { store } from "@/app/store";
-import { setAuthType } from "@/features/auth/authSlice";
+import { setAuthType } from "@/lib/session/authSlice";
 import { Spinner } from "@/components/ui/misc";
 import { isInsideHost } from "@/lib/host";
 import { pageNavigation } from "@/lib/navigation";
@@ -53,7 +53,9 @@ export function MicrosoftCallbackPage({ sessionId }: { sessionId: string | undef
     <div className="flex min-h-full flex-col items-center justify-center gap-3 p-6 text-center">
       <h1 className="text-xl font-semibold">Completing Sign In</h1>
       <Spinner />
-      <p className="text-sm text-muted-foreground">{isInsideHost() ? "Please wait while we return you to the app..." : "Please wait while we complete your sign in..."}</p>
+      <p className="text-sm text-muted-foreground">
+        {isInsideHost() ? "Please wait while we return you to the app..." : "Please wait while we complete your sign in..."}
+      </p>
     </div>
   );
 }

@@ -68,7 +68,10 @@ export function MicrosoftLoginDialog() {
                 <span key={dot} className="size-2 animate-pulse rounded-full bg-primary" style={{ animationDelay: `${dot * 150}ms` }} />
               ))}
             </div>
-            <Button variant="outline" onClick={() => void askToCancel("Authentication is still in progress. Are you sure you want to cancel?")}>
+            <Button
+              variant="outline"
+              onClick={() => void askToCancel("Authentication is still in progress. Are you sure you want to cancel?")}
+            >
               Cancel Authentication
             </Button>
           </>

@@ -5,10 +5,10 @@ import { zodResolver } from "@hookform/resolvers/zod";
 import { toast } from "sonner";
 import { z } from "zod";
 import { store } from "@/app/store";
-import { setCredentials } from "@/features/auth/authSlice";
+import { setCredentials } from "@/lib/session/authSlice";
 import { Button } from "@/components/ui/button";
 import { Input, Label } from "@/components/ui/input";
-import { storeRefreshToken } from "@/lib/api/tokenStorage";
+import { storeRefreshToken } from "@/lib/session/tokenStorage";
 import { pageNavigation } from "@/lib/navigation";
 import { storageKeys, writeJson } from "@/lib/storageKeys";
 import { sleep } from "@/lib/utils";
@@ -43,7 +43,10 @@ export function RegisterPage() {
   const [sending, setSending] = useState(false);
   const [verifying, setVerifying] = useState(false);
   const [code, setCode] = useState("");
-  const form = useForm<RegistrationValues>({ resolver: zodResolver(registrationSchema), defaultValues: { firstName: "", lastName: "", email: "", confirmEmail: "" } });
+  const form = useForm<RegistrationValues>({
+    resolver: zodResolver(registrationSchema),
+    defaultValues: { firstName: "", lastName: "", email: "", confirmEmail: "" },
+  });
 
   const rateLimit = (message: string | undefined, withWait: (wait: string) => string, without: string) => {
     const wait = parseWait(message);
@@ -54,7 +57,11 @@ export function RegisterPage() {
   const failed = () => {
     const count = failures + 1;
     setFailures(count);
-    limit.setError(count >= MAX_FAILURES ? "Multiple registration attempts have failed. Please contact an administrator for assistance." : "Registration failed. Please try again.");
+    limit.setError(
+      count >= MAX_FAILURES
+        ? "Multiple registration attempts have failed. Please contact an administrator for assistance."
+        : "Registration failed. Please try again.",
+    );
     toast.error("Registration failed");
   };
   const tooMany = (wait: string) => `Too many registration attempts for this email. Please wait ${wait} or try a different email address.`;
@@ -90,7 +97,11 @@ export function RegisterPage() {
     limit.clear();
     setVerifying(true);
     try {
-      const answer = await signInApi.verifyRegistration({ ...values, otp: code, session_based: store.getState().auth.authType === "session" });
+      const answer = await signInApi.verifyRegistration({
+        ...values,
+        otp: code,
+        session_based: store.getState().auth.authType === "session",
+      });
       if (answer.refresh) await storeRefreshToken(answer.refresh);
       if (answer.access) store.dispatch(setCredentials({ accessToken: answer.access }));
       if (answer.user) {
@@ -105,7 +116,11 @@ export function RegisterPage() {
       setVerifying(false);
       const { status, message } = failureOf(error);
       if (isRateLimited(status, message)) {
-        rateLimit(message, (wait) => `Too many failed verification attempts. Please wait ${wait} before trying again.`, "Too many failed verification attempts. Please wait before trying again.");
+        rateLimit(
+          message,
+          (wait) => `Too many failed verification attempts. Please wait ${wait} before trying again.`,
+          "Too many failed verification attempts. Please wait before trying again.",
+        );
         return;
       }
       limit.setError(message === "Invalid or expired OTP" ? message : "Verification failed");

@@ -4,12 +4,12 @@ import { useForm } from "react-hook-form";
 import { zodResolver } from "@hookform/resolvers/zod";
 import { z } from "zod";
 import { store } from "@/app/store";
-import { setCredentials } from "@/features/auth/authSlice";
-import { authService } from "@/features/auth/authService";
-import type { AuthResponse } from "@/features/auth/types";
+import { setCredentials } from "@/lib/session/authSlice";
+import { authService } from "@/lib/session/authService";
+import type { AuthResponse } from "@/lib/session/types";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
-import { accountApi } from "@/features/auth/accountApi";
+import { accountApi } from "@/features/auth";
 import { isInsideHost, osPlatform } from "@/lib/host";
 import { storageKeys, writeJson } from "@/lib/storageKeys";
 import { sleep } from "@/lib/utils";
@@ -44,7 +44,11 @@ export function SignInPage() {
   const form = useForm<{ email: string }>({ resolver: zodResolver(emailSchema), defaultValues: { email: "" } });
 
   useEffect(() => {
-    if (isInsideHost()) osPlatform().then((platform) => setOnIos(platform === "ios"), () => undefined);
+    if (isInsideHost())
+      osPlatform().then(
+        (platform) => setOnIos(platform === "ios"),
+        () => undefined,
+      );
   }, []);
 
   const sendCode = form.handleSubmit(async ({ email }) => {
@@ -62,7 +66,9 @@ export function SignInPage() {
       if (isRateLimited(answer.status, answer.message)) {
         const wait = parseWait(answer.message);
         limit.limit(
-          wait ? `Too many requests for this email. Please wait ${wait.text} or try a different email address.` : answer.message || "Too many requests for this email. Please wait or try a different email address.",
+          wait
+            ? `Too many requests for this email. Please wait ${wait.text} or try a different email address.`
+            : answer.message || "Too many requests for this email. Please wait or try a different email address.",
           wait?.seconds,
         );
         return;
@@ -72,7 +78,12 @@ export function SignInPage() {
       const { status, message } = failureOf(error);
       if (isRateLimited(status, message)) {
         const wait = parseWait(message);
-        limit.limit(wait ? `Too many requests for this email. Please wait ${wait.text} or try a different email address.` : message || "Too many requests for this email. Please wait or try a different email address.", wait?.seconds);
+        limit.limit(
+          wait
+            ? `Too many requests for this email. Please wait ${wait.text} or try a different email address.`
+            : message || "Too many requests for this email. Please wait or try a different email address.",
+          wait?.seconds,
+        );
       } else limit.setError(message || "Failed to send OTP");
     } finally {
       setSending(false);
@@ -94,7 +105,12 @@ export function SignInPage() {
       }
       if (isRateLimited(status, message)) {
         const wait = parseWait(message);
-        limit.limit(wait ? `Too many failed attempts. Please wait ${wait.text} before trying again.` : message || "Too many failed attempts. Please wait before trying again.", wait?.seconds);
+        limit.limit(
+          wait
+            ? `Too many failed attempts. Please wait ${wait.text} before trying again.`
+            : message || "Too many failed attempts. Please wait before trying again.",
+          wait?.seconds,
+        );
         return;
       }
       limit.setError(message === "Invalid or expired OTP" ? message : typeof error === "string" ? error : "OTP verification failed");

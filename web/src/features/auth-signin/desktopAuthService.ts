@@ -10,8 +10,10 @@ export const AUTH_WINDOW_LABEL = "microsoft-auth";
 export const SIGN_IN_SUCCESS_EVENT = "microsoft-auth-success";
 export const SIGN_IN_TIMEOUT_MS = 300_000;
 
-
-const destroyAuthWindow = () => windowByLabel(AUTH_WINDOW_LABEL).destroy().catch(() => undefined);
+const destroyAuthWindow = () =>
+  windowByLabel(AUTH_WINDOW_LABEL)
+    .destroy()
+    .catch(() => undefined);
 
 // The host names the window an event came from; only the sign-in window may announce a session.
 function sessionIdFrom(event: HostEvent<unknown>): string | null {
@@ -42,7 +44,17 @@ async function waitForSessionId(address: string): Promise<string> {
         )
         .then((unlisten) => unlisteners.push(unlisten))
         .then(() =>
-          createWebviewWindow({ label: AUTH_WINDOW_LABEL, url: address, title: "Sign in with Microsoft", width: 500, height: 700, resizable: false, center: true, decorations: true, focus: true }).catch(() => {
+          createWebviewWindow({
+            label: AUTH_WINDOW_LABEL,
+            url: address,
+            title: "Sign in with Microsoft",
+            width: 500,
+            height: 700,
+            resizable: false,
+            center: true,
+            decorations: true,
+            focus: true,
+          }).catch(() => {
             throw new Error("Failed to create auth window");
           }),
         )

@@ -7,5 +7,8 @@ export function failureOf(error: unknown): { status: number | undefined; message
     return { status: error.response?.status, message: typeof body?.message === "string" ? body.message : error.message };
   }
   const status = (error as { status?: unknown } | null)?.status;
-  return { status: typeof status === "number" ? status : undefined, message: error instanceof Error ? error.message : typeof error === "string" ? error : undefined };
+  return {
+    status: typeof status === "number" ? status : undefined,
+    message: error instanceof Error ? error.message : typeof error === "string" ? error : undefined,
+  };
 }

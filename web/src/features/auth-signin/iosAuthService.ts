@@ -19,7 +19,9 @@ const webAuthSession = {
 export const isIOSAuthAvailable = (platform: string) => platform === "ios";
 
 function raiseLink(url: string): void {
-  window.dispatchEvent(new CustomEvent("app-deep-link", { detail: { url, source: "ios_auth_plugin", timestamp: new Date().toISOString() } }));
+  window.dispatchEvent(
+    new CustomEvent("app-deep-link", { detail: { url, source: "ios_auth_plugin", timestamp: new Date().toISOString() } }),
+  );
 }
 
 function waitForLinkOrTimeout(): Promise<void> {

@@ -15,14 +15,20 @@ describe("Android sign-in", () => {
   afterEach(() => vi.useRealTimers());
 
   it("ends as cancelled one second after the user returns without a link", async () => {
-    const outcome = android("jwt", "android").then(() => "signed in", (error: Error) => error.message);
+    const outcome = android("jwt", "android").then(
+      () => "signed in",
+      (error: Error) => error.message,
+    );
     await vi.advanceTimersByTimeAsync(600);
     window.dispatchEvent(new Event("focus"));
     await vi.advanceTimersByTimeAsync(999);
     raiseLink("quorvelant-app://auth/callback?session_id=s1");
     expect(await outcome).toBe("signed in");
 
-    const second = android("jwt", "android").then(() => "signed in", (error: Error) => error.message);
+    const second = android("jwt", "android").then(
+      () => "signed in",
+      (error: Error) => error.message,
+    );
     await vi.advanceTimersByTimeAsync(600);
     window.dispatchEvent(new Event("focus"));
     await vi.advanceTimersByTimeAsync(1000);

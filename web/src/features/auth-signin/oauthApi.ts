@@ -1,5 +1,5 @@
 import apiClient from "@/lib/api/apiClient";
-import type { AuthResponse } from "@/features/auth/types";
+import type { AuthResponse } from "@/lib/session/types";
 
 /** Sign-in calls made outside the shared session flow. */
 export const oauthApi = {

@@ -1,8 +1,8 @@
 import { store } from "@/app/store";
-import { accountApi } from "@/features/auth/accountApi";
-import { setAuthType, setCredentials } from "@/features/auth/authSlice";
-import type { AuthResponse, User } from "@/features/auth/types";
-import { storeAccessToken, storeRefreshToken } from "@/lib/api/tokenStorage";
+import { accountApi } from "@/features/auth";
+import { setAuthType, setCredentials } from "@/lib/session/authSlice";
+import type { AuthResponse, User } from "@/lib/session/types";
+import { storeAccessToken, storeRefreshToken } from "@/lib/session/tokenStorage";
 import { storageKeys, writeJson } from "@/lib/storageKeys";
 import { sleep } from "@/lib/utils";
 

@@ -1,6 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
 import { apiUrl } from "@/lib/api/apiUrl";
-import type { AuthResponse } from "@/features/auth/types";
+import type { AuthResponse } from "@/lib/session/types";
 
 export interface PlainAnswer {
   status: number;
@@ -16,7 +16,11 @@ export interface RegistrationValues {
 
 // These two go out with the page's own fetch: they must not carry a stale session.
 async function postJson(path: string, body: unknown): Promise<PlainAnswer> {
-  const response = await fetch(`${apiUrl}/api${path}`, { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(body) });
+  const response = await fetch(`${apiUrl}/api${path}`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json" },
+    body: JSON.stringify(body),
+  });
   let message: string | undefined;
   try {
     const data = (await response.json()) as { message?: unknown };
@@ -33,5 +37,6 @@ export const signInApi = {
   register: (values: RegistrationValues) => postJson("/register", values),
   verifyRegistration: async (values: RegistrationValues & { otp: string; session_based: boolean }) =>
     (await apiClient.post<AuthResponse>("/verify-registration", values)).data,
-  verifyGuest: async (token: string) => (await apiClient.get<{ success?: boolean; message?: string }>(`/chats/verify-guest/${encodeURIComponent(token)}`)).data,
+  verifyGuest: async (token: string) =>
+    (await apiClient.get<{ success?: boolean; message?: string }>(`/chats/verify-guest/${encodeURIComponent(token)}`)).data,
 };

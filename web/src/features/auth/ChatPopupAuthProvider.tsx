@@ -3,14 +3,14 @@ import { useRouterState } from "@tanstack/react-router";
 import { useAppDispatch, useAppSelector } from "@/app/hooks";
 import { httpStatus } from "@/lib/api/conventions";
 import { decodeJwt, isTokenExpired } from "@/lib/api/jwt";
-import { getAccessToken, getRefreshToken, removeStoredTokens } from "@/lib/api/tokenStorage";
+import { getAccessToken, getRefreshToken, removeStoredTokens } from "@/lib/session/tokenStorage";
 import { isInsideHost } from "@/lib/host";
 import { readJson, storageKeys } from "@/lib/storageKeys";
 import { accountApi } from "./accountApi";
-import { authService } from "./authService";
-import { setAuthType, setCredentials, setInitialized } from "./authSlice";
-import { storeSessionCopies } from "./sessionCopies";
-import type { Company, User } from "./types";
+import { authService } from "@/lib/session/authService";
+import { setAuthType, setCredentials, setInitialized } from "@/lib/session/authSlice";
+import { storeSessionCopies } from "@/lib/session/sessionCopies";
+import type { Company, User } from "@/lib/session/types";
 
 const REFRESH_AHEAD_MS = 300_000;
 
@@ -113,6 +113,7 @@ export function ChatPopupAuthProvider({ children }: { children: ReactNode }) {
     };
   }, [dispatch, isPublic, pathname]);
 
-  if (!isInitialized) return <div className="flex h-full items-center justify-center text-muted-foreground">Initializing authentication...</div>;
+  if (!isInitialized)
+    return <div className="flex h-full items-center justify-center text-muted-foreground">Initializing authentication...</div>;
   return <>{children}</>;
 }

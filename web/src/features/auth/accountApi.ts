@@ -1,6 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
 import type { SuccessMessage } from "@/lib/api/conventions";
-import type { MeResponse, User } from "./types";
+import type { MeResponse, User } from "@/lib/session/types";
 
 export type ProfileChanges = Partial<Pick<User, "first_name" | "last_name" | "phone_number">>;
 

@@ -13,7 +13,12 @@ describe("signOut", () => {
   it.each([200, 500])("clears the session and the credential store when POST /logout answers %i", async (status) => {
     vi.useFakeTimers({ toFake: ["setTimeout"] });
     vi.spyOn(console, "error").mockImplementation(() => undefined);
-    const credentials = memoryCredentialStore(new Map([["refresh_token.quorvelant", "r"], ["access_token.quorvelant", "a"]]));
+    const credentials = memoryCredentialStore(
+      new Map([
+        ["refresh_token.quorvelant", "r"],
+        ["access_token.quorvelant", "a"],
+      ]),
+    );
     resetSession("jwt"); // before the bridge: signing out clears the credential store
     installFakeBridge(credentials.commands);
     const user = makeUser("MEMBER");

@@ -1,10 +1,10 @@
 import { store } from "@/app/store";
-import { removeStoredTokens } from "@/lib/api/tokenStorage";
+import { removeStoredTokens } from "@/lib/session/tokenStorage";
 import { pageNavigation } from "@/lib/navigation";
 import { readJson, storageKeys } from "@/lib/storageKeys";
 import { accountApi } from "./accountApi";
-import { logout } from "./authSlice";
-import type { User } from "./types";
+import { logout } from "@/lib/session/authSlice";
+import type { User } from "@/lib/session/types";
 
 export function cachedPhoneKey(user: Pick<User, "uuid" | "id"> | null): string | null {
   const id = user?.uuid ?? user?.id;

@@ -2,13 +2,7 @@ import { useState } from "react";
 import { Trash2 } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import {
-  AlertDialog,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-} from "@/components/ui/alert-dialog";
+import { AlertDialog, AlertDialogCancel, AlertDialogContent, AlertDialogDescription, AlertDialogTitle } from "@/components/ui/alert-dialog";
 import { Tooltip } from "@/components/ui/tooltip";
 import { buttonVariants } from "@/components/ui/button";
 import { notificationApi } from "./notificationApi";
@@ -52,7 +46,12 @@ export function DeleteNotificationButton({ notification, onDeleted, look = "ghos
   return (
     <span onClick={(event) => event.stopPropagation()} onPointerDown={(event) => event.stopPropagation()}>
       <Tooltip label="Delete notification" side="top">
-        <Button variant={look === "ghost-icon" ? "ghost" : "outline"} size="icon" aria-label="Delete notification" onClick={() => setOpen(true)}>
+        <Button
+          variant={look === "ghost-icon" ? "ghost" : "outline"}
+          size="icon"
+          aria-label="Delete notification"
+          onClick={() => setOpen(true)}
+        >
           <Trash2 aria-hidden />
         </Button>
       </Tooltip>

@@ -111,10 +111,18 @@ export function NotificationBell() {
     <>
       <Popover open={open} onOpenChange={onOpenChange}>
         <PopoverTrigger asChild>
-          <Button variant="ghost" size="icon" aria-label="Notifications" className={cn("relative", highlighted && "animate-pulse text-primary")}>
+          <Button
+            variant="ghost"
+            size="icon"
+            aria-label="Notifications"
+            className={cn("relative", highlighted && "animate-pulse text-primary")}
+          >
             <Bell aria-hidden />
             {unreadCount > 0 && (
-              <span data-testid="unread-badge" className="absolute -right-0.5 -top-0.5 flex h-4 min-w-4 items-center justify-center rounded-full bg-destructive px-1 text-[10px] text-white">
+              <span
+                data-testid="unread-badge"
+                className="absolute -right-0.5 -top-0.5 flex h-4 min-w-4 items-center justify-center rounded-full bg-destructive px-1 text-[10px] text-white"
+              >
                 {badgeText(unreadCount)}
               </span>
             )}

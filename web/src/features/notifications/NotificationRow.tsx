@@ -18,7 +18,11 @@ interface Props {
 /** One notification in the bell or the panel: a swipe row on touch devices, else a row with a delete button. */
 export function NotificationRow({ notification, highlighted, withBadges, onOpen, onChanged, onDeleted }: Props) {
   const [stripOpen, setStripOpen] = useState(false);
-  const look = cn("flex w-full items-start gap-2 px-3 py-2 text-left", highlighted && "bg-primary/10", !notification.isRead && "bg-muted/50");
+  const look = cn(
+    "flex w-full items-start gap-2 px-3 py-2 text-left",
+    highlighted && "bg-primary/10",
+    !notification.isRead && "bg-muted/50",
+  );
   if (isTouchPlatform()) {
     return (
       <NotificationSwipeRow
@@ -37,7 +41,14 @@ export function NotificationRow({ notification, highlighted, withBadges, onOpen,
     );
   }
   return (
-    <div role="button" tabIndex={0} data-testid="notification-row" className={cn(look, "cursor-pointer hover:bg-accent")} onClick={onOpen} onKeyDown={(event) => event.key === "Enter" && onOpen()}>
+    <div
+      role="button"
+      tabIndex={0}
+      data-testid="notification-row"
+      className={cn(look, "cursor-pointer hover:bg-accent")}
+      onClick={onOpen}
+      onKeyDown={(event) => event.key === "Enter" && onOpen()}
+    >
       <NotificationRowContent notification={notification} withBadges={withBadges} />
       <DeleteNotificationButton notification={notification} onDeleted={onDeleted} />
     </div>

@@ -21,7 +21,16 @@ interface Props {
 }
 
 /** A touch row whose content slides over its Read/Unread and Delete actions. */
-export function NotificationSwipeRow({ notification, children, onMarkedRead, onMarkedUnread, onDeleted, onTap, open, onOpenChange }: Props) {
+export function NotificationSwipeRow({
+  notification,
+  children,
+  onMarkedRead,
+  onMarkedUnread,
+  onDeleted,
+  onTap,
+  open,
+  onOpenChange,
+}: Props) {
   const start = useRef<number | null>(null);
   const draggedUntil = useRef(0);
   const [offset, setOffset] = useState(0);

@@ -84,13 +84,24 @@ function PanelBody({ asColumn, onClose }: { asColumn: boolean; onClose: () => vo
             <Button variant="outline" size="icon" aria-label="Previous page" disabled={page <= 1} onClick={() => panel.goToPage(page - 1)}>
               <ChevronLeft aria-hidden />
             </Button>
-            <Button variant="outline" size="icon" aria-label="Next page" disabled={page >= totalPages} onClick={() => panel.goToPage(page + 1)}>
+            <Button
+              variant="outline"
+              size="icon"
+              aria-label="Next page"
+              disabled={page >= totalPages}
+              onClick={() => panel.goToPage(page + 1)}
+            >
               <ChevronRight aria-hidden />
             </Button>
           </span>
         )}
       </div>
-      <NotificationDetailDialog notification={selected} open={selected !== null} onOpenChange={(next) => !next && setSelected(null)} onAction={onClose} />
+      <NotificationDetailDialog
+        notification={selected}
+        open={selected !== null}
+        onOpenChange={(next) => !next && setSelected(null)}
+        onAction={onClose}
+      />
     </div>
   );
 }

@@ -30,7 +30,15 @@ export function cutTitle(title: string, width: number): string {
 }
 
 const columns: TableColumn<SentNotification>[] = [
-  { key: "title", header: "Title", width: "35%", sortable: true, filterable: true, filterType: "text", filterPlaceholder: "Search notifications..." },
+  {
+    key: "title",
+    header: "Title",
+    width: "35%",
+    sortable: true,
+    filterable: true,
+    filterType: "text",
+    filterPlaceholder: "Search notifications...",
+  },
   {
     key: "type",
     header: "Type",
@@ -54,13 +62,28 @@ const columns: TableColumn<SentNotification>[] = [
     render: (row) => <PriorityBadge priority={row.priority} />,
   },
   { key: "recipient_count", header: "Users", width: "12%", sortable: true, align: "right" },
-  { key: "created", header: "Created", width: "20%", sortable: true, filterable: true, filterType: "dateRange", align: "right", render: (row) => ageText(new Date(row.created)) },
+  {
+    key: "created",
+    header: "Created",
+    width: "20%",
+    sortable: true,
+    filterable: true,
+    filterType: "dateRange",
+    align: "right",
+    render: (row) => ageText(new Date(row.created)),
+  },
 ];
 
 const asShown = (row: SentNotification): AppNotification => ({ ...toNotification({ ...row, is_read: true }) });
 
 /** The table of sent notifications; a searchable list below 768 pixels. */
-export function NotificationsTable({ availableWidth, fetchNotifications, title = "Notifications", onSend, sendButtonText = "Send Notification" }: Props) {
+export function NotificationsTable({
+  availableWidth,
+  fetchNotifications,
+  title = "Notifications",
+  onSend,
+  sendButtonText = "Send Notification",
+}: Props) {
   const [selected, setSelected] = useState<AppNotification | null>(null);
   const [search, setSearch] = useState("");
   const [appliedSearch, setAppliedSearch] = useState("");
@@ -74,7 +97,9 @@ export function NotificationsTable({ availableWidth, fetchNotifications, title =
   }, [search]);
 
   const open = (row: SentNotification) => setSelected(asShown(row));
-  const detail = <NotificationDetailDialog notification={selected} open={selected !== null} onOpenChange={(next) => !next && setSelected(null)} />;
+  const detail = (
+    <NotificationDetailDialog notification={selected} open={selected !== null} onOpenChange={(next) => !next && setSelected(null)} />
+  );
 
   if (availableWidth >= 768) {
     return (
@@ -118,7 +143,9 @@ export function NotificationsTable({ availableWidth, fetchNotifications, title =
         currentPage={page}
         onPageChange={setPage}
         noItemsMessage="No notifications found"
-        fetchItems={({ page: pageNumber, pageSize }) => fetchNotifications({ page: pageNumber, page_size: pageSize, filters: { search: appliedSearch } })}
+        fetchItems={({ page: pageNumber, pageSize }) =>
+          fetchNotifications({ page: pageNumber, page_size: pageSize, filters: { search: appliedSearch } })
+        }
         onItemSelect={open}
         renderItem={(row) => (
           <div className="flex flex-col gap-1">

@@ -51,7 +51,18 @@ function ChoiceField({ id, label, options, labelOf, error, field }: ChoiceFieldP
 }
 
 /** Two steps: write (or pick a template), then confirm and send. */
-export function SendNotificationDialog({ mode, companyId, companyName, userCount, trigger, open: controlledOpen, onOpenChange, onClose, onSuccess, template }: Props) {
+export function SendNotificationDialog({
+  mode,
+  companyId,
+  companyName,
+  userCount,
+  trigger,
+  open: controlledOpen,
+  onOpenChange,
+  onClose,
+  onSuccess,
+  template,
+}: Props) {
   const [ownOpen, setOwnOpen] = useState(false);
   const open = controlledOpen ?? ownOpen;
   const [step, setStep] = useState<1 | 2>(1);
@@ -130,7 +141,9 @@ export function SendNotificationDialog({ mode, companyId, companyName, userCount
           <form className="grid gap-3" onSubmit={form.handleSubmit(() => setStep(2))} noValidate>
             <DialogHeader>
               <DialogTitle>{mode === "company" ? "Create Company Notification" : "Create Global Notification"}</DialogTitle>
-              <DialogDescription>{mode === "company" ? `Send a notification to all users in ${company}` : "Send a notification to all users in the system"}</DialogDescription>
+              <DialogDescription>
+                {mode === "company" ? `Send a notification to all users in ${company}` : "Send a notification to all users in the system"}
+              </DialogDescription>
             </DialogHeader>
             <Label htmlFor="notification-template">Choose Template (Optional)</Label>
             <div className="flex gap-2">
@@ -166,11 +179,31 @@ export function SendNotificationDialog({ mode, companyId, companyName, userCount
             <p className="text-xs text-muted-foreground">{values.title?.length ?? 0}/255 characters</p>
             {errors.title && <p className="text-xs text-destructive">{errors.title.message}</p>}
             <Label htmlFor="notification-message">Message *</Label>
-            <textarea id="notification-message" rows={5} placeholder="Enter notification message" className="rounded-md border bg-background p-2 text-sm" {...form.register("message")} />
+            <textarea
+              id="notification-message"
+              rows={5}
+              placeholder="Enter notification message"
+              className="rounded-md border bg-background p-2 text-sm"
+              {...form.register("message")}
+            />
             {errors.message && <p className="text-xs text-destructive">{errors.message.message}</p>}
             <div className="grid grid-cols-2 gap-3">
-              <ChoiceField id="notification-type" label="Type" options={NOTIFICATION_TYPES} labelOf={typeLabel} error={errors.type?.message} field={form.register("type")} />
-              <ChoiceField id="notification-priority" label="Priority" options={NOTIFICATION_PRIORITIES} labelOf={priorityLabel} error={errors.priority?.message} field={form.register("priority")} />
+              <ChoiceField
+                id="notification-type"
+                label="Type"
+                options={NOTIFICATION_TYPES}
+                labelOf={typeLabel}
+                error={errors.type?.message}
+                field={form.register("type")}
+              />
+              <ChoiceField
+                id="notification-priority"
+                label="Priority"
+                options={NOTIFICATION_PRIORITIES}
+                labelOf={priorityLabel}
+                error={errors.priority?.message}
+                field={form.register("priority")}
+              />
             </div>
             <DialogFooter>
               <Button type="button" variant="outline" onClick={() => setOpen(false)}>
@@ -183,7 +216,9 @@ export function SendNotificationDialog({ mode, companyId, companyName, userCount
           <div className="grid gap-3">
             <DialogHeader>
               <DialogTitle>Confirm Notification</DialogTitle>
-              <DialogDescription>Review the notification details before sending to {mode === "company" ? company : "all users"}</DialogDescription>
+              <DialogDescription>
+                Review the notification details before sending to {mode === "company" ? company : "all users"}
+              </DialogDescription>
             </DialogHeader>
             <div className="rounded-md border p-3">
               <p className="font-semibold">{values.title}</p>
@@ -195,7 +230,8 @@ export function SendNotificationDialog({ mode, companyId, companyName, userCount
             </div>
             <p className="text-sm">Notification will be sent to {mode === "company" ? "all company users" : "all users"}</p>
             <p className="text-sm text-muted-foreground">
-              This notification will be sent to {userCount ?? "all"} users in {mode === "company" ? company : "the system"}. This action cannot be undone.
+              This notification will be sent to {userCount ?? "all"} users in {mode === "company" ? company : "the system"}. This action
+              cannot be undone.
             </p>
             <DialogFooter>
               <Button variant="outline" onClick={() => setOpen(false)}>

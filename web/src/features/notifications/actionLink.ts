@@ -1,6 +1,7 @@
 import { isInsideHost, opener } from "@/lib/host";
 
-export type ActionTarget = { kind: "page"; path: string; search: Record<string, string> | undefined } | { kind: "external"; url: string } | null;
+export type ActionTarget =
+  { kind: "page"; path: string; search: Record<string, string> | undefined } | { kind: "external"; url: string } | null;
 
 /**
  * Where a notification's action link leads: a path of this app, or an address on another

@@ -98,50 +98,93 @@ const sentQuery = (query: SentNotificationQuery) => {
 export const notificationApi = {
   getRecentNotifications: (pageNumber = 1, size = 10) =>
     failing("Failed to load recent notifications", () => page("/notifications/recent", pageNumber, size)),
-  getAllNotifications: (pageNumber = 1, size = 50) => failing("Failed to load notifications", () => page("/notifications", pageNumber, size)),
+  getAllNotifications: (pageNumber = 1, size = 50) =>
+    failing("Failed to load notifications", () => page("/notifications", pageNumber, size)),
   getUnreadNotifications: (pageNumber = 1, size = 50) =>
     failing("Failed to load unread notifications", () => page("/notifications/unread", pageNumber, size)),
   getUnreadCount: () =>
-    orFallback("Failed to load unread count", 0, async () => (await apiClient.get<{ unread_count: number }>("/notifications/count/unread")).data.unread_count ?? 0),
+    orFallback(
+      "Failed to load unread count",
+      0,
+      async () => (await apiClient.get<{ unread_count: number }>("/notifications/count/unread")).data.unread_count ?? 0,
+    ),
   getNotification: (id: string | number) =>
-    failing("Failed to load notification", async () => toNotification((await apiClient.get<NotificationRecord>(`/notifications/${id}`)).data)),
+    failing("Failed to load notification", async () =>
+      toNotification((await apiClient.get<NotificationRecord>(`/notifications/${id}`)).data),
+    ),
   markAsRead: (id: string | number) =>
-    orFallback("Failed to mark notification as read", false, async () => Boolean((await apiClient.post<SuccessMessage>(`/notifications/${id}/mark-read`)).data.success)),
+    orFallback("Failed to mark notification as read", false, async () =>
+      Boolean((await apiClient.post<SuccessMessage>(`/notifications/${id}/mark-read`)).data.success),
+    ),
   markAsUnread: (id: string | number) =>
-    orFallback("Failed to mark notification as unread", false, async () => Boolean((await apiClient.post<SuccessMessage>(`/notifications/${id}/mark-unread`)).data.success)),
+    orFallback("Failed to mark notification as unread", false, async () =>
+      Boolean((await apiClient.post<SuccessMessage>(`/notifications/${id}/mark-unread`)).data.success),
+    ),
   markAllAsRead: () =>
-    orFallback<MarkAllResult>("Failed to mark all notifications as read", { success: false, message: "Failed to mark all notifications as read" }, async () => {
-      const { data } = await apiClient.post<SuccessMessage>("/notifications/mark-all-read");
-      return { success: Boolean(data.success), message: data.message, count: markedCount(data.message) };
-    }),
+    orFallback<MarkAllResult>(
+      "Failed to mark all notifications as read",
+      { success: false, message: "Failed to mark all notifications as read" },
+      async () => {
+        const { data } = await apiClient.post<SuccessMessage>("/notifications/mark-all-read");
+        return { success: Boolean(data.success), message: data.message, count: markedCount(data.message) };
+      },
+    ),
   deleteNotification: (id: string | number) =>
-    orFallback<SuccessMessage>("Failed to delete notification", { success: false, message: "Failed to delete notification" }, async () =>
-      (await apiClient.delete<SuccessMessage>(`/notifications/${id}`)).data),
+    orFallback<SuccessMessage>(
+      "Failed to delete notification",
+      { success: false, message: "Failed to delete notification" },
+      async () => (await apiClient.delete<SuccessMessage>(`/notifications/${id}`)).data,
+    ),
 
   getNotificationTemplates: (query: TemplateQuery = {}) =>
     failing("Failed to load notification templates", async () => {
       const { page: pageNumber = 1, pageSize = 10, search, type, priority, sortBy = "name", sortOrder = "asc" } = query;
-      const params = { page: pageNumber, page_size: pageSize, sort_by: sortBy, sort_order: sortOrder, ...(search ? { search } : {}), ...(type ? { type } : {}), ...(priority ? { priority } : {}) };
+      const params = {
+        page: pageNumber,
+        page_size: pageSize,
+        sort_by: sortBy,
+        sort_order: sortOrder,
+        ...(search ? { search } : {}),
+        ...(type ? { type } : {}),
+        ...(priority ? { priority } : {}),
+      };
       const { data } = await apiClient.get<PagedList<NotificationTemplate>>("/notifications/templates", { params });
       return { templates: data.items, total: data.total, page: data.page, totalPages: data.total_pages };
     }),
   getNotificationTemplate: (id: number) =>
-    failing("Failed to load notification template", async () => (await apiClient.get<NotificationTemplate>(`/notifications/templates/${id}`)).data),
+    failing(
+      "Failed to load notification template",
+      async () => (await apiClient.get<NotificationTemplate>(`/notifications/templates/${id}`)).data,
+    ),
   createNotificationTemplate: (values: Record<string, unknown>) =>
-    orFallback<unknown>("Failed to create notification template", { success: false, message: "Failed to create notification template" }, async () =>
-      (await apiClient.post("/notifications/templates", values)).data),
+    orFallback<unknown>(
+      "Failed to create notification template",
+      { success: false, message: "Failed to create notification template" },
+      async () => (await apiClient.post("/notifications/templates", values)).data,
+    ),
   updateNotificationTemplate: (id: number, values: Record<string, unknown>) =>
-    orFallback<unknown>("Failed to update notification template", { success: false, message: "Failed to update notification template" }, async () =>
-      (await apiClient.put(`/notifications/templates/${id}`, values)).data),
+    orFallback<unknown>(
+      "Failed to update notification template",
+      { success: false, message: "Failed to update notification template" },
+      async () => (await apiClient.put(`/notifications/templates/${id}`, values)).data,
+    ),
   deleteNotificationTemplate: (id: number) =>
-    orFallback<unknown>("Failed to delete notification template", { success: false, message: "Failed to delete notification template" }, async () =>
-      (await apiClient.delete(`/notifications/templates/${id}`)).data),
+    orFallback<unknown>(
+      "Failed to delete notification template",
+      { success: false, message: "Failed to delete notification template" },
+      async () => (await apiClient.delete(`/notifications/templates/${id}`)).data,
+    ),
   getCompanyNotifications: ({ companyId, ...query }: SentNotificationQuery & { companyId: number | string }) =>
-    failing("Failed to load company notifications", async () =>
-      (await apiClient.get<PagedList<SentNotification>>(`/notifications/companies/${companyId}`, { params: sentQuery(query) })).data),
+    failing(
+      "Failed to load company notifications",
+      async () =>
+        (await apiClient.get<PagedList<SentNotification>>(`/notifications/companies/${companyId}`, { params: sentQuery(query) })).data,
+    ),
   getGlobalNotifications: (query: SentNotificationQuery = {}) =>
-    failing("Failed to load global notifications", async () =>
-      (await apiClient.get<PagedList<SentNotification>>("/notifications/global", { params: sentQuery(query) })).data),
+    failing(
+      "Failed to load global notifications",
+      async () => (await apiClient.get<PagedList<SentNotification>>("/notifications/global", { params: sentQuery(query) })).data,
+    ),
   sendNotification: async (mode: "company" | "global", body: NewNotification) =>
     (await apiClient.post<SuccessMessage>(mode === "company" ? "/notifications/company" : "/notifications/global", body)).data,
 };

@@ -4,11 +4,36 @@ import { cn } from "@/lib/utils";
 import type { NotificationPriority, NotificationType } from "./types";
 
 const TYPE_LOOKS: Record<string, { label: string; colour: string; iconColour: string; Icon: typeof Info }> = {
-  info: { label: "Information", colour: "border-blue-300 bg-blue-50 text-blue-700 dark:border-blue-800 dark:bg-blue-950 dark:text-blue-300", iconColour: "text-blue-500", Icon: Info },
-  success: { label: "Success", colour: "border-green-300 bg-green-50 text-green-700 dark:border-green-800 dark:bg-green-950 dark:text-green-300", iconColour: "text-green-500", Icon: CheckCircle2 },
-  warning: { label: "Warning", colour: "border-yellow-300 bg-yellow-50 text-yellow-700 dark:border-yellow-800 dark:bg-yellow-950 dark:text-yellow-300", iconColour: "text-yellow-500", Icon: AlertCircle },
-  error: { label: "Error", colour: "border-red-300 bg-red-50 text-red-700 dark:border-red-800 dark:bg-red-950 dark:text-red-300", iconColour: "text-red-500", Icon: AlertCircle },
-  system: { label: "System", colour: "border-purple-300 bg-purple-50 text-purple-700 dark:border-purple-800 dark:bg-purple-950 dark:text-purple-300", iconColour: "text-purple-500", Icon: Info },
+  info: {
+    label: "Information",
+    colour: "border-blue-300 bg-blue-50 text-blue-700 dark:border-blue-800 dark:bg-blue-950 dark:text-blue-300",
+    iconColour: "text-blue-500",
+    Icon: Info,
+  },
+  success: {
+    label: "Success",
+    colour: "border-green-300 bg-green-50 text-green-700 dark:border-green-800 dark:bg-green-950 dark:text-green-300",
+    iconColour: "text-green-500",
+    Icon: CheckCircle2,
+  },
+  warning: {
+    label: "Warning",
+    colour: "border-yellow-300 bg-yellow-50 text-yellow-700 dark:border-yellow-800 dark:bg-yellow-950 dark:text-yellow-300",
+    iconColour: "text-yellow-500",
+    Icon: AlertCircle,
+  },
+  error: {
+    label: "Error",
+    colour: "border-red-300 bg-red-50 text-red-700 dark:border-red-800 dark:bg-red-950 dark:text-red-300",
+    iconColour: "text-red-500",
+    Icon: AlertCircle,
+  },
+  system: {
+    label: "System",
+    colour: "border-purple-300 bg-purple-50 text-purple-700 dark:border-purple-800 dark:bg-purple-950 dark:text-purple-300",
+    iconColour: "text-purple-500",
+    Icon: Info,
+  },
 };
 
 const PRIORITY_COLOURS: Record<string, string> = {
@@ -37,5 +62,9 @@ export function TypeBadge({ type, size = "default" }: { type: NotificationType; 
 }
 
 export function PriorityBadge({ priority, size = "default" }: { priority: NotificationPriority; size?: Size }) {
-  return <Badge className={cn(PRIORITY_COLOURS[priority] ?? PRIORITY_COLOURS.normal, size === "sm" && "text-[10px]")}>{priorityLabel(priority)}</Badge>;
+  return (
+    <Badge className={cn(PRIORITY_COLOURS[priority] ?? PRIORITY_COLOURS.normal, size === "sm" && "text-[10px]")}>
+      {priorityLabel(priority)}
+    </Badge>
+  );
 }

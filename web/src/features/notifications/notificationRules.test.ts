@@ -54,8 +54,24 @@ describe("notification rules", () => {
   });
 
   it("reads live notifications from the realtime record and from a push arrival alike", () => {
-    const fromSocket = fromLiveEvent({ id: 5, title: "T", message: "M", type: "info", priority: "normal", created: "2026-05-10T11:00:00Z", action_url: "/x" });
-    const fromPush = fromLiveEvent({ id: "6", title: "T", message: "M", type: "info", priority: "normal", isRead: false, timestamp: "2026-05-10T11:30:00Z" });
+    const fromSocket = fromLiveEvent({
+      id: 5,
+      title: "T",
+      message: "M",
+      type: "info",
+      priority: "normal",
+      created: "2026-05-10T11:00:00Z",
+      action_url: "/x",
+    });
+    const fromPush = fromLiveEvent({
+      id: "6",
+      title: "T",
+      message: "M",
+      type: "info",
+      priority: "normal",
+      isRead: false,
+      timestamp: "2026-05-10T11:30:00Z",
+    });
     expect(fromSocket).toMatchObject({ id: "5", isRead: false, actionUrl: "/x", timestamp: new Date("2026-05-10T11:00:00Z") });
     expect(fromPush).toMatchObject({ id: "6", isRead: false, timestamp: new Date("2026-05-10T11:30:00Z") });
   });

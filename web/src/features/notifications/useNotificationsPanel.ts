@@ -58,11 +58,15 @@ export function useNotificationsPanel(open: boolean) {
 
   const highlight = (id: string) => {
     setHighlights((ids) => new Set(ids).add(id));
-    setTimeout(() => setHighlights((ids) => {
-      const next = new Set(ids);
-      next.delete(id);
-      return next;
-    }), HIGHLIGHT_MS);
+    setTimeout(
+      () =>
+        setHighlights((ids) => {
+          const next = new Set(ids);
+          next.delete(id);
+          return next;
+        }),
+      HIGHLIGHT_MS,
+    );
   };
 
   useEffect(() => {
@@ -70,7 +74,11 @@ export function useNotificationsPanel(open: boolean) {
       const { open: isOpen, data: current, filter: which } = state.current;
       if (detail && isOpen && current.page === 1) {
         const notification = fromLiveEvent(detail);
-        setData((page) => ({ ...page, rows: [notification, ...page.rows.filter((row) => row.id !== notification.id)], total: page.total + 1 }));
+        setData((page) => ({
+          ...page,
+          rows: [notification, ...page.rows.filter((row) => row.id !== notification.id)],
+          total: page.total + 1,
+        }));
         setTotals((known) => ({ ...known, [which]: (known[which] ?? current.total) + 1 }));
         highlight(notification.id);
       }
@@ -100,12 +108,14 @@ export function useNotificationsPanel(open: boolean) {
     data,
     loading,
     highlights,
-    unhighlight: (id: string) => setHighlights((ids) => {
-      const next = new Set(ids);
-      next.delete(id);
-      return next;
-    }),
-    replaceRow: (row: AppNotification) => setData((page) => ({ ...page, rows: page.rows.map((item) => (item.id === row.id ? row : item)) })),
+    unhighlight: (id: string) =>
+      setHighlights((ids) => {
+        const next = new Set(ids);
+        next.delete(id);
+        return next;
+      }),
+    replaceRow: (row: AppNotification) =>
+      setData((page) => ({ ...page, rows: page.rows.map((item) => (item.id === row.id ? row : item)) })),
     markAllRead: () => setData((page) => ({ ...page, rows: page.rows.map((row) => ({ ...row, isRead: true })) })),
     reload: () => void load(state.current.filter, state.current.data.page),
     goToPage,

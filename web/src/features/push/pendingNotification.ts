@@ -13,7 +13,11 @@ interface PendingData {
 
 function raiseOpen(data: PendingData): void {
   setTimeout(() => {
-    window.dispatchEvent(new CustomEvent("pushNotificationOpen", { detail: { notification_id: data.notification_id, route: data.route || "dashboard/support" } }));
+    window.dispatchEvent(
+      new CustomEvent("pushNotificationOpen", {
+        detail: { notification_id: data.notification_id, route: data.route || "dashboard/support" },
+      }),
+    );
   }, OPEN_DELAY_MS);
 }
 

@@ -21,5 +21,6 @@ export interface DeviceRegistration {
 export const pushApi = {
   status: async (deviceId: string, platform: string) =>
     (await apiClient.post<RegistrationStatus>("/push-notifications/status", { device_id: deviceId, platform })).data,
-  register: async (registration: DeviceRegistration) => (await apiClient.post<SuccessMessage>("/push-notifications/register", registration)).data,
+  register: async (registration: DeviceRegistration) =>
+    (await apiClient.post<SuccessMessage>("/push-notifications/register", registration)).data,
 };

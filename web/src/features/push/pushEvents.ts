@@ -14,7 +14,9 @@ export function handlePushTap(payload: Payload): void {
   const action = payload.action;
   if (action) {
     if (action === "open_notification_modal") {
-      window.dispatchEvent(new CustomEvent("pushNotificationOpen", { detail: { notification_id: payload.notification_id, route: payload.route } }));
+      window.dispatchEvent(
+        new CustomEvent("pushNotificationOpen", { detail: { notification_id: payload.notification_id, route: payload.route } }),
+      );
     } else if (action === "view_ticket" && payload.ticket_id) pageNavigation.load(`/dashboard/tickets/${payload.ticket_id}`);
     else if (action === "open_chat") pageNavigation.load("/dashboard/chat");
     return;

@@ -1,7 +1,6 @@
 import { commands, getCurrentWindow, isInsideHost } from "@/lib/host";
 import { ATTENTION_TITLE, startTitleBlink } from "./titleBlink";
 
-
 function showBrowserNotification(text: string): void {
   const show = () => {
     const notification = new Notification(ATTENTION_TITLE, { body: text, icon: "/favicon-alert.ico", silent: false });

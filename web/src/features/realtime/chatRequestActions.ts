@@ -4,8 +4,7 @@ import type { ChatId } from "./types";
 
 export type ChatNavigate = (options: { to: string; search?: Record<string, unknown> }) => void;
 
-export const openChatPage = (navigate: ChatNavigate, chatId: ChatId) =>
-  navigate({ to: "/dashboard/chat", search: { chatId, tab: "my" } });
+export const openChatPage = (navigate: ChatNavigate, chatId: ChatId) => navigate({ to: "/dashboard/chat", search: { chatId, tab: "my" } });
 
 /** Answer a chat request or join an invitation, then open it in the chat console. */
 export async function takeChat(kind: "join" | "answer", chatId: ChatId, navigate: ChatNavigate): Promise<void> {
@@ -14,7 +13,10 @@ export async function takeChat(kind: "join" | "answer", chatId: ChatId, navigate
     openChatPage(navigate, chatId);
   } catch (error) {
     console.error(`Error ${kind === "join" ? "joining" : "answering"} chat:`, error);
-    toast.error(kind === "join" ? "Error joining chat:" : "Error answering chat:", { description: "Please try again later.", duration: 5000 });
+    toast.error(kind === "join" ? "Error joining chat:" : "Error answering chat:", {
+      description: "Please try again later.",
+      duration: 5000,
+    });
   }
 }
 

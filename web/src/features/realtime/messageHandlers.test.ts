@@ -31,7 +31,12 @@ describe("realtime message handling", () => {
     handleRealtimeMessage({ type: "chat_available", chat_id: 8, client: {} }, ctx);
     expect(toast.success).toHaveBeenCalledTimes(shown);
     expect(ctx.attention).toHaveBeenCalledTimes(shown);
-    if (shown) expect(toast.success.mock.calls[0]![1]).toMatchObject({ id: "new-chat-8", description: "Guest has requested a new chat", duration: Infinity });
+    if (shown)
+      expect(toast.success.mock.calls[0]![1]).toMatchObject({
+        id: "new-chat-8",
+        description: "Guest has requested a new chat",
+        duration: Infinity,
+      });
   });
 
   it("passes deletions on as a window event with a numeric id", () => {

@@ -1,11 +1,7 @@
 import { toast } from "sonner";
 import type { AppDispatch } from "@/app/store";
-import {
-  updateHolidaysViaWebSocket,
-  updateIsAnyAgentOnlineViaWebSocket,
-  updateOfficeHoursViaWebSocket,
-} from "@/features/app-settings/appSettingsSlice";
-import { addChatQueue, removeChatQueue } from "@/features/auth/authSlice";
+import { updateHolidaysViaWebSocket, updateIsAnyAgentOnlineViaWebSocket, updateOfficeHoursViaWebSocket } from "@/features/app-settings";
+import { addChatQueue, removeChatQueue } from "@/lib/session/authSlice";
 import { dismissChatToasts, openChatPage, takeChat, type ChatNavigate } from "./chatRequestActions";
 import type { RealtimeMessage } from "./types";
 
@@ -24,7 +20,14 @@ type ToastAction = { label: string; onClick: () => void };
 
 /** A chat request or invitation stays until acted on, declined or dismissed by the channel. */
 function chatRequestToast(show: typeof toast.info, title: string, id: string, text: string, action: ToastAction, chatId: string | number) {
-  show(title, { id, description: text, action, cancel: { label: "Decline", onClick: () => dismissChatToasts(chatId) }, closeButton: true, duration: Infinity });
+  show(title, {
+    id,
+    description: text,
+    action,
+    cancel: { label: "Decline", onClick: () => dismissChatToasts(chatId) },
+    closeButton: true,
+    duration: Infinity,
+  });
 }
 
 const raise = (name: string, detail: unknown) => window.dispatchEvent(new CustomEvent(name, { detail }));
@@ -50,14 +53,28 @@ const handlers: Record<string, Handler> = {
     if (onChatPage(context)) return;
     const guest = message.client?.type === "guest" ? " (Guest)" : "";
     const text = `${message.invited_by} has invited you to join a chat with ${message.client?.name}${guest}`;
-    chatRequestToast(toast.info, "Chat Invitation", `chat-invitation-${message.chat_id}`, text, { label: "Join", onClick: () => void takeChat("join", message.chat_id, context.navigate) }, message.chat_id);
+    chatRequestToast(
+      toast.info,
+      "Chat Invitation",
+      `chat-invitation-${message.chat_id}`,
+      text,
+      { label: "Join", onClick: () => void takeChat("join", message.chat_id, context.navigate) },
+      message.chat_id,
+    );
     context.attention(text);
   },
 
   chat_available: (message, context) => {
     if (onChatPage(context)) return;
     const text = `${message.client?.name || "Guest"} has requested a new chat`;
-    chatRequestToast(toast.success, "New Chat Request", `new-chat-${message.chat_id}`, text, { label: "Answer", onClick: () => void takeChat("answer", message.chat_id, context.navigate) }, message.chat_id);
+    chatRequestToast(
+      toast.success,
+      "New Chat Request",
+      `new-chat-${message.chat_id}`,
+      text,
+      { label: "Answer", onClick: () => void takeChat("answer", message.chat_id, context.navigate) },
+      message.chat_id,
+    );
     context.attention(text);
   },
 
@@ -85,7 +102,12 @@ const handlers: Record<string, Handler> = {
   },
   agent_status_update: (message, context) => {
     if (!message.agent || message.status === undefined || message.agent.uuid !== context.myUuid) return;
-    raise("chatQueueStatusUpdate", { agent: message.agent, status: message.status, queue_id: message.queue_id, queue_status: message.queue_status });
+    raise("chatQueueStatusUpdate", {
+      agent: message.agent,
+      status: message.status,
+      queue_id: message.queue_id,
+      queue_status: message.queue_status,
+    });
   },
   callback_ended: (message) => {
     if (message.call_id !== undefined) raise("callbackEnded", { call_id: message.call_id });

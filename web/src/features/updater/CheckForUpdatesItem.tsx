@@ -10,7 +10,10 @@ export function CheckForUpdatesItem() {
   const [busy, setBusy] = useState(isUpdateCheckRunning);
   useEffect(() => {
     if (!isInsideHost()) return;
-    osPlatform().then((platform) => setDesktop(platform !== "android" && platform !== "ios"), () => undefined);
+    osPlatform().then(
+      (platform) => setDesktop(platform !== "android" && platform !== "ios"),
+      () => undefined,
+    );
     const timer = setInterval(() => setBusy(isUpdateCheckRunning()), 1000);
     return () => clearInterval(timer);
   }, []);

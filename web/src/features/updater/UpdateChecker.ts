@@ -44,12 +44,19 @@ class UpdateCheckerImpl {
 
   async checkForUpdate(): Promise<StoreUpdate | null> {
     try {
-      const { data } = await apiClient.get<StoreAnswer>("/check-store-update", { params: { platform: this.platformName, current_version: this.currentVersion } });
+      const { data } = await apiClient.get<StoreAnswer>("/check-store-update", {
+        params: { platform: this.platformName, current_version: this.currentVersion },
+      });
       if (data.error) {
         console.error("[Update Checker] Store version check error:", data.error);
         return null;
       }
-      return { currentVersion: data.current_version, storeVersion: data.store_version, updateAvailable: data.update_available, storeUrl: data.store_url };
+      return {
+        currentVersion: data.current_version,
+        storeVersion: data.store_version,
+        updateAvailable: data.update_available,
+        storeUrl: data.store_url,
+      };
     } catch (error) {
       console.error("[Update Checker] Failed to check for updates:", error);
       return null;

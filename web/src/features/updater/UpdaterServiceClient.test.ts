@@ -43,6 +43,9 @@ describe("UpdaterServiceClient.sendRequest", () => {
       communicate_with_updater_service: () => JSON.stringify({ success: true, message: "No active update process" }),
     });
     await new UpdaterServiceClient().sendRequest(statusRequest());
-    expect(bridge.calls[0]).toEqual({ cmd: "communicate_with_updater_service", args: { request: '{"request_type":{"GetUpdateStatus":null}}' } });
+    expect(bridge.calls[0]).toEqual({
+      cmd: "communicate_with_updater_service",
+      args: { request: '{"request_type":{"GetUpdateStatus":null}}' },
+    });
   });
 });

@@ -66,7 +66,13 @@ export class UpdaterServiceClient {
   /** The service's status; a failed request throws (the progress monitor tolerates a few). */
   async fetchUpdateStatus(): Promise<UpdateStatusRecord> {
     const reply = await withTimeout(this.sendRequest(statusRequest()), REQUEST_LIMIT_MS);
-    return { status: reply.message, version: reply.update_version ?? undefined, message: reply.message, details: reply.update_body ?? undefined, success: reply.success };
+    return {
+      status: reply.message,
+      version: reply.update_version ?? undefined,
+      message: reply.message,
+      details: reply.update_body ?? undefined,
+      success: reply.success,
+    };
   }
 
   async getUpdateStatus(): Promise<UpdateStatusRecord> {
@@ -97,7 +103,10 @@ export class UpdaterServiceClient {
         if (status.success && status.update_version && status.message.includes("available")) {
           return { available: true, version: status.update_version, ...(await this.details(version, status)) };
         }
-        if (status.success && ["No update available", "No active update process", "Current version"].some((text) => status.message.includes(text))) {
+        if (
+          status.success &&
+          ["No update available", "No active update process", "Current version"].some((text) => status.message.includes(text))
+        ) {
           return { available: false };
         }
         if (!status.message.includes("Checking")) break;
@@ -105,7 +114,13 @@ export class UpdaterServiceClient {
       }
     }
     if (first.success && first.update_available && first.update_version) {
-      return { available: true, version: first.update_version, url: first.update_url ?? undefined, body: first.update_body ?? undefined, signature: first.update_signature ?? undefined };
+      return {
+        available: true,
+        version: first.update_version,
+        url: first.update_url ?? undefined,
+        body: first.update_body ?? undefined,
+        signature: first.update_signature ?? undefined,
+      };
     }
     return { available: false };
   }
@@ -113,7 +128,11 @@ export class UpdaterServiceClient {
   private async details(version: string, status: ServiceResponse): Promise<Omit<UpdateCheckResult, "available" | "version">> {
     try {
       const full = await this.sendRequest(checkRequest(version, this.endpoints));
-      return { url: full.update_url ?? undefined, signature: full.update_signature ?? undefined, body: full.update_body ?? status.update_body ?? undefined };
+      return {
+        url: full.update_url ?? undefined,
+        signature: full.update_signature ?? undefined,
+        body: full.update_body ?? status.update_body ?? undefined,
+      };
     } catch (error) {
       console.error("Error getting full update details:", error);
       return { body: status.update_body ?? undefined };

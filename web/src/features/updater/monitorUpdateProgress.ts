@@ -15,7 +15,9 @@ const failed = (status: UpdateStatusRecord) => !status.success || status.message
 const succeeded = (status: UpdateStatusRecord) => status.message.includes("Complete") || status.message.includes("success");
 // The service's idle answer reads "No active update process"; its details carry "Status: Idle".
 const idle = (status: UpdateStatusRecord) =>
-  status.message.includes("Idle") || status.message.includes("No active update process") || Boolean(status.details?.includes("Status: Idle"));
+  status.message.includes("Idle") ||
+  status.message.includes("No active update process") ||
+  Boolean(status.details?.includes("Status: Idle"));
 
 /**
  * Follows an installation through the service's status, 5 s apart. Failure is decided before
@@ -37,7 +39,8 @@ export async function monitorUpdateProgress(client: StatusSource, silent = false
     } catch (error) {
       console.error("Error polling for update status:", error);
       if (poll > TOLERATED_FAILURES) {
-        if (!silent) await tell("Unable to monitor update progress. The update may still be in progress.", "Update Status Unknown", "warning");
+        if (!silent)
+          await tell("Unable to monitor update progress. The update may still be in progress.", "Update Status Unknown", "warning");
         return finish();
       }
       continue;
@@ -55,6 +58,7 @@ export async function monitorUpdateProgress(client: StatusSource, silent = false
       if (!silent) await tell("The update process seems to have stalled. Please try again later.", "Update Status Unknown", "warning");
       return finish();
     }
-    if (!silent && poll >= 12 && poll % 6 === 0) await tell(`Update in progress: ${status.details ?? status.message}`, "Update Status", "info");
+    if (!silent && poll >= 12 && poll % 6 === 0)
+      await tell(`Update in progress: ${status.details ?? status.message}`, "Update Status", "info");
   }
 }

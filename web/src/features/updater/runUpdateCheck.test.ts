@@ -6,7 +6,17 @@ import type { UpdateStatusRecord } from "./serviceProtocol";
 import { resetUpdateCheckState, updateCheckState } from "./updateCheckState";
 
 const reply = (fields: Record<string, unknown>) =>
-  JSON.stringify({ success: true, message: "", update_available: null, update_version: null, update_url: null, update_signature: null, update_body: null, update_date: null, ...fields });
+  JSON.stringify({
+    success: true,
+    message: "",
+    update_available: null,
+    update_version: null,
+    update_url: null,
+    update_signature: null,
+    update_body: null,
+    update_date: null,
+    ...fields,
+  });
 
 /** A service that starts a background check, then knows of 0.4.0. */
 function scriptedService() {
@@ -23,12 +33,17 @@ function scriptedService() {
       if (kind === "CheckForUpdate") {
         checks += 1;
         return checks <= 2
-          ? reply({ message: "Update check started in background", update_body: "Checking for updates in background. Use GetUpdateStatus to check progress." })
+          ? reply({
+              message: "Update check started in background",
+              update_body: "Checking for updates in background. Use GetUpdateStatus to check progress.",
+            })
           : reply({ message: "Update available", update_available: true, ...known });
       }
       if (kind === "GetUpdateStatus") {
         statuses += 1;
-        return statuses === 1 ? reply({ message: "Checking for updates" }) : reply({ message: "Update to version 0.4.0 is available", update_available: true, ...known });
+        return statuses === 1
+          ? reply({ message: "Checking for updates" })
+          : reply({ message: "Update to version 0.4.0 is available", update_available: true, ...known });
       }
       return reply({ message: "Download started in background", update_version: "0.4.0" });
     },
@@ -53,7 +68,10 @@ function desktop(
   );
 }
 
-const dialogs = (bridge: FakeBridge) => bridge.calls.filter((call) => call.cmd.startsWith("plugin:dialog|")).map((call) => ({ cmd: call.cmd, ...call.args }) as Record<string, unknown>);
+const dialogs = (bridge: FakeBridge) =>
+  bridge.calls
+    .filter((call) => call.cmd.startsWith("plugin:dialog|"))
+    .map((call) => ({ cmd: call.cmd, ...call.args }) as Record<string, unknown>);
 
 describe("runUpdateCheck", () => {
   beforeEach(() => {
@@ -76,8 +94,12 @@ describe("runUpdateCheck", () => {
       okLabel: "Update",
       cancelLabel: "Cancel",
     });
-    expect(service.requests.find((text) => text.includes("DownloadAndInstall"))).toBe('{"request_type":{"DownloadAndInstall":{"version":"0.4.0","url":"https://dl.example/q-0.4.0.exe","signature":"sig"}}}');
-    expect(service.requests[0]).toBe('{"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["https://api.jexahelpdesk.com/api/updater"]}}}');
+    expect(service.requests.find((text) => text.includes("DownloadAndInstall"))).toBe(
+      '{"request_type":{"DownloadAndInstall":{"version":"0.4.0","url":"https://dl.example/q-0.4.0.exe","signature":"sig"}}}',
+    );
+    expect(service.requests[0]).toBe(
+      '{"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["https://api.jexahelpdesk.com/api/updater"]}}}',
+    );
     expect(updateCheckState.updateCheckInProgress).toBe(true);
   });
 
@@ -132,13 +154,30 @@ describe("monitorUpdateProgress", () => {
   });
   afterEach(() => vi.useRealTimers());
 
-  const status = (message: string, success = true, details?: string): UpdateStatusRecord => ({ status: message, message, success, details });
+  const status = (message: string, success = true, details?: string): UpdateStatusRecord => ({
+    status: message,
+    message,
+    success,
+    details,
+  });
 
   it.each([
     ["a failed completion", [status("Update installed successfully... not", false)], "Update failed: Update installed successfully... not"],
-    ["an error status", [status("Failed to install update: signature mismatch (Status: Error)", false)], "Update failed: Failed to install update: signature mismatch (Status: Error)"],
-    ["a successful install", [status("Downloading update v0.4.0"), status("Update installed successfully")], "Update has been installed successfully. The application will restart shortly."],
-    ["the service's idle text", [status("No active update process", true, "Status: Idle (as of now)")], "The update process seems to have stalled. Please try again later."],
+    [
+      "an error status",
+      [status("Failed to install update: signature mismatch (Status: Error)", false)],
+      "Update failed: Failed to install update: signature mismatch (Status: Error)",
+    ],
+    [
+      "a successful install",
+      [status("Downloading update v0.4.0"), status("Update installed successfully")],
+      "Update has been installed successfully. The application will restart shortly.",
+    ],
+    [
+      "the service's idle text",
+      [status("No active update process", true, "Status: Idle (as of now)")],
+      "The update process seems to have stalled. Please try again later.",
+    ],
   ])("ends on %s with the right dialog", async (_label, script, expected) => {
     const bridge = installFakeBridge({}, { platform: "windows" });
     let poll = 0;

@@ -30,7 +30,9 @@ export async function runStandardUpdate(manual: boolean, silentInstall: boolean)
     } catch (error) {
       console.error("Error during update process:", error);
       await tell(
-        textOf(error).includes("timed out") ? "Update server not responding. Please try again later." : "Failed to apply the update. You may need administrator permissions.",
+        textOf(error).includes("timed out")
+          ? "Update server not responding. Please try again later."
+          : "Failed to apply the update. You may need administrator permissions.",
         "Update Failed",
         "error",
       );
@@ -39,7 +41,9 @@ export async function runStandardUpdate(manual: boolean, silentInstall: boolean)
     console.error("Error in standard update process:", error);
     if (manual) {
       await tell(
-        textOf(error).includes("timed out") ? "Update server not responding. Please try again later." : "Failed to check for updates. Please try again later.",
+        textOf(error).includes("timed out")
+          ? "Update server not responding. Please try again later."
+          : "Failed to check for updates. Please try again later.",
         "Update Check Failed",
         "error",
       );

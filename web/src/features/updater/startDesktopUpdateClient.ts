@@ -22,7 +22,10 @@ export async function startDesktopUpdateClient(): Promise<() => void> {
   }
   let timer: ReturnType<typeof setTimeout> | undefined;
   if (localStorage.getItem(storageKeys.updaterInitialCheckDone) !== "true") {
-    timer = setTimeout(() => void runUpdateCheck(false).catch((error) => console.error("Background update check failed:", error)), FIRST_CHECK_DELAY_MS);
+    timer = setTimeout(
+      () => void runUpdateCheck(false).catch((error) => console.error("Background update check failed:", error)),
+      FIRST_CHECK_DELAY_MS,
+    );
   }
   const stopWorker = typeof Worker === "undefined" ? () => undefined : startPeriodicUpdateChecks(1, true);
   return () => {

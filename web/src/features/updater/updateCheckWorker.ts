@@ -36,7 +36,10 @@ function endWorker(): void {
 export function startPeriodicUpdateChecks(checkIntervalHours = 1, skip = true): () => void {
   endWorker();
   const skipImmediateCheck =
-    skip || initialCheckDoneAtLoad === true || updateCheckState.lastCheckAt > 0 || Date.now() - updateCheckState.lastCheckAt < MIN_AUTO_CHECK_INTERVAL_MS;
+    skip ||
+    initialCheckDoneAtLoad === true ||
+    updateCheckState.lastCheckAt > 0 ||
+    Date.now() - updateCheckState.lastCheckAt < MIN_AUTO_CHECK_INTERVAL_MS;
   const url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: "text/javascript" }));
   const started = new Worker(url);
   URL.revokeObjectURL(url);

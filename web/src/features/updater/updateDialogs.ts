@@ -13,5 +13,9 @@ export async function tell(message: string, title: string, kind: DialogKind, okL
 
 /** The question "Update to {version} is available!"; true when the user chose "Update". */
 export function askToUpdate(version: string, notes: string): Promise<boolean> {
-  return dialog.ask(`Update to ${version} is available!\n\n${notes}`, { title: "Update Available", okLabel: "Update", cancelLabel: "Cancel" });
+  return dialog.ask(`Update to ${version} is available!\n\n${notes}`, {
+    title: "Update Available",
+    okLabel: "Update",
+    cancelLabel: "Cancel",
+  });
 }

@@ -1,8 +1,8 @@
 import { http, HttpResponse } from "msw";
 import { beforeEach, describe, expect, it } from "vitest";
 import { store } from "@/app/store";
-import { setCredentials } from "@/features/auth/authSlice";
-import { SIGNED_OUT_STORAGE_KEYS } from "@/app/sessionListener";
+import { setCredentials } from "@/lib/session/authSlice";
+import { SIGNED_OUT_STORAGE_KEYS } from "@/lib/session/sessionListener";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { tokenExpiringIn } from "@/testing/jwt";
 import { server } from "@/testing/server";
@@ -31,7 +31,9 @@ describe("apiClient with bearer tokens", () => {
   it("answers a 401 with one refresh and one repeat", async () => {
     store.dispatch(setCredentials({ accessToken: tokenExpiringIn(3600) }));
     let calls = 0;
-    server.use(http.get(`${apiUrl}/api/tickets`, () => (++calls === 1 ? HttpResponse.json({}, { status: 401 }) : HttpResponse.json({ ok: true }))));
+    server.use(
+      http.get(`${apiUrl}/api/tickets`, () => (++calls === 1 ? HttpResponse.json({}, { status: 401 }) : HttpResponse.json({ ok: true }))),
+    );
     const { data } = await apiClient.get("/tickets");
     expect(data).toEqual({ ok: true });
     expect(fakeBackend.refreshCalls).toBe(1);
@@ -113,7 +115,10 @@ describe("apiClient while impersonating", () => {
     const { data } = await apiClient.get("/tickets");
     expect(data).toEqual({ ok: true });
     const sent = fakeBackend.requests.filter((r) => r.path === "/tickets");
-    expect(sent.map((r) => r.headers.authorization)).toEqual([`Bearer ${first}`, `Bearer ${localStorage.getItem("impersonation_access_token")}`]);
+    expect(sent.map((r) => r.headers.authorization)).toEqual([
+      `Bearer ${first}`,
+      `Bearer ${localStorage.getItem("impersonation_access_token")}`,
+    ]);
     expect(first).not.toBe(localStorage.getItem("impersonation_access_token"));
     expect(sent.every((r) => r.headers["x-auth-type"] === "jwt")).toBe(true);
   });

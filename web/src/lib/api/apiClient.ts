@@ -1,15 +1,15 @@
 import axios, { AxiosHeaders, type AxiosError, type InternalAxiosRequestConfig } from "axios";
-import { store } from "@/app/store";
-import { logout, setCredentials } from "@/features/auth/authSlice";
+import { sessionStore } from "@/lib/session/sessionStore";
+import { logout, setCredentials } from "@/lib/session/authSlice";
 import { isInsideHost } from "@/lib/host";
 import { goToSignIn, pageNavigation } from "@/lib/navigation";
 import { apiUrl } from "./apiUrl";
 import { csrfToken, UNSAFE_METHODS } from "./csrf";
 import { impersonationAccessToken, isImpersonating, removeImpersonationTokens } from "./impersonation";
 import { isTokenExpired } from "./jwt";
-import { isRefreshCall } from "./refreshCall";
-import { clientGuard, clientRefresh, impersonationGuard, impersonationRefresh, signOutToLogin } from "./sessionRefresh";
-import { getAccessToken, removeAccessToken } from "./tokenStorage";
+import { isRefreshCall } from "@/lib/session/refreshCall";
+import { clientGuard, clientRefresh, impersonationGuard, impersonationRefresh, signOutToLogin } from "@/lib/session/sessionRefresh";
+import { getAccessToken, removeAccessToken } from "@/lib/session/tokenStorage";
 import { serviceGuard } from "./serviceGuard";
 
 type RetriableConfig = InternalAxiosRequestConfig & { _retried?: boolean };
@@ -24,7 +24,7 @@ const apiClient = axios.create({
 const bearer = (token: string) => `Bearer ${token}`;
 
 async function takeAccessToken(): Promise<string | null> {
-  const held = store.getState().auth.accessToken;
+  const held = sessionStore().getState().auth.accessToken;
   if (held) return held;
   const stored = await getAccessToken();
   if (!stored) return null;
@@ -32,7 +32,7 @@ async function takeAccessToken(): Promise<string | null> {
     await removeAccessToken();
     return null;
   }
-  store.dispatch(setCredentials({ accessToken: stored }));
+  sessionStore().dispatch(setCredentials({ accessToken: stored }));
   return stored;
 }
 
@@ -51,13 +51,13 @@ async function prepareJwt(config: InternalAxiosRequestConfig) {
   await clientGuard.settled();
   const token = await takeAccessToken();
   if (token && isTokenExpired(token)) await clientGuard.join(() => clientRefresh(apiClient, "request"));
-  const current = store.getState().auth.accessToken;
+  const current = sessionStore().getState().auth.accessToken;
   if (current) config.headers.set("Authorization", bearer(current));
 }
 
 apiClient.interceptors.request.use(async (config) => {
   config.headers = AxiosHeaders.from(config.headers);
-  const { authType } = store.getState().auth;
+  const { authType } = sessionStore().getState().auth;
   const refreshCall = isRefreshCall(config.url);
   config.headers.set("X-Auth-Type", authType);
   if (isImpersonating()) {
@@ -107,7 +107,7 @@ async function onJwt401(error: AxiosError, config: RetriableConfig) {
     } catch {
       throw error;
     }
-    const token = store.getState().auth.accessToken;
+    const token = sessionStore().getState().auth.accessToken;
     // Marked as re-sent too, so a second 401 signs out instead of looping.
     if (!token || config._retried) throw error;
     return resend(config, token);
@@ -135,7 +135,7 @@ apiClient.interceptors.response.use(
       if (status === 401 && !config._retried) return onImpersonated401(error, config);
       throw error;
     }
-    const { authType } = store.getState().auth;
+    const { authType } = sessionStore().getState().auth;
     if (authType === "jwt" && status === 401) return onJwt401(error, config);
     if (authType === "session" && status === 403 && !config._retried) {
       config._retried = true;
@@ -144,7 +144,7 @@ apiClient.interceptors.response.use(
         config.headers.set("X-CSRFToken", csrf);
         return apiClient(config);
       }
-      store.dispatch(logout());
+      sessionStore().dispatch(logout());
       goToSignIn();
       throw new Error("CSRF token not found");
     }

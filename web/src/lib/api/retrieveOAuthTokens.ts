@@ -1,4 +1,4 @@
-import type { AuthResponse } from "@/features/auth/types";
+import type { AuthResponse } from "@/lib/session/types";
 import apiClient from "./apiClient";
 
 /** Tokens of a finished Microsoft sign-in, fetched by its session id. */

@@ -1,4 +1,4 @@
-import { RefreshGuard } from "./refreshGuard";
+import { RefreshGuard } from "@/lib/session/refreshGuard";
 
 export interface TokenPair {
   access: string;

@@ -12,10 +12,8 @@ export const commands = {
   deleteToken: (args: TokenArgs) => invoke<null>("delete_token", { ...args }),
   clearTokenCache: () => invoke<null>("clear_token_cache"),
   getAppVersion: () => invoke<string>("get_app_version"),
-  sendNotificationWithSound: (title: string, body: string) =>
-    invoke<null>("send_winrt_notification_with_sound", { title, body }),
+  sendNotificationWithSound: (title: string, body: string) => invoke<null>("send_winrt_notification_with_sound", { title, body }),
   getPendingNotification: () => invoke<string | null>("get_pending_notification"),
   clearPendingNotification: () => invoke<null>("clear_pending_notification"),
-  communicateWithUpdaterService: (request: string) =>
-    invoke<string>("communicate_with_updater_service", { request }),
+  communicateWithUpdaterService: (request: string) => invoke<string>("communicate_with_updater_service", { request }),
 };

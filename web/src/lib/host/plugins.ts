@@ -29,8 +29,7 @@ export const dialog = {
   message: (message: string, options: { title?: string; kind?: DialogKind; okLabel?: string } = {}) =>
     invoke<void>("plugin:dialog|message", { message, ...options }),
   ask: (message: string, options: AskOptions = {}) => invoke<boolean>("plugin:dialog|ask", { message, ...options }),
-  confirm: (message: string, options: AskOptions = {}) =>
-    invoke<boolean>("plugin:dialog|confirm", { message, ...options }),
+  confirm: (message: string, options: AskOptions = {}) => invoke<boolean>("plugin:dialog|confirm", { message, ...options }),
   open: (options: FileDialogOptions = {}) => invoke<string | string[] | null>("plugin:dialog|open", { ...options }),
   save: (options: FileDialogOptions = {}) => invoke<string | null>("plugin:dialog|save", { ...options }),
 };

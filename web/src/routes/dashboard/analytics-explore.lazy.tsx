@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/analytics-explore")({ component: ExplorePage });
 
 function ExplorePage() {
-  return (
-    <FeaturePlaceholder title="Explore" />
-  );
+  return <FeaturePlaceholder title="Explore" />;
 }

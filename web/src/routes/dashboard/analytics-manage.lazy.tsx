@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/analytics-manage")({ component: ManageDashboardsPage });
 
 function ManageDashboardsPage() {
-  return (
-    <FeaturePlaceholder title="Manage Dashboards" />
-  );
+  return <FeaturePlaceholder title="Manage Dashboards" />;
 }

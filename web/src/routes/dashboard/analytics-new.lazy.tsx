@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/analytics-new")({ component: NewDashboardPage });
 
 function NewDashboardPage() {
-  return (
-    <FeaturePlaceholder title="New Dashboard" />
-  );
+  return <FeaturePlaceholder title="New Dashboard" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/analytics/$uid")({ component: DashboardPage });
 
 function DashboardPage() {
-  return (
-    <FeaturePlaceholder title="Dashboard" />
-  );
+  return <FeaturePlaceholder title="Dashboard" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/call-analytics")({ component: CallAnalyticsPage });
 
 function CallAnalyticsPage() {
-  return (
-    <FeaturePlaceholder title="Call Analytics" />
-  );
+  return <FeaturePlaceholder title="Call Analytics" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/chat")({ component: ChatPage });
 
 function ChatPage() {
-  return (
-    <FeaturePlaceholder title="Chat" />
-  );
+  return <FeaturePlaceholder title="Chat" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/hud")({ component: HudPage });
 
 function HudPage() {
-  return (
-    <FeaturePlaceholder title="HUD" />
-  );
+  return <FeaturePlaceholder title="HUD" />;
 }

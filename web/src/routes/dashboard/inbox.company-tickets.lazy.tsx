@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/inbox/company-tickets")({ component: CompanyTicketsPage });
 
 function CompanyTicketsPage() {
-  return (
-    <FeaturePlaceholder title="Company Tickets" />
-  );
+  return <FeaturePlaceholder title="Company Tickets" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/inbox/my-tickets")({ component: MyTicketsPage });
 
 function MyTicketsPage() {
-  return (
-    <FeaturePlaceholder title="My Tickets" />
-  );
+  return <FeaturePlaceholder title="My Tickets" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/remote")({ component: RemotePage });
 
 function RemotePage() {
-  return (
-    <FeaturePlaceholder title="Remote" />
-  );
+  return <FeaturePlaceholder title="Remote" />;
 }

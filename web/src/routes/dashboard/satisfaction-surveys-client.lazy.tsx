@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/satisfaction-surveys-client")({ component: ClientSurveysPage });
 
 function ClientSurveysPage() {
-  return (
-    <FeaturePlaceholder title="Client Surveys" />
-  );
+  return <FeaturePlaceholder title="Client Surveys" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/satisfaction-surveys-tech")({ component: TechnicianSurveysPage });
 
 function TechnicianSurveysPage() {
-  return (
-    <FeaturePlaceholder title="Technician Surveys" />
-  );
+  return <FeaturePlaceholder title="Technician Surveys" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/the-vantrel")({ component: TheVantrelPage });
 
 function TheVantrelPage() {
-  return (
-    <FeaturePlaceholder title="The Vantrel" />
-  );
+  return <FeaturePlaceholder title="The Vantrel" />;
 }

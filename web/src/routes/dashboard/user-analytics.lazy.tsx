@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/user-analytics")({ component: UserAnalyticsPage });
 
 function UserAnalyticsPage() {
-  return (
-    <FeaturePlaceholder title="User Analytics" />
-  );
+  return <FeaturePlaceholder title="User Analytics" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/pto/review")({ component: TimeOffReviewPage });
 
 function TimeOffReviewPage() {
-  return (
-    <FeaturePlaceholder title="Time-Off Review" />
-  );
+  return <FeaturePlaceholder title="Time-Off Review" />;
 }

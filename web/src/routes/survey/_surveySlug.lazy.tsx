@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/survey/$surveySlug")({ component: SurveyPage });
 
 function SurveyPage() {
-  return (
-    <FeaturePlaceholder title="Survey" />
-  );
+  return <FeaturePlaceholder title="Survey" />;
 }

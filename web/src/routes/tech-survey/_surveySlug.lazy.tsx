@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/tech-survey/$surveySlug")({ component: TechnicianSurveyPage });
 
 function TechnicianSurveyPage() {
-  return (
-    <FeaturePlaceholder title="Technician Survey" />
-  );
+  return <FeaturePlaceholder title="Technician Survey" />;
 }

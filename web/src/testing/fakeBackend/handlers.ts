@@ -1,6 +1,6 @@
-import { http, HttpResponse, type RequestHandler } from "msw";
-import { featureHandlers } from "./featureHandlers";
-import { fakeBackend, freshAccessToken } from "./state";
+import type { RequestHandler } from "msw";
+import { fakeAreas } from "./areas";
+import { fakeBackend } from "./state";
 
 /** Notes a request the fake back end saw (tests read `fakeBackend.requests`). */
 export function recordRequest(request: Request): void {
@@ -13,37 +13,13 @@ export function recordRequest(request: Request): void {
   });
 }
 
-const json = (body: unknown, status = 200) => HttpResponse.json(body as never, { status });
-
-/** Handlers for the back-end calls of the app's core; `origin` is the API root ("*" for any). */
+/** Handlers of every area; `origin` is the API root ("*" for any). */
 export function fakeBackendHandlers(origin = "*"): RequestHandler[] {
   const at = (path: string) => `${origin}/api${path}`;
-  return [
-    http.get(at("/me"), () =>
-      fakeBackend.meStatus === 200
-        ? json({ user: fakeBackend.me, companies: fakeBackend.companies, remote_access: true, is_office_open: true, is_online_chat_agent: false })
-        : json({ detail: "Failed" }, fakeBackend.meStatus),
-    ),
-    http.patch(at("/me"), async ({ request }) => {
-      Object.assign(fakeBackend.me, await request.json());
-      return json(fakeBackend.me);
-    }),
-    http.delete(at("/me"), () => new HttpResponse(null, { status: 204 })),
-    http.post(at("/logout"), () => json({ success: fakeBackend.logoutStatus === 200 }, fakeBackend.logoutStatus)),
-    http.post(at("/v1/token/refresh"), () => {
-      fakeBackend.refreshCalls += 1;
-      return fakeBackend.refreshStatus === 200 ? json({ access: freshAccessToken() }) : json({ detail: "refresh failed" }, fakeBackend.refreshStatus);
-    }),
-    http.get(at("/settings/get_app_settings"), () =>
-      json({ officeHoursConfig: { timezone: "UTC", daily_hours: [] }, holidays: [], isAnyAgentOnline: false }),
-    ),
-    http.get(at("/grafana-dashboards"), () => json([{ uid: "ops", title: "Operations", provisioned: true, show_in_menu: true, tags: [] }])),
-    http.post(at("/user/companies/:id/set-primary"), () => json({ success: true })),
-    http.get(at("/user/impersonation-status"), () => json({ is_impersonating: fakeBackend.impersonating })),
-    http.post(at("/stop-impersonation"), () => {
-      fakeBackend.impersonating = false;
-      return json({ success: true, message: "Stopped" });
-    }),
-    ...featureHandlers(at),
-  ];
+  return fakeAreas.flatMap((area) => area.handlers(at));
+}
+
+/** Puts every area's state back as it was at start. */
+export function resetFakeBackend(): void {
+  for (const area of fakeAreas) area.reset();
 }

@@ -1,4 +1,4 @@
-import type { Company, User } from "@/features/auth/types";
+import type { Company, User } from "@/lib/session/types";
 import { tokenExpiringIn } from "../jwt";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "./users";
 
@@ -12,6 +12,8 @@ export interface FakeBackendState {
   logoutStatus: number;
   impersonating: boolean;
   requests: { method: string; path: string; headers: Record<string, string> }[];
+  /** JSON bodies the handlers noted, by path. */
+  bodies: { path: string; body: unknown }[];
 }
 
 function initialState(): FakeBackendState {
@@ -24,13 +26,21 @@ function initialState(): FakeBackendState {
     logoutStatus: 200,
     impersonating: false,
     requests: [],
+    bodies: [],
   };
 }
 
 export const fakeBackend: FakeBackendState = initialState();
 
-export function resetFakeBackend(): void {
+export function resetCoreState(): void {
   Object.assign(fakeBackend, initialState());
 }
 
 export const freshAccessToken = () => tokenExpiringIn(3600);
+
+/** Reads a request's JSON body and notes it in `fakeBackend.bodies`. */
+export async function noteBody(path: string, request: Request): Promise<unknown> {
+  const body = await request.json().catch(() => null);
+  fakeBackend.bodies.push({ path, body });
+  return body;
+}

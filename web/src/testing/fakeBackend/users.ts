@@ -1,4 +1,4 @@
-import type { User } from "@/features/auth/types";
+import type { User } from "@/lib/session/types";
 
 export const ALL_ADMIN_PERMISSIONS = [
   "support_create_ticket",

@@ -19,7 +19,13 @@ export function AppDownloadDialog({ choice, onClose }: { choice: StoreChoice | n
         <div className="flex justify-center gap-6">
           {stores.map((store) => (
             <figure key={store} className="flex flex-col items-center gap-1 text-sm">
-              <QRCodeSVG value={store === "ios" ? appSettingsDefaults.iosStoreUrl : appSettingsDefaults.androidStoreUrl} size={120} level="M" bgColor="#ffffff" marginSize={2} />
+              <QRCodeSVG
+                value={store === "ios" ? appSettingsDefaults.iosStoreUrl : appSettingsDefaults.androidStoreUrl}
+                size={120}
+                level="M"
+                bgColor="#ffffff"
+                marginSize={2}
+              />
               <figcaption>{store === "ios" ? "iOS" : "Android"}</figcaption>
             </figure>
           ))}

@@ -64,7 +64,9 @@ export function SidebarProvider({ children }: { children: ReactNode }) {
   }, [toggleSidebar]);
 
   return (
-    <SidebarContext.Provider value={{ open, setOpen, openMobile, setOpenMobile, isMobile, toggleSidebar }}>{children}</SidebarContext.Provider>
+    <SidebarContext.Provider value={{ open, setOpen, openMobile, setOpenMobile, isMobile, toggleSidebar }}>
+      {children}
+    </SidebarContext.Provider>
   );
 }
 

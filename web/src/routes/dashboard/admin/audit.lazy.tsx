@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/audit")({ component: AuditLogPage });
 
 function AuditLogPage() {
-  return (
-    <FeaturePlaceholder title="Audit Log" />
-  );
+  return <FeaturePlaceholder title="Audit Log" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/autoflow")({ component: AutoflowPage });
 
 function AutoflowPage() {
-  return (
-    <FeaturePlaceholder title="Autoflow" />
-  );
+  return <FeaturePlaceholder title="Autoflow" />;
 }

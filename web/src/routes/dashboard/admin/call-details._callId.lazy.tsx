@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/call-details/$callId")({ component: CallDetailsPage });
 
 function CallDetailsPage() {
-  return (
-    <FeaturePlaceholder title="Call Details" />
-  );
+  return <FeaturePlaceholder title="Call Details" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/client/$clientId")({ component: ClientPage });
 
 function ClientPage() {
-  return (
-    <FeaturePlaceholder title="Client" />
-  );
+  return <FeaturePlaceholder title="Client" />;
 }

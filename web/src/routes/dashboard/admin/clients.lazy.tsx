@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/clients")({ component: ClientsPage });
 
 function ClientsPage() {
-  return (
-    <FeaturePlaceholder title="Clients" />
-  );
+  return <FeaturePlaceholder title="Clients" />;
 }

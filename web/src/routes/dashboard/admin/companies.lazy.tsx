@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/companies")({ component: CompaniesPage });
 
 function CompaniesPage() {
-  return (
-    <FeaturePlaceholder title="Companies" />
-  );
+  return <FeaturePlaceholder title="Companies" />;
 }

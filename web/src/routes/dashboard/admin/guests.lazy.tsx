@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/guests")({ component: GuestsPage });
 
 function GuestsPage() {
-  return (
-    <FeaturePlaceholder title="Guests" />
-  );
+  return <FeaturePlaceholder title="Guests" />;
 }

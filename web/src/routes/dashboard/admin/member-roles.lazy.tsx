@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/member-roles")({ component: MemberRolesPage });
 
 function MemberRolesPage() {
-  return (
-    <FeaturePlaceholder title="Member Roles" />
-  );
+  return <FeaturePlaceholder title="Member Roles" />;
 }

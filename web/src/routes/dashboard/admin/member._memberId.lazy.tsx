@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/member/$memberId")({ component: MemberPage });
 
 function MemberPage() {
-  return (
-    <FeaturePlaceholder title="Member" />
-  );
+  return <FeaturePlaceholder title="Member" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/members")({ component: MembersPage });
 
 function MembersPage() {
-  return (
-    <FeaturePlaceholder title="Members" />
-  );
+  return <FeaturePlaceholder title="Members" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/roles")({ component: ClientRolesPage });
 
 function ClientRolesPage() {
-  return (
-    <FeaturePlaceholder title="Client Roles" />
-  );
+  return <FeaturePlaceholder title="Client Roles" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/session-details/$sessionId")({ component: SessionDetailsPage });
 
 function SessionDetailsPage() {
-  return (
-    <FeaturePlaceholder title="Session Details" />
-  );
+  return <FeaturePlaceholder title="Session Details" />;
 }

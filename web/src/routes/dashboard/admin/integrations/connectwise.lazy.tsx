@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/integrations/connectwise")({ component: ConnectwisePage });
 
 function ConnectwisePage() {
-  return (
-    <FeaturePlaceholder title="ConnectWise" />
-  );
+  return <FeaturePlaceholder title="ConnectWise" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/integrations/itglue")({ component: ItGluePage });
 
 function ItGluePage() {
-  return (
-    <FeaturePlaceholder title="IT Glue" />
-  );
+  return <FeaturePlaceholder title="IT Glue" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/integrations/keyvault")({ component: SecretInventoryPage });
 
 function SecretInventoryPage() {
-  return (
-    <FeaturePlaceholder title="Secret Inventory" />
-  );
+  return <FeaturePlaceholder title="Secret Inventory" />;
 }

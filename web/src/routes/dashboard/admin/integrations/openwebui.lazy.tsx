@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/integrations/openwebui")({ component: OpenwebuiPage });
 
 function OpenwebuiPage() {
-  return (
-    <FeaturePlaceholder title="OpenWebUI" />
-  );
+  return <FeaturePlaceholder title="OpenWebUI" />;
 }

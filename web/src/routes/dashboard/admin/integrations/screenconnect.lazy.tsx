@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/integrations/screenconnect")({ component: ScreenconnectPage });
 
 function ScreenconnectPage() {
-  return (
-    <FeaturePlaceholder title="ScreenConnect" />
-  );
+  return <FeaturePlaceholder title="ScreenConnect" />;
 }

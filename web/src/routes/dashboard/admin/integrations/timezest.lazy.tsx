@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/integrations/timezest")({ component: TimezestPage });
 
 function TimezestPage() {
-  return (
-    <FeaturePlaceholder title="TimeZest" />
-  );
+  return <FeaturePlaceholder title="TimeZest" />;
 }

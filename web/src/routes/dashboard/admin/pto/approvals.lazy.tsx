@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/pto/approvals")({ component: MyApprovalsPage });
 
 function MyApprovalsPage() {
-  return (
-    <FeaturePlaceholder title="My Approvals" />
-  );
+  return <FeaturePlaceholder title="My Approvals" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/pto/calendar")({ component: TimeOffCalendarPage });
 
 function TimeOffCalendarPage() {
-  return (
-    <FeaturePlaceholder title="Time-Off Calendar" />
-  );
+  return <FeaturePlaceholder title="Time-Off Calendar" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/pto/my-requests")({ component: MyRequestsPage });
 
 function MyRequestsPage() {
-  return (
-    <FeaturePlaceholder title="My Requests" />
-  );
+  return <FeaturePlaceholder title="My Requests" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/pto/request")({ component: NewTimeOffRequestPage });
 
 function NewTimeOffRequestPage() {
-  return (
-    <FeaturePlaceholder title="New Time-Off Request" />
-  );
+  return <FeaturePlaceholder title="New Time-Off Request" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/pto/requests")({ component: AllRequestsPage });
 
 function AllRequestsPage() {
-  return (
-    <FeaturePlaceholder title="All Requests" />
-  );
+  return <FeaturePlaceholder title="All Requests" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/ai-access")({ component: AiAccessPage });
 
 function AiAccessPage() {
-  return (
-    <FeaturePlaceholder title="AI Access" />
-  );
+  return <FeaturePlaceholder title="AI Access" />;
 }

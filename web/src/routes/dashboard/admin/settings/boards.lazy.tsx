@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/boards")({ component: BoardsPage });
 
 function BoardsPage() {
-  return (
-    <FeaturePlaceholder title="Boards" />
-  );
+  return <FeaturePlaceholder title="Boards" />;
 }

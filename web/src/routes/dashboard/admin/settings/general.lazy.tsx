@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/general")({ component: GeneralSettingsPage });
 
 function GeneralSettingsPage() {
-  return (
-    <FeaturePlaceholder title="General Settings" />
-  );
+  return <FeaturePlaceholder title="General Settings" />;
 }

@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/phone")({ component: PhoneSettingsPage });
 
 function PhoneSettingsPage() {
-  return (
-    <FeaturePlaceholder title="Phone Settings" />
-  );
+  return <FeaturePlaceholder title="Phone Settings" />;
 }

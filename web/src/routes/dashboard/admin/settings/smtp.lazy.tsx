@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/smtp")({ component: SmtpPage });
 
 function SmtpPage() {
-  return (
-    <FeaturePlaceholder title="SMTP" />
-  );
+  return <FeaturePlaceholder title="SMTP" />;
 }

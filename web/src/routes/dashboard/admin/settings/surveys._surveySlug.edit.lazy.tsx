@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/surveys/$surveySlug/edit")({ component: EditSurveyPage });
 
 function EditSurveyPage() {
-  return (
-    <FeaturePlaceholder title="Edit Survey" />
-  );
+  return <FeaturePlaceholder title="Edit Survey" />;
 }

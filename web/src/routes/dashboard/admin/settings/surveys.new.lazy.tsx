@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/surveys/new")({ component: NewSurveyPage });
 
 function NewSurveyPage() {
-  return (
-    <FeaturePlaceholder title="New Survey" />
-  );
+  return <FeaturePlaceholder title="New Survey" />;
 }

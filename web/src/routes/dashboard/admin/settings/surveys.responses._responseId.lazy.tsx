@@ -4,7 +4,5 @@ import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 export const Route = createLazyRoute("/dashboard/admin/settings/surveys/responses/$responseId")({ component: SurveyResponsePage });
 
 function SurveyResponsePage() {
-  return (
-    <FeaturePlaceholder title="Survey Response" />
-  );
+  return <FeaturePlaceholder title="Survey Response" />;
 }

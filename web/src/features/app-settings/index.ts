@@ -1,0 +1,8 @@
+export {
+  appSettingsReducer,
+  recalculateOfficeAndChatStatus,
+  updateHolidaysViaWebSocket,
+  updateIsAnyAgentOnlineViaWebSocket,
+  updateOfficeHoursViaWebSocket,
+} from "./appSettingsSlice";
+export { loadAppSettings } from "./loadAppSettings";

@@ -1,0 +1,2 @@
+export { PendingNotificationEffect } from "./PendingNotificationEffect";
+export { checkAndRequestPushPermissions } from "./checkAndRequestPushPermissions";

@@ -1,0 +1,2 @@
+export { WebSocketProvider, useWebSocketContext } from "./WebSocketProvider";
+export type * from "./types";

@@ -1,0 +1,3 @@
+export { CheckForUpdatesItem } from "./CheckForUpdatesItem";
+export { DesktopUpdateEffect } from "./DesktopUpdateEffect";
+export { StoreUpdatePrompt } from "./StoreUpdatePrompt";
