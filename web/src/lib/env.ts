@@ -3,6 +3,7 @@ export interface RuntimeEnv {
   VITE_API_URL?: string;
   VITE_WS_URL?: string;
   VITE_AI_URL?: string;
+  VITE_PSA_URL?: string;
 }
 
 declare global {
@@ -30,4 +31,9 @@ export function resolveWsUrl(): string | undefined {
 
 export function resolveAiUrl(): string {
   return readEnv("VITE_AI_URL") ?? __DEFAULT_AI_URL__;
+}
+
+/** The PSA (ConnectWise) site that ticket links open. */
+export function resolvePsaUrl(): string {
+  return withoutTrailingSlash(readEnv("VITE_PSA_URL") ?? __DEFAULT_PSA_URL__);
 }

@@ -1,0 +1,1 @@
+export { DaySeparator } from "./DaySeparator";

@@ -1,0 +1,1 @@
+export { openExternalLink, openPsaTicket } from "./openExternalLink";

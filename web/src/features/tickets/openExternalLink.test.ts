@@ -1,0 +1,30 @@
+import { describe, expect, it, vi } from "vitest";
+import { isOpenableAddress, openExternalLink, psaTicketAddress } from "./openExternalLink";
+
+describe("openExternalLink", () => {
+  it.each([
+    ["https://example.test/a", true],
+    ["http://example.test", true],
+    ["mailto:dana@example.test", true],
+    ["tel:+15550100", true],
+    ["javascript:alert(1)", false],
+    ["file:///etc/passwd", false],
+    ["quorvelant-app://auth/callback", false],
+    ["not a url", false],
+  ])("%s may be opened: %s", (url, expected) => {
+    expect(isOpenableAddress(url)).toBe(expected);
+  });
+
+  it("opens a new tab without opener or referrer in a browser, and nothing for a refused scheme", async () => {
+    const open = vi.spyOn(window, "open").mockReturnValue(null);
+    await openExternalLink("https://example.test/a");
+    expect(open).toHaveBeenCalledWith("https://example.test/a", "_blank", "noopener,noreferrer");
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    await openExternalLink("javascript:alert(1)");
+    expect(open).toHaveBeenCalledTimes(1);
+  });
+
+  it("builds the PSA ticket address", () => {
+    expect(psaTicketAddress(42)).toMatch(/\/v4_6_release\/ConnectWise\.aspx\?locale=en_US&routeTo=ServiceFv&recid=42$/);
+  });
+});
