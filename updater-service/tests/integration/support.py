@@ -73,10 +73,13 @@ class UpdateServer:
 
     def __init__(self):
         self.routes = {}
+        self.requests = []
         routes = self.routes
+        requests = self.requests
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):  # noqa: N802
+                requests.append(self.path)
                 status, body = routes.get(self.path, (404, b"not found"))
                 self.send_response(status)
                 self.send_header("Content-Length", str(len(body)))
