@@ -51,7 +51,9 @@ void answer(platform::LocalConnection& connection, const std::string& text) {
     }
 }
 
-void serve_client(platform::LocalConnection accepted) {
+void serve_client(platform::LocalConnection accepted, int client_number) {
+    // Logged here rather than by the accept loop, whose pauses would hold up the next client.
+    log_message("Client " + std::to_string(client_number) + " connected to service pipe");
     {
         platform::LocalConnection connection = std::move(accepted);  // disconnected at the end of this block
         const auto limit = app::timings().client_io_timeout;
@@ -97,7 +99,8 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
             log_message("Exit signal received from monitoring thread");
             break;
         }
-        log_message("Service pipe waiting for client connection...");
+        // Written without the log pause: each pause here would hold up every client queued behind.
+        app::print_line("Service pipe waiting for client connection...");
         auto accepted = listener->accept(std::chrono::milliseconds(-1));
         if (!accepted.connection) {
             log_message("Failed to connect client to service pipe: Error " + accepted.error);
@@ -105,9 +108,8 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
             continue;
         }
         ++client_number;
-        log_message("Client " + std::to_string(client_number) + " connected to service pipe");
         auto connection = std::make_shared<platform::LocalConnection>(std::move(*accepted.connection));
-        slots.run([connection] { serve_client(std::move(*connection)); });
+        slots.run([connection, client_number] { serve_client(std::move(*connection), client_number); });
         if (stop_notice->load()) {
             log_message("Exit signal received from monitoring thread after client disconnect");
             break;
