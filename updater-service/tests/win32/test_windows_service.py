@@ -88,8 +88,9 @@ class UpdateServer:
 class WindowsServiceTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.wine = WinePrefix()
         cls.updates = UpdateServer()
+        # The loopback server is the service's configured, and so known, update host.
+        cls.wine = WinePrefix(system_environment={"UPDATE_ENDPOINT": cls.updates.base + "/manifest.json"})
 
     @classmethod
     def tearDownClass(cls):
