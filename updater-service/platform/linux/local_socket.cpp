@@ -143,12 +143,14 @@ common::DoneOrFailure LocalConnection::write_all(std::string_view bytes, millise
 void LocalConnection::finish(milliseconds) {
     ::shutdown(fd_, SHUT_WR);
     // Closing with unread request bytes would end the client's stream in "connection reset"
-    // after the reply; take what has arrived, without waiting for more.
+    // after the reply; take what has arrived, without waiting for more, and only so much
+    // that a client that keeps sending cannot hold the thread.
     char discard[4096];
-    while (true) {
+    for (int chunks = 0; chunks < 64;) {
         const ssize_t n = ::recv(fd_, discard, sizeof discard, MSG_DONTWAIT);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
+        ++chunks;
     }
 }
 
