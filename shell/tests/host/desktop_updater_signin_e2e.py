@@ -90,7 +90,8 @@ def start_updater_service(options, stack, folder):
     env = dict(os.environ, QUORVELANT_RUNTIME_DIR=runtime,
                QUORVELANT_INSTALLER_DIR=os.path.join(folder, "installers"),
                QUORVELANT_VERSION_FILE=os.path.join(folder, "installed-version"),
-               UPDATE_ENDPOINT="http://127.0.0.1:9/none")
+               # The fake back end is the service's configured update host.
+               UPDATE_ENDPOINT=options.backend.origin + "/api/updater")
     log = os.path.join(folder, "service.log")
     if options.service_mode == "debug":
         with open(log, "wb") as sink:

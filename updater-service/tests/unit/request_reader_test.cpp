@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{R"({"x":nul})", "expected ident at line 1 column 9"},
         Refusal{R"({"x":"\q"})", "invalid escape at line 1 column 8"},
         Refusal{"{\"x\":\"a\x01\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 8"},
-        Refusal{R"({"x":"\ud800x"})", "unexpected end of hex escape at line 1 column 12"},
+        Refusal{R"({"x":"\ud80"})", "invalid escape at line 1 column 12"},
+        Refusal{R"({"request_type":{"DownloadAndInstall":["\ud800x"]}})", "unexpected end of hex escape at line 1 column 46"},
+        Refusal{R"({"request_type":{"CheckForUpdate":{"current_version":1e999}}})", "number out of range at line 1 column 58"},
         Refusal{R"({"x":[1,}})", "expected value at line 1 column 9"},
         Refusal{R"({"x":01})", "invalid number at line 1 column 7"},
         Refusal{R"({1:2})", "key must be a string at line 1 column 2"}),
@@ -78,8 +80,12 @@ TEST(RequestReader, AcceptsEveryFormOfTheThreeKinds) {
     EXPECT_EQ(request.endpoints, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FALSE(request.pub_key);
 
+    // Skipped members are thrown away whatever their value: a number of any size, escapes that
+    // name no character.
     for (const char* status : {R"({"request_type":"GetUpdateStatus"})", R"( {"request_type":{"GetUpdateStatus":null}})" "\n",
-                               R"(["GetUpdateStatus"])"}) {
+                               R"(["GetUpdateStatus"])", R"({"request_type":"GetUpdateStatus","x":1e999})",
+                               R"({"x":"\ud800","request_type":"GetUpdateStatus"})",
+                               R"({"x":{"\udc00":[-1e999]},"request_type":"GetUpdateStatus"})"}) {
         const auto result = parse_request_text(status);
         ASSERT_TRUE(result.ok()) << status << ": " << result.error();
         EXPECT_TRUE(std::holds_alternative<protocol::GetUpdateStatus>(result.value().request_type));
