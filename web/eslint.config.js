@@ -11,7 +11,7 @@ import tseslint from "typescript-eslint";
 
 const SOURCE = "**/*.{js,mjs,ts,tsx}";
 const TESTS = ["**/*.test.{ts,tsx}", "src/testing/**", "e2e/**"];
-// Deep enough for any folder we keep; a deeper file simply loses the relative-climb check.
+// Files nested deeper than this share one bucket whose relative-climb check is only approximate.
 const MAX_DEPTH = 6;
 
 const features = readdirSync(new URL("./src/features", import.meta.url), { withFileTypes: true })
@@ -40,8 +40,8 @@ const featureRules = (area) => [
 
 /** One config object per folder depth, so a relative import cannot climb out of `root`. */
 function floorConfigs(root, patterns) {
-  return Array.from({ length: MAX_DEPTH }, (_, depth) => ({
-    files: [`${root}/${"*/".repeat(depth)}*.{ts,tsx}`],
+  return Array.from({ length: MAX_DEPTH + 1 }, (_, depth) => ({
+    files: [`${root}/${"*/".repeat(depth)}${depth === MAX_DEPTH ? "**/" : ""}*.{ts,tsx}`],
     ignores: TESTS,
     rules: {
       "no-restricted-imports": [
