@@ -77,6 +77,17 @@ export default defineConfig(
   },
   // e2e/ drives Chromium from Node; its `use...` helpers are not React hooks.
   { files: ["e2e/**"], rules: { "react-hooks/rules-of-hooks": "off" } },
+  {
+    // no-restricted-imports does not see import(); below app/ a lazy import loads only the folder's own modules.
+    files: ["src/lib/**", "src/components/**", "src/features/**"],
+    ignores: TESTS,
+    rules: {
+      "no-restricted-syntax": [
+        "error",
+        { selector: "ImportExpression > Literal[value=/^@\\//]", message: "Below app/, import() loads only relative modules." },
+      ],
+    },
+  },
   ...floorConfigs("src/lib", FLOOR_RULES.lib),
   ...floorConfigs("src/app", FLOOR_RULES.app),
   ...floorConfigs("src/components", FLOOR_RULES.components),
