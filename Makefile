@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web native test-native test-web test-windows bench clean
+.PHONY: run test deps web native check-format test-native test-web test-windows bench clean
 
 deps:
 	tools/install-deps.sh
@@ -24,11 +24,15 @@ test-native: native
 test-web: web
 	cd web && npm run test:all
 
+# clang-format on the C++ lines changed since main (see the script for what counts as the change).
+check-format: deps
+	tools/check-format.sh
+
 # The Windows programs, cross-built with mingw-w64 and run under Wine.
 test-windows: native
 	tools/windows-test.sh $(BUILD_DIR)
 
-test: test-native test-web test-windows
+test: check-format test-native test-web test-windows
 
 bench: native
 	bench/run-all.sh $(BUILD_DIR)

@@ -78,7 +78,7 @@ async function completeDesktopSignIn(sessionId: string): Promise<void> {
     pageNavigation.load(role === "GUEST" ? "/dashboard/guest" : role ? "/dashboard/inbox/my-tickets" : "/dashboard/support");
   } catch (error) {
     console.error("Failed to complete authentication:", error);
-    throw new Error("Failed to complete authentication");
+    throw new Error("Failed to complete authentication", { cause: error });
   }
 }
 
