@@ -59,6 +59,7 @@ constexpr const char* kScript = R"js(
       try {
         const event = { event: message.event, payload: message.payload };
         if (message.windowLabel !== undefined) event.windowLabel = message.windowLabel;
+        if (message.origin !== undefined) event.origin = message.origin;
         handler(event);
       } catch (error) {
         console.error(error);
