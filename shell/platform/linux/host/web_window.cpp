@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "bridge_script.h"
 #include "gobject_ptr.h"
@@ -34,9 +35,9 @@ std::string random_nonce() {
 // the one the document itself reports as location.origin.
 std::string origin_of(const char* uri) {
   if (uri == nullptr) return "null";
-  WebKitSecurityOrigin* origin = webkit_security_origin_new_for_uri(uri);
-  GCharPtr text(webkit_security_origin_to_string(origin));
-  webkit_security_origin_unref(origin);
+  const std::unique_ptr<WebKitSecurityOrigin, decltype(&webkit_security_origin_unref)> origin(
+      webkit_security_origin_new_for_uri(uri), webkit_security_origin_unref);
+  GCharPtr text(webkit_security_origin_to_string(origin.get()));
   return text && *text.get() != '\0' ? text.get() : "null";
 }
 
