@@ -16,7 +16,7 @@ native: web
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: native
-	tools/run-desktop.sh $(BUILD_DIR)/shell/quorvelant
+	tools/run-desktop.sh $(BUILD_DIR)/shell/quorvelant $(BUILD_DIR)/updater-service/quorvelant-updater-service
 
 test-native: native
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
