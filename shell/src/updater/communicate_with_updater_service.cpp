@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "lib/runtime/stdout_lines.h"
-#include "updater/service_stream.h"
 #include "updater/relay_request.h"
+#include "updater/service_stream.h"
 #include "updater/updater_request_worker.h"
 
 namespace updater {

@@ -64,9 +64,10 @@ runtime::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdat
 runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
                                                   const DownloadCallbacks& callbacks) {
   using Outcome = runtime::Result<VerifiedDownload>;
-  const auto response = fetch(update.url, config.http, [&](std::string_view chunk, std::optional<std::uint64_t> total) {
-    if (callbacks.on_chunk) callbacks.on_chunk(chunk.size(), total);
-  });
+  const auto response =
+      fetch(update.url, config.http, [&](std::string_view chunk, std::optional<std::uint64_t> total) {
+        if (callbacks.on_chunk) callbacks.on_chunk(chunk.size(), total);
+      });
   if (!response.is_ok()) return Outcome::fail("download failed: " + response.error());
   if (callbacks.on_finished) callbacks.on_finished();
   const std::string& body = response.value();

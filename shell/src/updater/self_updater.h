@@ -26,7 +26,8 @@ struct SelfUpdateConfig {
   std::filesystem::path installer_folder = updater_client::default_installer_folder();
   std::vector<std::string> installer_arguments;
   // A transfer that makes no progress for this long is abandoned.
-  platform::http::Limits http{.head_timeout = std::chrono::seconds(30), .stall_timeout = std::chrono::seconds(30)};
+  platform::http::Limits http{.head_timeout = std::chrono::seconds(30),
+                              .stall_timeout = std::chrono::seconds(30)};
 };
 
 struct AvailableUpdate {

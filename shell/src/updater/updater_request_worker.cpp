@@ -73,7 +73,8 @@ bool debug_pipe_directly(const std::string& request, ResultSender& sender, const
 }
 
 // A connected stream that passed the server check, or the connection error.
-std::variant<StreamPtr, std::string> connect_checked(std::string_view pipe_name, const WorkerSettings& settings) {
+std::variant<StreamPtr, std::string> connect_checked(std::string_view pipe_name,
+                                                     const WorkerSettings& settings) {
   auto connected = open_service_stream(pipe_name, OpenMode::WaitWhenBusy);
   if (const auto* error = std::get_if<StreamError>(&connected)) return error->text;
   auto stream = std::get<StreamPtr>(std::move(connected));

@@ -117,7 +117,8 @@ TEST(DeepLinkCommandLine, EmitsEachDeepLinkArgumentInOrder) {
 
 TEST(DeepLinkLog, ControlCharactersAreEscapedInLinesAndKeptInPayloads) {
   const std::pair<std::string, std::string> cases[] = {
-      {"quorvelant-app://a\nSuccessfully emitted deep-link event", R"(quorvelant-app://a\nSuccessfully emitted deep-link event)"},
+      {"quorvelant-app://a\nSuccessfully emitted deep-link event",
+       R"(quorvelant-app://a\nSuccessfully emitted deep-link event)"},
       {"quorvelant-app://b\x1b[2J\x1b[H", R"(quorvelant-app://b\u{1b}[2J\u{1b}[H)"},
   };
   for (const auto& [argument, logged] : cases) {
@@ -127,7 +128,8 @@ TEST(DeepLinkLog, ControlCharactersAreEscapedInLinesAndKeptInPayloads) {
     deep_links::handle_second_instance(app, {"/q", argument}, "/home/a\nb", kFixedClock);
     const auto printed = captured_lines();
     EXPECT_EQ(printed.at(0), "Found deep link URL in command line args: " + logged);
-    EXPECT_EQ(printed.at(3), R"(Second instance launched with arguments: ["/q", ")" + logged + R"("], cwd: /home/a\nb)");
+    EXPECT_EQ(printed.at(3),
+              R"(Second instance launched with arguments: ["/q", ")" + logged + R"("], cwd: /home/a\nb)");
     EXPECT_EQ(printed.at(5), "Found deep link URL in second instance: " + logged);
     EXPECT_EQ(printed.size(), 8u);
     ASSERT_EQ(app.events.size(), 2u);

@@ -66,5 +66,4 @@ struct ServingProcess {
 // from us (a system service seen by an ordinary user). Pure.
 runtime::Status server_verdict(const ServingProcess& peer, const std::string& expected_program);
 
-
 }  // namespace updater_client

@@ -13,7 +13,8 @@ StreamOutcome<std::unique_ptr<ServiceStream>> open_service_stream(std::string_vi
   if (const auto* error = std::get_if<updater_client::OsError>(&connected)) {
     return StreamError{error->code, error->text()};
   }
-  return std::make_unique<updater_client::LocalStream>(std::get<updater_client::LocalStream>(std::move(connected)));
+  return std::make_unique<updater_client::LocalStream>(
+      std::get<updater_client::LocalStream>(std::move(connected)));
 }
 
 runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {

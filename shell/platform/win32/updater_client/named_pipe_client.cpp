@@ -79,7 +79,8 @@ updater::StreamOutcome<std::string> PipeStream::read_once(std::size_t limit) {
 runtime::Status PipeStream::read_to_end(std::string& out) {
   while (true) {
     auto chunk = read_once(4096);
-    if (const auto* error = std::get_if<updater::StreamError>(&chunk)) return runtime::Status::fail(error->text);
+    if (const auto* error = std::get_if<updater::StreamError>(&chunk))
+      return runtime::Status::fail(error->text);
     const auto& bytes = std::get<std::string>(chunk);
     if (bytes.empty()) break;
     out += bytes;

@@ -20,7 +20,8 @@ StreamOutcome<std::unique_ptr<ServiceStream>> open_service_stream(std::string_vi
   if (const auto* code = std::get_if<DWORD>(&opened)) {
     return StreamError{static_cast<int>(*code), "Windows error code " + std::to_string(*code)};
   }
-  return std::make_unique<updater_client::PipeStream>(std::get<updater_client::PipeStream>(std::move(opened)));
+  return std::make_unique<updater_client::PipeStream>(
+      std::get<updater_client::PipeStream>(std::move(opened)));
 }
 
 runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
@@ -29,6 +30,8 @@ runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
 
 bool is_access_denied(const StreamError& error) { return error.code == ERROR_ACCESS_DENIED; }
 
-std::string default_service_program() { return win32_text::to_utf8(updater_client::default_service_program()); }
+std::string default_service_program() {
+  return win32_text::to_utf8(updater_client::default_service_program());
+}
 
 }  // namespace updater

@@ -116,8 +116,8 @@ void handle_second_instance(host::AppHandle& app, const std::vector<std::string>
   }
   for (const auto& argument : args) {
     if (!is_deep_link_argument(argument)) continue;
-    runtime::print_line(redact_for_log("Found deep link URL in second instance: " +
-                                       debug_text::controls_escaped(argument)));
+    runtime::print_line(
+        redact_for_log("Found deep link URL in second instance: " + debug_text::controls_escaped(argument)));
     emit_for_argument(app, argument, DeepLinkSource::SecondInstance, clock);
   }
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 
 #include "platform/http.hpp"
 
@@ -27,9 +27,7 @@ struct Transfer {
     bool timed_out = false;
 };
 
-bool exceeded(milliseconds limit, steady_clock::duration elapsed) {
-    return limit.count() > 0 && elapsed > limit;
-}
+bool exceeded(milliseconds limit, steady_clock::duration elapsed) { return limit.count() > 0 && elapsed > limit; }
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
@@ -55,8 +53,9 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     if (*transfer.on_chunk) {
         curl_off_t total = -1;
         curl_easy_getinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        (*transfer.on_chunk)(std::string_view(data, length),
-                             total >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(total)) : std::nullopt);
+        (*transfer.on_chunk)(
+            std::string_view(data, length),
+            total >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(total)) : std::nullopt);
     }
     return length;
 }
@@ -104,7 +103,8 @@ void configure(CURL* handle, const std::string& url, Transfer& transfer, char* e
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     const auto connect_limit = std::max(transfer.limits.head_timeout, transfer.limits.stall_timeout);
-    if (connect_limit.count() > 0) curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_limit.count()));
+    if (connect_limit.count() > 0)
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_limit.count()));
 }
 
 std::string cause_of(CURLcode code, const Transfer& transfer, const char* error_buffer) {

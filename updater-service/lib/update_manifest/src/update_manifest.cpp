@@ -94,10 +94,17 @@ UpdateInfo from_object(const json& object) {
     UpdateInfo info;
     bool has_version = false, has_notes = false, has_platforms = false;
     for (const auto& [key, value] : object.items()) {
-        if (key == "version") { info.version = text_field(value); has_version = true; }
-        else if (key == "notes") { info.notes = text_field(value); has_notes = true; }
-        else if (key == "pub_date") info.pub_date = optional_text_field(value);
-        else if (key == "platforms") { info.platforms = value; has_platforms = true; }
+        if (key == "version") {
+            info.version = text_field(value);
+            has_version = true;
+        } else if (key == "notes") {
+            info.notes = text_field(value);
+            has_notes = true;
+        } else if (key == "pub_date") info.pub_date = optional_text_field(value);
+        else if (key == "platforms") {
+            info.platforms = value;
+            has_platforms = true;
+        }
     }
     if (!has_version) throw FieldError{"missing field `version`"};
     if (!has_notes) throw FieldError{"missing field `notes`"};
@@ -107,7 +114,8 @@ UpdateInfo from_object(const json& object) {
 
 UpdateInfo from_array(const json& array) {
     if (array.size() < 4) {
-        throw FieldError{"invalid length " + std::to_string(array.size()) + ", expected struct UpdateInfo with 4 elements"};
+        throw FieldError{"invalid length " + std::to_string(array.size()) +
+                         ", expected struct UpdateInfo with 4 elements"};
     }
     if (array.size() > 4) throw FieldError{"trailing characters"};
     UpdateInfo info;

@@ -30,8 +30,8 @@ Verdict verify(std::span<const std::uint8_t> data, const std::string& signature_
     if (const auto* kind = std::get_if<minisign::ErrorKind>(&signature)) {
         return refused("Failed to parse signature: " + std::string(minisign::error_kind_name(*kind)));
     }
-    const auto problem = minisign::verify(std::get<minisign::PublicKey>(key), data,
-                                          std::get<minisign::Signature>(signature), true);
+    const auto problem =
+        minisign::verify(std::get<minisign::PublicKey>(key), data, std::get<minisign::Signature>(signature), true);
     if (problem) {
         const std::string text = "Signature verification failed: " + std::string(minisign::error_kind_name(*problem));
         print(lines.failure, text);
