@@ -125,7 +125,6 @@ export const ticketsArea: FakeArea = {
   handlers: (at) => [
     http.get(at("/tickets/my-tickets"), ({ request }) => json(listAnswer(new URL(request.url)))),
     http.get(at("/tickets/company-tickets"), ({ request }) => json(listAnswer(new URL(request.url)))),
-    http.get(at("/tickets/scheduling-availability"), () => json({ scheduling_available: true })),
     http.get(at("/tickets/callback/:callId/status"), ({ params }) =>
       json(ticketsBackend.callbacks[String(params.callId)] ?? { exists: false }),
     ),
