@@ -20,6 +20,9 @@ export const ticketsBackend = {
   callbacks: {} as Record<string, { exists: boolean; state?: string }>,
   nextCallId: 1,
   nextId: 5000,
+  /** Status and body of POST /tickets when it should fail. */
+  createFailure: null as { status: number; body: unknown } | null,
+  createdSchedulingAvailable: true,
 };
 
 const DAY = 86_400_000;
@@ -120,9 +123,22 @@ export const ticketsArea: FakeArea = {
       callbacks: {},
       nextCallId: 1,
       nextId: 5000,
+      createFailure: null,
+      createdSchedulingAvailable: true,
     });
   },
   handlers: (at) => [
+    http.post(at("/tickets"), async ({ request }) => {
+      const { data } = (await noteBody("/tickets", request)) as { data: { summary: string } };
+      if (ticketsBackend.createFailure) return json(ticketsBackend.createFailure.body, ticketsBackend.createFailure.status);
+      const ticket = makeTicket(ticketsBackend.nextId++, {
+        summary: data.summary,
+        call_scheduling_available: ticketsBackend.createdSchedulingAvailable,
+      });
+      ticket.link = `https://psa.example.test/tickets/${ticket.id}`;
+      ticketsBackend.tickets.push(ticket);
+      return json(ticket);
+    }),
     http.get(at("/tickets/my-tickets"), ({ request }) => json(listAnswer(new URL(request.url)))),
     http.get(at("/tickets/company-tickets"), ({ request }) => json(listAnswer(new URL(request.url)))),
     http.get(at("/tickets/callback/:callId/status"), ({ params }) =>

@@ -1,0 +1,302 @@
+import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
+import { Paperclip, X } from "lucide-react";
+import { useAppSelector } from "@/app/hooks";
+import { Badge } from "@/components/ui/misc";
+import { Button } from "@/components/ui/button";
+import { useSessionSelector } from "@/lib/session/sessionStore";
+import { cn } from "@/lib/utils";
+import { acceptFiles, ACCEPTED_FILE_TYPES } from "@/features/tickets";
+import { CallbackRequestDialog } from "./CallbackRequestDialog";
+import { ContactMethodCards } from "./ContactMethodCards";
+import { ContactPicker } from "./ContactPicker";
+
+import { prefixedSummary } from "./prefixedSummary";
+import { RequestDetails } from "./RequestDetails";
+import { contactName, supportApi, type ContactSearchResult } from "./supportApi";
+import { ErrorDialog, OpenChatsCreatedDialog, ScheduleConfirmDialog, SubmittedDialog } from "./SupportDialogs";
+import { CONTACT_PICKERS } from "./supportRules";
+import { useGuideRun } from "./useGuideRun";
+import { useTicketCreation } from "./useTicketCreation";
+
+function callbackMessage(contact: ContactSearchResult | null) {
+  if (!contact) return "We will create a ticket for your issue and then call you back at the number you provide.";
+  const name = contactName(contact);
+  return name
+    ? `We will create a ticket for this issue and then call ${name} back at the number you provide.`
+    : "We will create a ticket for this issue and then call the client back at the number you provide.";
+}
+
+/** Scrolls the page so the contact methods sit near the top of its scrolling area. */
+function revealMethods(block: HTMLElement | null) {
+  let area = block?.parentElement ?? null;
+  while (area && !/(auto|scroll)/.test(getComputedStyle(area).overflowY)) area = area.parentElement;
+  if (!block || !area) return;
+  const share = window.innerHeight <= 900 ? 0.04 : 0.08;
+  const top = block.getBoundingClientRect().top - area.getBoundingClientRect().top + area.scrollTop - area.clientHeight * share;
+  void area.scrollTo({ top, behavior: "smooth" });
+}
+
+/** New request: describe, let the guide prepare the ticket, then choose how support answers. */
+export function SupportPage() {
+  const user = useSessionSelector((auth) => auth.user);
+  const officeOpen = useAppSelector((state) => state.appSettings.isOfficeOpen);
+  const chatAvailable = useAppSelector((state) => state.appSettings.isChatServiceAvailable);
+  const [description, setDescription] = useState("");
+  const [files, setFiles] = useState<File[]>([]);
+  const [contact, setContact] = useState<ContactSearchResult | null>(null);
+  const [editing, setEditing] = useState(false);
+  const [schedulingAvailable, setSchedulingAvailable] = useState(false);
+  const [checkingScheduling, setCheckingScheduling] = useState(false);
+  const [confirmSchedule, setConfirmSchedule] = useState(false);
+  const descriptionRef = useRef<HTMLTextAreaElement>(null);
+  const picker = useRef<HTMLInputElement>(null);
+  const methodsRef = useRef<HTMLDivElement>(null);
+  const guide = useGuideRun(useCallback(() => revealMethods(methodsRef.current), []));
+  const { result, setResult } = guide;
+
+  const clearForm = () => {
+    setDescription("");
+    setFiles([]);
+    setEditing(false);
+    guide.reset();
+  };
+  const creation = useTicketCreation({
+    form: { description, summary: result.summary, guide: result, files, contact },
+    user,
+    clearForm,
+    clearContact: () => setContact(null),
+  });
+  const { running, setFailures } = creation;
+
+  useEffect(() => descriptionRef.current?.focus(), []);
+
+  const contactId = contact?.id;
+  useEffect(() => {
+    let current = true;
+    setCheckingScheduling(true);
+    supportApi
+      .schedulingAvailable(contactId)
+      .catch(() => false)
+      .then((available) => current && setSchedulingAvailable(available))
+      .finally(() => current && setCheckingScheduling(false));
+    return () => {
+      current = false;
+    };
+  }, [contactId]);
+
+  const guideRunning = guide.stage === "running";
+  const guideDone = guide.stage === "done";
+  const busy = running !== null || guideRunning;
+  const collapsed = guideDone && !editing && !busy;
+
+  const runGuide = () => {
+    setFailures(0);
+    void guide.run(description);
+  };
+
+  const continueOn = () => {
+    if (!description.trim()) return descriptionRef.current?.focus();
+    if (result.summary) void creation.sendRequest();
+    else runGuide();
+  };
+
+  const reset = () => {
+    guide.reset();
+    setContact(null);
+    setFiles([]);
+    setEditing(false);
+    setFailures(0);
+    descriptionRef.current?.focus();
+  };
+
+  const toggleEditAround = (event: MouseEvent) => {
+    if (event.target === event.currentTarget && guideDone && !busy) setEditing((on) => !on);
+  };
+
+  const firstLine = description.split("\n")[0] ?? "";
+  const blocked = !result.summary || running !== null || guideRunning;
+
+  return (
+    <div className="h-full overflow-y-auto" onClick={toggleEditAround}>
+      <div className="mx-auto max-w-4xl space-y-6 p-4 sm:p-8" onClick={toggleEditAround}>
+        {guide.stage === "idle" && <h1 className="text-2xl font-semibold">Step 1: How can we help?</h1>}
+        {guideRunning && <h1 className="text-2xl font-semibold">Preparing ticket details...</h1>}
+        {user && CONTACT_PICKERS.includes(user.role) && (
+          <ContactPicker user={user} contact={contact} onChoose={setContact} disabled={busy} />
+        )}
+
+        {guide.stage !== "idle" && (
+          <div className="space-y-2">
+            {guideDone && !running && (
+              <Badge className="border-amber-300 bg-amber-50 text-amber-800">Details ready - not submitted yet</Badge>
+            )}
+            {guide.showProgress && (
+              <div role="progressbar" aria-valuenow={Math.round(guide.progress)} className="h-1.5 overflow-hidden rounded bg-muted">
+                <div className="h-full bg-primary transition-all" style={{ width: `${guide.progress}%` }} />
+              </div>
+            )}
+            <RequestDetails
+              running={guideRunning}
+              summary={result.summary}
+              onSummary={(summary) => setResult({ ...result, summary })}
+              workflow={result.sla?.workflow ?? null}
+              onWorkflow={(workflow) =>
+                setResult({ ...result, sla: { impact: result.sla?.impact ?? "", priority: result.sla?.priority ?? "", workflow } })
+              }
+              collapsed={collapsed}
+              editing={editing}
+              onEdit={() => setEditing(true)}
+            />
+          </div>
+        )}
+
+        {collapsed ? (
+          <button
+            type="button"
+            className="group block w-full origin-top-left scale-[0.85] text-left opacity-50"
+            onClick={() => setEditing(true)}
+          >
+            <p className="text-sm">{firstLine.length > 60 ? `${firstLine.slice(0, 60)}...` : firstLine}</p>
+            {files.length > 0 && (
+              <p className="text-xs text-muted-foreground">{`${files.length} ${files.length === 1 ? "file" : "files"} attached`}</p>
+            )}
+            <p className="text-xs text-primary opacity-0 group-hover:opacity-100">Edit details before submitting</p>
+          </button>
+        ) : (
+          <div className="space-y-2">
+            <textarea
+              id="description"
+              ref={descriptionRef}
+              value={description}
+              readOnly={guideRunning}
+              onChange={(event) => setDescription(event.target.value)}
+              placeholder="Describe your issue..."
+              className="min-h-[130px] w-full rounded-md border bg-background p-3 text-sm outline-none focus-visible:ring-2 focus-visible:ring-ring"
+            />
+            <div className="flex flex-wrap items-center gap-2">
+              <Button variant="outline" size="sm" onClick={() => picker.current?.click()} disabled={busy} title="Maximum file size: 50MB">
+                <Paperclip aria-hidden /> Attach Files
+              </Button>
+              <input
+                ref={picker}
+                type="file"
+                multiple
+                accept={ACCEPTED_FILE_TYPES}
+                className="hidden"
+                data-testid="support-files"
+                onChange={(event) => {
+                  const accepted = acceptFiles([...(event.target.files ?? [])]);
+                  setFiles((current) => [...current, ...accepted]);
+                  event.target.value = "";
+                }}
+              />
+              {files.map((file, index) => (
+                <span key={`${file.name}-${index}`} className="inline-flex items-center gap-1 rounded-full border px-2 py-0.5 text-xs">
+                  <span className="max-w-[150px] truncate">{file.name}</span>
+                  <button
+                    type="button"
+                    aria-label={`Remove ${file.name}`}
+                    onClick={() => setFiles((current) => current.filter((_, at) => at !== index))}
+                  >
+                    <X className="size-3" aria-hidden />
+                  </button>
+                </span>
+              ))}
+            </div>
+          </div>
+        )}
+
+        <div className="flex gap-2">
+          {guide.stage === "idle" && (
+            <Button onClick={continueOn} disabled={busy}>
+              Continue
+            </Button>
+          )}
+          {guideDone && (
+            <>
+              <Button variant="outline" onClick={reset} disabled={busy}>
+                Reset
+              </Button>
+              <Button
+                variant="outline"
+                onClick={() => setEditing((on) => !on)}
+                disabled={busy}
+                title={editing ? "Done editing" : "Edit summary and details"}
+              >
+                {editing ? "Update" : "Edit"}
+              </Button>
+            </>
+          )}
+        </div>
+
+        <div
+          ref={methodsRef}
+          className={cn("space-y-3", (!guideDone || busy) && "pointer-events-none opacity-50")}
+          inert={!guideDone || busy}
+        >
+          <h2 className="text-lg font-semibold">Step 2: Choose how we contact you</h2>
+          <ContactMethodCards
+            contact={contact}
+            blocked={blocked}
+            officeOpen={officeOpen}
+            chatAvailable={chatAvailable}
+            schedulingAvailable={schedulingAvailable}
+            schedulingBusy={running === "schedule" || checkingScheduling}
+            onRequest={() => void creation.sendRequest()}
+            onCallback={() => creation.setCallbackOpen(true)}
+            onChat={() => void creation.startChat()}
+            onSchedule={() => (contact ? setConfirmSchedule(true) : void creation.schedule())}
+          />
+        </div>
+      </div>
+
+      {creation.callbackOpen && (
+        <CallbackRequestDialog
+          summary={prefixedSummary("(Call Me) ", result.summary)}
+          initialPhone={contact?.phone_number ?? (user?.phone_number as string | undefined)}
+          useCache={!contact}
+          busy={running === "callback"}
+          message={callbackMessage(contact)}
+          onSubmit={(digits) => void creation.requestCallback(digits)}
+          onClose={() => creation.setCallbackOpen(false)}
+        />
+      )}
+      {confirmSchedule && contact && (
+        <ScheduleConfirmDialog
+          firstName={contact.first_name ?? ""}
+          email={contact.email ?? ""}
+          summary={result.summary}
+          onClose={() => setConfirmSchedule(false)}
+          onConfirm={() => {
+            setConfirmSchedule(false);
+            void creation.schedule();
+          }}
+        />
+      )}
+      {creation.submittedOpen && (
+        <SubmittedDialog
+          onViewTicket={creation.viewTicket}
+          onClose={() => {
+            creation.setSubmittedOpen(false);
+            setContact(null);
+          }}
+        />
+      )}
+      {creation.openChats && (
+        <OpenChatsCreatedDialog
+          ticketId={creation.openChats.ticketId}
+          chats={creation.openChats.chats}
+          onCloseAndStart={() => void creation.closeChatsAndStart()}
+          onViewTicket={() => {
+            creation.viewTicket();
+            clearForm();
+            creation.setOpenChats(null);
+          }}
+          onSeeExisting={() => creation.toChat()}
+          onClose={() => creation.setOpenChats(null)}
+        />
+      )}
+      {creation.errorOpen && <ErrorDialog failures={creation.failures} onRetry={creation.retry} onClose={creation.closeError} />}
+    </div>
+  );
+}
