@@ -5,6 +5,7 @@ import { fakeBackend } from "@/testing/fakeBackend/state";
 import { supportBackend } from "@/testing/fakeBackend/support";
 import { ticketsBackend } from "@/testing/fakeBackend/tickets";
 import { useBrowserSuite } from "./browserSuite";
+import { openOfficeWithChat } from "./officeHours";
 import { attachFakeRealtime } from "./fakeRealtime";
 
 const suite = useBrowserSuite();
@@ -28,20 +29,6 @@ async function until(condition: () => boolean, what: string, ms = 10_000): Promi
     if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-}
-
-/** The office open all day and a chat agent online, whatever the clock says. */
-async function officeOpenWithChat() {
-  const days = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"];
-  await page.route("**/api/settings/get_app_settings", (route) =>
-    route.fulfill({
-      json: {
-        officeHoursConfig: { timezone: "UTC", daily_hours: days.map((day) => ({ day, start: "00:00", end: "23:59" })) },
-        holidays: [],
-        isAnyAgentOnline: true,
-      },
-    }),
-  );
 }
 
 /** Signs in, describes the problem and lets the guide prepare the ticket. */
@@ -107,7 +94,7 @@ describe("support page", () => {
   });
 
   it("requests a callback and the header tracker follows polls and callbackEnded", async () => {
-    await officeOpenWithChat();
+    await openOfficeWithChat(page);
     await page.clock.install();
     await prepareTicket();
     await page.getByRole("button", { name: "Call Me Now" }).click();
@@ -141,7 +128,7 @@ describe("support page", () => {
   });
 
   it("starts a chat that meets open chats with the open-chats dialog", async () => {
-    await officeOpenWithChat();
+    await openOfficeWithChat(page);
     supportBackend.chatReplies = [{ success: false, open_chats: [{ id: 3 }] }];
     await prepareTicket();
     await page.getByRole("button", { name: "Live Chat" }).click();

@@ -8,6 +8,7 @@ import { fakeBackend } from "@/testing/fakeBackend/state";
 import { supportBackend } from "@/testing/fakeBackend/support";
 import { makeNote, makeTicket, ticketsBackend } from "@/testing/fakeBackend/tickets";
 import { useBrowserSuite } from "./browserSuite";
+import { openOfficeWithChat } from "./officeHours";
 
 const INBOX = "/dashboard/inbox/my-tickets";
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
@@ -116,20 +117,6 @@ describe("ticket inbox", () => {
   });
 });
 
-/** The office open all day and a chat agent online, whatever the clock says. */
-async function officeOpenWithChat() {
-  const days = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"];
-  await page.route("**/api/settings/get_app_settings", (route) =>
-    route.fulfill({
-      json: {
-        officeHoursConfig: { timezone: "UTC", daily_hours: days.map((day) => ({ day, start: "00:00", end: "23:59" })) },
-        holidays: [],
-        isAnyAgentOnline: true,
-      },
-    }),
-  );
-}
-
 async function pinTimeZone(timezoneId: string) {
   const cdp = await suite.context.newCDPSession(page);
   await cdp.send("Emulation.setTimezoneOverride", { timezoneId });
@@ -221,7 +208,7 @@ describe("ticket conversation", () => {
   });
 
   it("closes the open chats and lands on the new chat", async () => {
-    await officeOpenWithChat();
+    await openOfficeWithChat(page);
     supportBackend.chatReplies = [
       { success: false, open_chats: [{ id: 5 }, { id: 6, is_closed: true }] },
       { success: true, chat: { id: 88 } },

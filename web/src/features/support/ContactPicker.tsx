@@ -1,3 +1,4 @@
+import { initialsOf } from "@/lib/utils";
 import { useEffect, useState } from "react";
 import { Check, ChevronsUpDown } from "lucide-react";
 import { toast } from "sonner";
@@ -6,7 +7,7 @@ import { Input } from "@/components/ui/input";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
 import { Avatar } from "@/components/ui/misc";
 import type { User } from "@/lib/session/types";
-import { initials } from "@/features/tickets";
+
 import { supportApi, type ContactSearchResult } from "./supportApi";
 
 const SEARCH_DELAY_MS = 300;
@@ -20,7 +21,7 @@ interface Person {
 function PersonLine({ person }: { person: Person }) {
   return (
     <span className="flex min-w-0 items-center gap-2 text-left">
-      <Avatar fallback={initials(person.name)} className="size-7" />
+      <Avatar fallback={initialsOf(person.name)} className="size-7" />
       <span className="min-w-0">
         <span className="block truncate text-sm font-medium">{person.name}</span>
         <span className="block truncate text-xs text-muted-foreground">{[person.email, person.company].filter(Boolean).join(" • ")}</span>

@@ -1,7 +1,7 @@
 import { CheckCircle2, TriangleAlert } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import type { OpenChat } from "@/features/tickets";
+import { openChatsText, type OpenChat } from "@/features/tickets";
 import { dedupeRepeatedText } from "./dedupeRepeatedText";
 import { errorDialogText } from "./supportRules";
 
@@ -65,14 +65,13 @@ interface OpenChatsProps {
 }
 
 export function OpenChatsCreatedDialog({ ticketId, chats, onCloseAndStart, onViewTicket, onSeeExisting, onClose }: OpenChatsProps) {
-  const count = chats.length;
   return (
     <Dialog open onOpenChange={(open) => !open && onClose()}>
       <DialogContent>
         <DialogHeader>
           <DialogTitle>{`Ticket #${ticketId} Created!`}</DialogTitle>
           <DialogDescription>Your support ticket has been created successfully.</DialogDescription>
-          <DialogDescription>{`You have ${count} open chat${count === 1 ? "" : "s"}. Close them to start a new chat about this ticket.`}</DialogDescription>
+          <DialogDescription>{openChatsText(chats.length)}</DialogDescription>
         </DialogHeader>
         <DialogFooter className="flex-wrap">
           <Button variant="outline" onClick={onSeeExisting}>

@@ -1,11 +1,10 @@
 import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
-import { Paperclip, X } from "lucide-react";
 import { useAppSelector } from "@/app/hooks";
 import { Badge } from "@/components/ui/misc";
 import { Button } from "@/components/ui/button";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";
-import { acceptFiles, ACCEPTED_FILE_TYPES } from "@/features/tickets";
+import { AttachFilesButton, FileChips } from "@/features/tickets";
 import { CallbackRequestDialog } from "./CallbackRequestDialog";
 import { ContactMethodCards } from "./ContactMethodCards";
 import { ContactPicker } from "./ContactPicker";
@@ -49,7 +48,6 @@ export function SupportPage() {
   const [checkingScheduling, setCheckingScheduling] = useState(false);
   const [confirmSchedule, setConfirmSchedule] = useState(false);
   const descriptionRef = useRef<HTMLTextAreaElement>(null);
-  const picker = useRef<HTMLInputElement>(null);
   const methodsRef = useRef<HTMLDivElement>(null);
   const guide = useGuideRun(useCallback(() => revealMethods(methodsRef.current), []));
   const { result, setResult } = guide;
@@ -174,34 +172,13 @@ export function SupportPage() {
               className="min-h-[130px] w-full rounded-md border bg-background p-3 text-sm outline-none focus-visible:ring-2 focus-visible:ring-ring"
             />
             <div className="flex flex-wrap items-center gap-2">
-              <Button variant="outline" size="sm" onClick={() => picker.current?.click()} disabled={busy} title="Maximum file size: 50MB">
-                <Paperclip aria-hidden /> Attach Files
-              </Button>
-              <input
-                ref={picker}
-                type="file"
-                multiple
-                accept={ACCEPTED_FILE_TYPES}
-                className="hidden"
-                data-testid="support-files"
-                onChange={(event) => {
-                  const accepted = acceptFiles([...(event.target.files ?? [])]);
-                  setFiles((current) => [...current, ...accepted]);
-                  event.target.value = "";
-                }}
+              <AttachFilesButton
+                label="Attach Files"
+                disabled={busy}
+                testId="support-files"
+                onFiles={(chosen) => setFiles((current) => [...current, ...chosen])}
               />
-              {files.map((file, index) => (
-                <span key={`${file.name}-${index}`} className="inline-flex items-center gap-1 rounded-full border px-2 py-0.5 text-xs">
-                  <span className="max-w-[150px] truncate">{file.name}</span>
-                  <button
-                    type="button"
-                    aria-label={`Remove ${file.name}`}
-                    onClick={() => setFiles((current) => current.filter((_, at) => at !== index))}
-                  >
-                    <X className="size-3" aria-hidden />
-                  </button>
-                </span>
-              ))}
+              <FileChips files={files} onRemove={(index) => setFiles((current) => current.filter((_, at) => at !== index))} />
             </div>
           </div>
         )}

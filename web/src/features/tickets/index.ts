@@ -17,5 +17,6 @@ export {
   type CallbackState,
 } from "./callbacks/activeCallbacks";
 export { cachePhone, formatPhone, phoneDigits, readCachedPhone } from "./callbacks/phoneNumber";
-export { acceptFiles, ACCEPTED_FILE_TYPES } from "./files/fileLimit";
-export { initials } from "./ticketLooks";
+export { AttachFilesButton } from "./files/AttachFilesButton";
+export { FileChips } from "./files/FileChips";
+export { openChatsText } from "./detail/openChatsText";

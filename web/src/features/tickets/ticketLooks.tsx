@@ -2,16 +2,6 @@ import { formatDistanceToNow } from "date-fns";
 import { Badge } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
 
-/** Avatar initials: the first letters of the words that start with a Latin letter, at most two. */
-export function initials(name: string | null | undefined): string {
-  return (name ?? "")
-    .split(/\s+/)
-    .filter((word) => /^[A-Za-z]/.test(word))
-    .map((word) => word[0]!.toUpperCase())
-    .slice(0, 2)
-    .join("");
-}
-
 const PRIORITY_COLOURS: Record<string, string> = {
   Critical: "border-red-200 bg-red-100 text-red-800",
   Urgent: "border-orange-200 bg-orange-100 text-orange-800",

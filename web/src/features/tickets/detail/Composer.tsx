@@ -1,11 +1,12 @@
-import { useRef, useState, type KeyboardEvent, type RefObject } from "react";
+import { useState, type KeyboardEvent, type RefObject } from "react";
 import TextareaAutosize from "react-textarea-autosize";
-import { Paperclip, Send, X } from "lucide-react";
+import { Send } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { ticketApi } from "../api/ticketApi";
 import type { TimelineItem } from "../api/ticketTypes";
-import { acceptFiles, ACCEPTED_FILE_TYPES } from "../files/fileLimit";
+import { AttachFilesButton } from "../files/AttachFilesButton";
+import { FileChips } from "../files/FileChips";
 
 interface Props {
   ticketId: number;
@@ -23,7 +24,6 @@ export function Composer({ ticketId, inputRef, onAdded, onNotFound }: Props) {
   const [sending, setSending] = useState(false);
   const [stage, setStage] = useState<Stage>(null);
   const [progress, setProgress] = useState(0);
-  const picker = useRef<HTMLInputElement>(null);
   const busy = sending || stage !== null;
 
   const sendNote = async () => {
@@ -75,12 +75,6 @@ export function Composer({ ticketId, inputRef, onAdded, onNotFound }: Props) {
     if (!busy) send();
   };
 
-  const choose = (chosen: FileList | null) => {
-    const accepted = acceptFiles([...(chosen ?? [])]);
-    if (accepted.length > 0) setFiles((current) => [...current, ...accepted]);
-    if (picker.current) picker.current.value = "";
-  };
-
   return (
     <div className="relative border-t p-3">
       {stage && (
@@ -91,42 +85,11 @@ export function Composer({ ticketId, inputRef, onAdded, onNotFound }: Props) {
           </div>
         </div>
       )}
-      {files.length > 0 && (
-        <div className="mb-2 flex flex-wrap gap-1">
-          {files.map((file, index) => (
-            <span key={`${file.name}-${index}`} className="inline-flex items-center gap-1 rounded-full border px-2 py-0.5 text-xs">
-              <span className="max-w-[150px] truncate">{file.name}</span>
-              <button
-                type="button"
-                aria-label={`Remove ${file.name}`}
-                onClick={() => setFiles((current) => current.filter((_, at) => at !== index))}
-              >
-                <X className="size-3" aria-hidden />
-              </button>
-            </span>
-          ))}
-        </div>
-      )}
+      <div className="mb-2 empty:hidden">
+        <FileChips files={files} onRemove={(index) => setFiles((current) => current.filter((_, at) => at !== index))} />
+      </div>
       <div className="flex items-end gap-2">
-        <Button
-          variant="ghost"
-          size="icon"
-          aria-label="Attach files"
-          title="Maximum file size: 50MB"
-          disabled={busy}
-          onClick={() => picker.current?.click()}
-        >
-          <Paperclip aria-hidden />
-        </Button>
-        <input
-          ref={picker}
-          type="file"
-          multiple
-          accept={ACCEPTED_FILE_TYPES}
-          className="hidden"
-          data-testid="composer-files"
-          onChange={(event) => choose(event.target.files)}
-        />
+        <AttachFilesButton disabled={busy} testId="composer-files" onFiles={(chosen) => setFiles((current) => [...current, ...chosen])} />
         <TextareaAutosize
           ref={inputRef}
           value={text}

@@ -1,6 +1,7 @@
+import { initialsOf } from "@/lib/utils";
 import { Avatar } from "@/components/ui/misc";
 import type { Ticket } from "../api/ticketTypes";
-import { initials, PriorityBadge, StatusBadge, timeAgo } from "../ticketLooks";
+import { PriorityBadge, StatusBadge, timeAgo } from "../ticketLooks";
 
 function Row({ label, children }: { label: string; children: React.ReactNode }) {
   return (
@@ -28,7 +29,7 @@ export function DetailsColumn({ ticket }: { ticket: Ticket }) {
           ? "Unassigned"
           : people.map((person) => (
               <div key={person.identifier ?? person.name} className="flex items-center gap-2 py-0.5">
-                <Avatar fallback={initials(person.name)} className="size-6 text-[10px]" />
+                <Avatar fallback={initialsOf(person.name)} className="size-6 text-[10px]" />
                 <span className="truncate">{person.name}</span>
               </div>
             ))}

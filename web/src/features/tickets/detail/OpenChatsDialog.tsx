@@ -1,4 +1,5 @@
 import { Button } from "@/components/ui/button";
+import { openChatsText } from "./openChatsText";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 
 interface Props {
@@ -7,9 +8,6 @@ interface Props {
   onStay: () => void;
   onSeeExisting: () => void;
 }
-
-export const openChatsText = (count: number) =>
-  `You have ${count} open chat${count === 1 ? "" : "s"}. Close them to start a new chat about this ticket.`;
 
 export function OpenChatsDialog({ count, onCloseAndStart, onStay, onSeeExisting }: Props) {
   return (

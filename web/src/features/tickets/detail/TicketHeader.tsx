@@ -1,3 +1,4 @@
+import { initialsOf } from "@/lib/utils";
 import { useState, type ReactNode } from "react";
 import { ArrowLeft, Check, PanelRightClose, PanelRightOpen } from "lucide-react";
 import { Button } from "@/components/ui/button";
@@ -5,7 +6,7 @@ import { Dialog, DialogContent, DialogFooter, DialogHeader, DialogTitle, DialogC
 import { Avatar, Badge } from "@/components/ui/misc";
 import { Tooltip } from "@/components/ui/tooltip";
 import type { Ticket } from "../api/ticketTypes";
-import { initials, timeAgo } from "../ticketLooks";
+import { timeAgo } from "../ticketLooks";
 import { NoteMarkdown } from "./NoteMarkdown";
 
 interface Props {
@@ -91,7 +92,7 @@ export function TicketHeader({ ticket, detailsDisplay, detailsOpen, onToggleDeta
                 {people.map((person) => (
                   <Tooltip key={person.identifier ?? person.name} label={person.name ?? ""} side="bottom">
                     <span>
-                      <Avatar fallback={initials(person.name)} className="size-5 border-2 border-background text-[9px]" />
+                      <Avatar fallback={initialsOf(person.name)} className="size-5 border-2 border-background text-[9px]" />
                     </span>
                   </Tooltip>
                 ))}

@@ -3,10 +3,10 @@ import { format } from "date-fns";
 import { Check, Copy, Download, FileText } from "lucide-react";
 import { toast } from "sonner";
 import { Avatar } from "@/components/ui/misc";
-import { cn } from "@/lib/utils";
+import { cn, initialsOf } from "@/lib/utils";
 import { ticketApi } from "../api/ticketApi";
 import type { TimelineItem } from "../api/ticketTypes";
-import { initials, timeAgo } from "../ticketLooks";
+import { timeAgo } from "../ticketLooks";
 import { NoteMarkdown } from "./NoteMarkdown";
 import { sizeText } from "./sizeText";
 
@@ -89,7 +89,7 @@ export function TimelineEntry({ item, ticketId, mine, isMobile, onNotFound }: Pr
   }, []);
   return (
     <div ref={ref} data-testid="timeline-item" data-mine={mine || undefined} className={cn("flex gap-2", mine && "flex-row-reverse")}>
-      {!isMobile && !isDocument && <Avatar fallback={initials(item.created_by_name) || "S"} />}
+      {!isMobile && !isDocument && <Avatar fallback={initialsOf(item.created_by_name) || "S"} />}
       <div className={cn("flex min-w-0 max-w-[80%] flex-col gap-1", mine && "items-end")}>
         {isDocument ? (
           <>

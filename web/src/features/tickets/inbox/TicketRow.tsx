@@ -1,7 +1,7 @@
 import { Avatar, Badge } from "@/components/ui/misc";
-import { cn } from "@/lib/utils";
+import { cn, initialsOf } from "@/lib/utils";
 import type { TicketListItem } from "../api/ticketTypes";
-import { initials, PriorityBadge, StatusBadge, timeAgo } from "../ticketLooks";
+import { PriorityBadge, StatusBadge, timeAgo } from "../ticketLooks";
 
 export const isUnread = (ticket: TicketListItem) => !ticket.read_status || ticket.read_status.length === 0;
 
@@ -24,7 +24,7 @@ export function TicketRow({
       onClick={onSelect}
       className={cn("flex w-full gap-3 border-b px-3 py-2.5 text-left hover:bg-accent/60", selected && "bg-accent")}
     >
-      {!isMobile && <Avatar fallback={initials(ticket.contact_name)} className={cn(selected && "ring-2 ring-primary")} />}
+      {!isMobile && <Avatar fallback={initialsOf(ticket.contact_name)} className={cn(selected && "ring-2 ring-primary")} />}
       <div className="min-w-0 flex-1 space-y-1">
         <div className="flex items-center gap-2 text-xs text-muted-foreground">
           <span className="max-w-[200px] truncate font-medium text-foreground">{ticket.contact_name}</span>

@@ -1,5 +1,4 @@
 import { describe, expect, it } from "vitest";
-import { initials } from "../ticketLooks";
 import { activeFilters, clearAllFiltersSearch, hasFilterKeys, parseInboxSearch, switchModeSearch, type InboxSearch } from "./inboxAddress";
 import { inboxLayout } from "./inboxLayout";
 import { hiddenColumns, nextTableSort } from "./tableSort";
@@ -111,14 +110,4 @@ describe("table", () => {
   ])("at %i px hides %j", (width, hidden) => {
     expect([...hiddenColumns(width)]).toEqual(hidden);
   });
-});
-
-it.each([
-  ["Dana Lee", "DL"],
-  ["dana maria lee", "DM"],
-  ["Élodie 42 Zhang", "Z"],
-  ["", ""],
-  [null, ""],
-])("initials of %s are %s", (name, expected) => {
-  expect(initials(name)).toBe(expected);
 });
