@@ -107,6 +107,20 @@ describe("ticket inbox", () => {
     expect(search()).toEqual({ summary: "floor", page: "1" });
   });
 
+  it("applies typed table filters 500 ms after the last key, in one request", async () => {
+    await openInbox("?view=table&page=2");
+    await page.getByTestId("ticket-table-row").first().waitFor();
+    const before = listRequests().length;
+    const filter = page.getByLabel("ID", { exact: true });
+    await filter.pressSequentially("12", { delay: 50 });
+    await filter.pressSequentially("3", { delay: 50 });
+    await page.waitForURL((current) => current.searchParams.get("id") === "123");
+    await page.waitForTimeout(700);
+    const sent = listRequests().slice(before);
+    expect(sent).toHaveLength(1);
+    expect(search()).toMatchObject({ id: "123", page: "1", view: "table" });
+  });
+
   it("falls back from the table to the list when narrowed below 768 available px", async () => {
     await openInbox("?view=table");
     await page.getByRole("button", { name: "Back to list view" }).waitFor();
@@ -221,6 +235,31 @@ describe("ticket conversation", () => {
     await page.waitForURL((current) => current.pathname === "/dashboard/chat");
     expect(new URL(page.url()).searchParams.get("chatId")).toBe("88");
     expect(supportBackend.closedChats).toEqual([5]);
+  });
+
+  it("shows the not-found view for an unknown ticket", async () => {
+    await openInbox("?ticketId=999");
+    await page.getByText("Ticket Not Found").waitFor();
+    await page.getByText("We couldn't find ticket #999.").waitFor();
+  });
+
+  it("requests a callback for the ticket with the user's first company and the tracker shows it", async () => {
+    await openOfficeWithChat(page);
+    await openInbox("?ticketId=7");
+    await page.getByRole("button", { name: "Get Help" }).click();
+    const dialog = page.getByRole("dialog");
+    await dialog.getByText("Ticket #7: VPN drops every hour").waitFor();
+    await dialog.getByRole("button", { name: "Use ticket contact's number: (555) 123-4567" }).click();
+    await dialog.getByRole("button", { name: "Request Callback" }).click();
+    await page.getByText("Callback requested successfully").waitFor();
+    expect(fakeBackend.bodies.find((entry) => entry.path === "/tickets/7/callback")?.body).toEqual({
+      phone_number: "5551234567",
+      ticket_id: 7,
+      ticket_summary: "VPN drops every hour",
+      user_id: fakeBackend.me.uuid,
+      company_id: 1,
+    });
+    await page.getByTestId("active-call-me").filter({ hasText: "1 active call me" }).waitFor();
   });
 
   it("draws the inbox with a conversation open", async () => {

@@ -47,11 +47,7 @@ export function ContactPicker({ user, contact, onChoose, disabled }: Props) {
   const [loading, setLoading] = useState(false);
 
   useEffect(() => {
-    if (!open) return;
-    if (!text.trim()) {
-      setResults([]);
-      return;
-    }
+    if (!open || !text.trim()) return;
     let current = true;
     const timer = setTimeout(() => {
       setLoading(true);
@@ -64,6 +60,7 @@ export function ContactPicker({ user, contact, onChoose, disabled }: Props) {
     return () => {
       current = false;
       clearTimeout(timer);
+      setLoading(false);
     };
   }, [open, text]);
 
@@ -73,6 +70,9 @@ export function ContactPicker({ user, contact, onChoose, disabled }: Props) {
     setText("");
   };
 
+  // An empty search text shows no results, whatever the last search found.
+  const shownResults = text.trim() ? results : [];
+  const searching = loading && text.trim() !== "";
   const userName = fullName(user.first_name, user.last_name);
   const shown: Person | null = contact
     ? { name: fullName(contact.first_name, contact.last_name), email: contact.email, company: contact.company }
@@ -106,9 +106,9 @@ export function ContactPicker({ user, contact, onChoose, disabled }: Props) {
                 {!contact && <Check className="size-4" aria-hidden />}
               </button>
             </li>
-            {loading && <li className="px-2 py-2 text-sm text-muted-foreground">Loading contacts...</li>}
-            {!loading &&
-              results.map((result) => (
+            {searching && <li className="px-2 py-2 text-sm text-muted-foreground">Loading contacts...</li>}
+            {!searching &&
+              shownResults.map((result) => (
                 <li key={result.id}>
                   <button
                     type="button"
@@ -122,7 +122,7 @@ export function ContactPicker({ user, contact, onChoose, disabled }: Props) {
                   </button>
                 </li>
               ))}
-            {!loading && results.length === 0 && (
+            {!searching && shownResults.length === 0 && (
               <li className="px-2 py-2 text-sm text-muted-foreground">
                 {text.trim() ? "No contacts found." : "Type to search contacts..."}
               </li>

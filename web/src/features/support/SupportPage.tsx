@@ -45,7 +45,7 @@ export function SupportPage() {
   const [contact, setContact] = useState<ContactSearchResult | null>(null);
   const [editing, setEditing] = useState(false);
   const [schedulingAvailable, setSchedulingAvailable] = useState(false);
-  const [checkingScheduling, setCheckingScheduling] = useState(false);
+  const [checkedFor, setCheckedFor] = useState<number | undefined | null>(null);
   const [confirmSchedule, setConfirmSchedule] = useState(false);
   const descriptionRef = useRef<HTMLTextAreaElement>(null);
   const methodsRef = useRef<HTMLDivElement>(null);
@@ -71,17 +71,20 @@ export function SupportPage() {
   const contactId = contact?.id;
   useEffect(() => {
     let current = true;
-    setCheckingScheduling(true);
     supportApi
       .schedulingAvailable(contactId)
       .catch(() => false)
-      .then((available) => current && setSchedulingAvailable(available))
-      .finally(() => current && setCheckingScheduling(false));
+      .then((available) => {
+        if (!current) return;
+        setSchedulingAvailable(available);
+        setCheckedFor(contactId);
+      });
     return () => {
       current = false;
     };
   }, [contactId]);
 
+  const checkingScheduling = checkedFor !== contactId;
   const guideRunning = guide.stage === "running";
   const guideDone = guide.stage === "done";
   const busy = running !== null || guideRunning;

@@ -45,7 +45,12 @@ export function TicketListPane({ operation, search, go, tableAllowed, isMobile, 
     latest.current = { search, go };
   }, [search, go]);
 
-  useEffect(() => setText(search.search ?? ""), [search.search]);
+  // The address wins when it changes under the box (reload, Clear All, back and forward).
+  const [textFor, setTextFor] = useState(search.search);
+  if (textFor !== search.search) {
+    setTextFor(search.search);
+    setText(search.search ?? "");
+  }
   useEffect(() => () => clearTimeout(timer.current), []);
   useEffect(() => {
     // Chromium's scroll methods answer a promise; an effect must return nothing.

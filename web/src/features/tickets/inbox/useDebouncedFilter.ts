@@ -10,7 +10,11 @@ export function useDebouncedFilter(value: string, ready: boolean, apply: (text: 
   useEffect(() => {
     latest.current = { ready, apply };
   }, [ready, apply]);
-  useEffect(() => setText(value), [value]);
+  const [textFor, setTextFor] = useState(value);
+  if (textFor !== value) {
+    setTextFor(value);
+    setText(value);
+  }
   useEffect(() => () => clearTimeout(timer.current), []);
 
   const type = (next: string) => {
