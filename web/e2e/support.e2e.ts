@@ -166,6 +166,28 @@ describe("support page", () => {
     }
   });
 
+  it("acts for a contact: the ticket names them and View Ticket opens it in the PSA", async () => {
+    supportBackend.contacts = [
+      { id: 41, first_name: "Morgan", last_name: "Reyes", email: "morgan@example.test", company: "Northwind", phone_number: "5550001111" },
+    ];
+    await prepareTicket();
+    await page.getByRole("button", { name: "Choose contact" }).click();
+    await page.getByPlaceholder("Search contacts...").fill("Mor");
+    await page.getByRole("button", { name: /Morgan Reyes/ }).click();
+    await page.getByRole("button", { name: "Call Morgan" }).waitFor();
+    await page.getByRole("button", { name: "Send Request" }).click();
+    await page.getByRole("heading", { name: "Ticket Submitted" }).waitFor();
+    expect((bodiesOf("/tickets")[0] as { data: { contact_id?: number } }).data.contact_id).toBe(41);
+    await suite.context.route("https://psa.example.test/**", (route) => route.fulfill({ body: "PSA" }));
+    const popup = page.waitForEvent("popup");
+    await page.getByRole("button", { name: "View Ticket" }).click();
+    const psa = await popup;
+    await psa.waitForLoadState();
+    expect(psa.url()).toBe("https://psa.example.test/tickets/5000");
+    await psa.close();
+    await suite.context.unrouteAll();
+  });
+
   it("changes the error dialog's texts as failures repeat", async () => {
     ticketsBackend.createFailure = { status: 500, body: { detail: "The PSA is not answering" } };
     await prepareTicket();

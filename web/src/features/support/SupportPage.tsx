@@ -233,7 +233,7 @@ export function SupportPage() {
       {creation.callbackOpen && (
         <CallbackRequestDialog
           summary={prefixedSummary("(Call Me) ", result.summary)}
-          initialPhone={contact?.phone_number ?? (user?.phone_number as string | undefined)}
+          initialPhone={contact?.phone_number}
           useCache={!contact}
           busy={running === "callback"}
           message={callbackMessage(contact)}
