@@ -1,7 +1,17 @@
+import { useEffect, useRef } from "react";
 import { Input } from "@/components/ui/input";
 import { Button } from "@/components/ui/button";
 import { cn } from "@/lib/utils";
 import { scopeLabel, WORKFLOW_SCOPES } from "./supportRules";
+
+/** A word of the streaming summary, fading in after the words before it. */
+function FadeWord({ word, delay }: { word: string; delay: number }) {
+  const ref = useRef<HTMLSpanElement>(null);
+  useEffect(() => {
+    ref.current?.animate?.([{ opacity: 0 }, { opacity: 1 }], { duration: 300, delay, fill: "backwards" });
+  }, [delay]);
+  return <span ref={ref}>{word} </span>;
+}
 
 interface Props {
   running: boolean;
@@ -20,7 +30,7 @@ export function RequestDetails({ running, summary, onSummary, workflow, onWorkfl
     return (
       <div className="min-h-10 rounded-md border bg-muted/40 px-3 py-2 text-sm" data-testid="guide-summary">
         {summary ? (
-          summary.split(" ").map((word, index) => <span key={index}>{word} </span>)
+          summary.split(" ").map((word, index) => <FadeWord key={index} word={word} delay={index * 50} />)
         ) : (
           <span className="inline-block h-4 w-2/3 animate-pulse rounded bg-muted" />
         )}
