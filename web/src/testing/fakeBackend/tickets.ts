@@ -149,9 +149,12 @@ export const ticketsArea: FakeArea = {
       return json({ success: true });
     }),
     http.get(at("/connectwise/ticket-priorities"), () => json(ticketsBackend.priorities)),
-    http.get(at("/tickets/:id"), ({ params }) =>
-      json(findTicket(params.id) ?? { detail: "Not found." }, findTicket(params.id) ? 200 : 404),
-    ),
+    // Only numeric ids are tickets; other names under /tickets belong to other handlers.
+    http.get(at("/tickets/:id"), ({ params }) => {
+      if (!/^\d+$/.test(String(params.id))) return undefined;
+      const ticket = findTicket(params.id);
+      return ticket ? json(ticket) : notFound();
+    }),
     http.get(at("/tickets/:id/notes"), ({ params, request }) => {
       if (!findTicket(params.id)) return notFound();
       const page = Number(new URL(request.url).searchParams.get("page") ?? 1);
