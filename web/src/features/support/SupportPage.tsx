@@ -4,26 +4,16 @@ import { Badge } from "@/components/ui/misc";
 import { Button } from "@/components/ui/button";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";
-import { AttachFilesButton, FileChips } from "@/features/tickets";
-import { CallbackRequestDialog } from "./CallbackRequestDialog";
 import { ContactMethodCards } from "./ContactMethodCards";
 import { ContactPicker } from "./ContactPicker";
+import { DescriptionStep } from "./DescriptionStep";
 
-import { prefixedSummary } from "./prefixedSummary";
 import { RequestDetails } from "./RequestDetails";
-import { contactName, supportApi, type ContactSearchResult } from "./supportApi";
-import { ErrorDialog, OpenChatsCreatedDialog, ScheduleConfirmDialog, SubmittedDialog } from "./SupportDialogs";
+import { supportApi, type ContactSearchResult } from "./supportApi";
+import { SupportPageDialogs } from "./SupportPageDialogs";
 import { CONTACT_PICKERS } from "./supportRules";
 import { useGuideRun } from "./useGuideRun";
 import { useTicketCreation } from "./useTicketCreation";
-
-function callbackMessage(contact: ContactSearchResult | null) {
-  if (!contact) return "We will create a ticket for your issue and then call you back at the number you provide.";
-  const name = contactName(contact);
-  return name
-    ? `We will create a ticket for this issue and then call ${name} back at the number you provide.`
-    : "We will create a ticket for this issue and then call the client back at the number you provide.";
-}
 
 /** Scrolls the page so the contact methods sit near the top of its scrolling area. */
 function revealMethods(block: HTMLElement | null) {
@@ -114,7 +104,6 @@ export function SupportPage() {
     if (event.target === event.currentTarget && guideDone && !busy) setEditing((on) => !on);
   };
 
-  const firstLine = description.split("\n")[0] ?? "";
   const blocked = !result.summary || running !== null || guideRunning;
 
   return (
@@ -151,40 +140,17 @@ export function SupportPage() {
           </div>
         )}
 
-        {collapsed ? (
-          <button
-            type="button"
-            className="group block w-full origin-top-left scale-[0.85] text-left opacity-50"
-            onClick={() => setEditing(true)}
-          >
-            <p className="text-sm">{firstLine.length > 60 ? `${firstLine.slice(0, 60)}...` : firstLine}</p>
-            {files.length > 0 && (
-              <p className="text-xs text-muted-foreground">{`${files.length} ${files.length === 1 ? "file" : "files"} attached`}</p>
-            )}
-            <p className="text-xs text-primary opacity-0 group-hover:opacity-100">Edit details before submitting</p>
-          </button>
-        ) : (
-          <div className="space-y-2">
-            <textarea
-              id="description"
-              ref={descriptionRef}
-              value={description}
-              readOnly={guideRunning}
-              onChange={(event) => setDescription(event.target.value)}
-              placeholder="Describe your issue..."
-              className="min-h-[130px] w-full rounded-md border bg-background p-3 text-sm outline-none focus-visible:ring-2 focus-visible:ring-ring"
-            />
-            <div className="flex flex-wrap items-center gap-2">
-              <AttachFilesButton
-                label="Attach Files"
-                disabled={busy}
-                testId="support-files"
-                onFiles={(chosen) => setFiles((current) => [...current, ...chosen])}
-              />
-              <FileChips files={files} onRemove={(index) => setFiles((current) => current.filter((_, at) => at !== index))} />
-            </div>
-          </div>
-        )}
+        <DescriptionStep
+          collapsed={collapsed}
+          description={description}
+          onDescription={setDescription}
+          readOnly={guideRunning}
+          files={files}
+          onFiles={setFiles}
+          disabled={busy}
+          inputRef={descriptionRef}
+          onEdit={() => setEditing(true)}
+        />
 
         <div className="flex gap-2">
           {guide.stage === "idle" && (
@@ -230,53 +196,15 @@ export function SupportPage() {
         </div>
       </div>
 
-      {creation.callbackOpen && (
-        <CallbackRequestDialog
-          summary={prefixedSummary("(Call Me) ", result.summary)}
-          initialPhone={contact?.phone_number}
-          useCache={!contact}
-          busy={running === "callback"}
-          message={callbackMessage(contact)}
-          onSubmit={(digits) => void creation.requestCallback(digits)}
-          onClose={() => creation.setCallbackOpen(false)}
-        />
-      )}
-      {confirmSchedule && contact && (
-        <ScheduleConfirmDialog
-          firstName={contact.first_name ?? ""}
-          email={contact.email ?? ""}
-          summary={result.summary}
-          onClose={() => setConfirmSchedule(false)}
-          onConfirm={() => {
-            setConfirmSchedule(false);
-            void creation.schedule();
-          }}
-        />
-      )}
-      {creation.submittedOpen && (
-        <SubmittedDialog
-          onViewTicket={creation.viewTicket}
-          onClose={() => {
-            creation.setSubmittedOpen(false);
-            setContact(null);
-          }}
-        />
-      )}
-      {creation.openChats && (
-        <OpenChatsCreatedDialog
-          ticketId={creation.openChats.ticketId}
-          chats={creation.openChats.chats}
-          onCloseAndStart={() => void creation.closeChatsAndStart()}
-          onViewTicket={() => {
-            creation.viewTicket();
-            clearForm();
-            creation.setOpenChats(null);
-          }}
-          onSeeExisting={() => creation.toChat()}
-          onClose={() => creation.setOpenChats(null)}
-        />
-      )}
-      {creation.errorOpen && <ErrorDialog failures={creation.failures} onRetry={creation.retry} onClose={creation.closeError} />}
+      <SupportPageDialogs
+        creation={creation}
+        contact={contact}
+        summary={result.summary}
+        confirmSchedule={confirmSchedule}
+        onConfirmSchedule={setConfirmSchedule}
+        onContactCleared={() => setContact(null)}
+        clearForm={clearForm}
+      />
     </div>
   );
 }
