@@ -16,22 +16,14 @@ import {
   type Ticket,
 } from "@/features/tickets";
 import type { User } from "@/lib/session/types";
+import { createSupportTicket, type RequestForm } from "./createSupportTicket";
 import { replyText } from "./errorText";
-import type { GuideResult } from "./guideProgress";
 import { prefixedSummary, type SummaryPrefix } from "./prefixedSummary";
-import { contactName, type ContactSearchResult } from "./supportApi";
+import { contactName } from "./supportApi";
 import { createdTicketView } from "./supportRules";
 
 export type FailedAction = { kind: "submit" } | { kind: "callback"; phone: string } | { kind: "chat" } | { kind: "schedule" };
 export type Running = FailedAction["kind"] | null;
-
-export interface RequestForm {
-  description: string;
-  summary: string;
-  guide: GuideResult;
-  files: File[];
-  contact: ContactSearchResult | null;
-}
 
 interface Options {
   form: RequestForm;
@@ -60,31 +52,8 @@ export function useTicketCreation({ form, user, clearForm, clearContact }: Optio
   };
 
   const create = async (summary: string, alwaysSla: boolean): Promise<Ticket | null> => {
-    const { guide, contact, files } = form;
-    const sla =
-      alwaysSla || guide.sla
-        ? [{ _raw: { impact: guide.sla?.impact, priority: guide.sla?.priority } }, { _raw: { workflow: guide.sla?.workflow } }]
-        : undefined;
-    const ticket = await ticketApi.createTicket({
-      summary,
-      description: form.description,
-      type: guide.type,
-      subtype: guide.subtype,
-      item: guide.item,
-      sla_policy: sla,
-      ...(contact ? { contact_id: contact.id } : {}),
-    });
-    if (!ticket?.id) return null;
-    if (files.length > 0) {
-      const upload = new FormData();
-      files.forEach((file) => upload.append("files", file));
-      await ticketApi.uploadAttachments(ticket.id, upload).catch(() =>
-        toast.error("Ticket created, but file upload failed. You can re-attach from the ticket in your inbox.", {
-          duration: Infinity,
-          closeButton: true,
-        }),
-      );
-    }
+    const ticket = await createSupportTicket(form, summary, alwaysSla);
+    if (!ticket) return null;
     setCreated({ id: ticket.id, link: ticket.link });
     setFailures(0);
     return ticket;
