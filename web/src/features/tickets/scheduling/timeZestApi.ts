@@ -21,7 +21,7 @@ export const timeZestApi = {
       return (await apiClient.get<Record<string, unknown>>("/timezest/config")).data;
     } catch (error) {
       console.error("Failed to fetch TimeZest config:", error);
-      throw new Error("Failed to load TimeZest configuration");
+      throw new Error("Failed to load TimeZest configuration", { cause: error });
     }
   },
   async updateConfig(config: Record<string, unknown>) {
