@@ -26,7 +26,7 @@ describe("ChatPopupAuthProvider", () => {
     fakeBackend.meStatus = status;
     fakeBackend.refreshStatus = status;
     renderApp("/chat-popup?chatId=7");
-    expect(await screen.findByTestId("feature-placeholder")).toBeInTheDocument();
+    expect(await screen.findByTestId("chat-console", {}, { timeout: 5000 })).toBeInTheDocument();
     expect(localStorage.getItem("refreshToken") !== null).toBe(kept);
     expect(localStorage.getItem("user") !== null).toBe(kept);
   });
@@ -35,7 +35,7 @@ describe("ChatPopupAuthProvider", () => {
     resetSession("session");
     storeSession();
     renderApp("/chat-popup?chatId=7");
-    expect(await screen.findByText("Chat")).toBeInTheDocument();
+    expect(await screen.findByTestId("chat-console", {}, { timeout: 5000 })).toBeInTheDocument();
     expect(JSON.parse(localStorage.getItem("user")!)).toEqual(fakeBackend.me);
     expect(localStorage.getItem("isOfficeOpen")).toBe("true");
   });

@@ -1,0 +1,1 @@
+export { chatQueueApi, type ChatQueue, type MyQueueStatus, type QueueAgentWire } from "./chatQueueApi";
