@@ -1,38 +1,17 @@
-import { mkdirSync } from "node:fs";
-import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 import { chatBackend, makeChat, makeMessage } from "@/testing/fakeBackend/chat";
-import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeUser } from "@/testing/fakeBackend/users";
-import { useBrowserSuite } from "./browserSuite";
-import { openChatService, sent, toastWith, until, type FakeRealtime } from "./chatHelpers";
-import { attachFakeRealtime } from "./fakeRealtime";
+import { type FakeRealtime, openChatService, sent, toastWith, until, useChatPages } from "./chatHelpers";
 
-const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
-const suite = useBrowserSuite();
-const { url } = suite;
-let realtime: FakeRealtime;
+const chatPages = useChatPages();
+const { url } = chatPages;
 let page: Page;
-
-beforeAll(() => {
-  realtime = attachFakeRealtime(suite.server.server);
-  mkdirSync(ARTIFACTS, { recursive: true });
-});
-afterAll(async () => {
-  await realtime?.close();
-});
-beforeEach(async () => {
-  resetFakeBackend();
-  realtime.dropAll();
-  realtime.connections.length = 0;
-  realtime.received.length = 0;
-  page = await suite.freshPage();
-  page.setDefaultTimeout(10_000);
-});
-afterEach(async () => {
-  await page?.close();
+let realtime: FakeRealtime;
+beforeEach(() => {
+  page = chatPages.page;
+  realtime = chatPages.realtime;
 });
 
 async function openAs(role: string, path: string) {
@@ -160,6 +139,19 @@ describe("staff console", () => {
     await page.getByText("Dana and 2 others are typing...").waitFor();
     realtime.push({ type: "typing_stop", chat_id: 1, user: { uuid: "kim" } });
     await page.getByText("Dana and Sam are typing...").waitFor();
+  });
+});
+
+describe("pop-out window", () => {
+  it("shows the chat without the dashboard frame and keeps the address in the window", async () => {
+    chatBackend.chats = [makeChat(1), makeChat(2)];
+    ownChats();
+    chatBackend.messages[1] = [makeMessage(1, "Hello from the pop-out", { name: "Client 1", email: "client1@example.test" })];
+    await openAs("MEMBER", "/chat-popup?chatId=1");
+    await page.getByTestId("message-bubble").filter({ hasText: "Hello from the pop-out" }).waitFor();
+    expect(await page.getByTestId("sidebar").count()).toBe(0);
+    await rows().nth(1).click();
+    await page.waitForURL((current) => current.pathname === "/chat-popup" && current.searchParams.get("chatId") === "2");
   });
 });
 

@@ -1,39 +1,21 @@
-import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 import { chatBackend, makeChat, makeMessage } from "@/testing/fakeBackend/chat";
 import { chatQueuesBackend } from "@/testing/fakeBackend/chatQueues";
-import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeUser } from "@/testing/fakeBackend/users";
-import { useBrowserSuite } from "./browserSuite";
-import { toastWith, until, type FakeRealtime } from "./chatHelpers";
-import { attachFakeRealtime } from "./fakeRealtime";
+import { ARTIFACTS, type FakeRealtime, toastWith, until, useChatPages } from "./chatHelpers";
 
-const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
-const suite = useBrowserSuite();
-const { url } = suite;
-let realtime: FakeRealtime;
-let page: Page;
-
-beforeAll(() => {
-  realtime = attachFakeRealtime(suite.server.server);
-  mkdirSync(ARTIFACTS, { recursive: true });
-});
-afterAll(async () => {
-  await realtime?.close();
-});
-beforeEach(async () => {
-  resetFakeBackend();
-  realtime.dropAll();
-  realtime.received.length = 0;
+const chatPages = useChatPages(() => {
   fakeBackend.me = makeUser("MEMBER", ["support_chat_view"]);
-  page = await suite.freshPage();
-  page.setDefaultTimeout(10_000);
 });
-afterEach(async () => {
-  await page?.close();
+const { url } = chatPages;
+let page: Page;
+let realtime: FakeRealtime;
+beforeEach(() => {
+  page = chatPages.page;
+  realtime = chatPages.realtime;
 });
 
 const agent = () => ({ uuid: fakeBackend.me.uuid, name: "Avery Stone", email: fakeBackend.me.email });

@@ -1,5 +1,10 @@
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
 import type { Page } from "playwright-core";
-import type { attachFakeRealtime } from "./fakeRealtime";
+import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
+import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { useBrowserSuite } from "./browserSuite";
+import { attachFakeRealtime } from "./fakeRealtime";
 
 export type FakeRealtime = ReturnType<typeof attachFakeRealtime>;
 
@@ -33,4 +38,46 @@ export async function openChatService(page: Page, realtime: FakeRealtime): Promi
     if ((await page.getByRole("button", { name: "No agents available" }).count()) === 0) return;
   }
   throw new Error("the chat service stayed unavailable");
+}
+
+export const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
+
+/**
+ * The browser suite with the fake channel, and a fresh page for each test after the fake back end was
+ * reset and `prepare` ran (it sets the signed-in user and the data the page loads).
+ */
+export function useChatPages(prepare: () => void = () => undefined) {
+  const suite = useBrowserSuite();
+  let realtime: FakeRealtime | undefined;
+  let page: Page | undefined;
+  // Registered after the suite's own hooks: attached once the server runs, closed before it stops.
+  beforeAll(() => {
+    realtime = attachFakeRealtime(suite.server.server);
+    mkdirSync(ARTIFACTS, { recursive: true });
+  });
+  afterAll(async () => {
+    await realtime?.close();
+  });
+  beforeEach(async () => {
+    resetFakeBackend();
+    realtime!.dropAll();
+    realtime!.connections.length = 0;
+    realtime!.received.length = 0;
+    prepare();
+    page = await suite.freshPage();
+    page.setDefaultTimeout(10_000);
+  });
+  // Earlier pages would reconnect to the fake channel and get in the way.
+  afterEach(async () => {
+    await page?.close();
+  });
+  return {
+    url: suite.url,
+    get realtime() {
+      return realtime!;
+    },
+    get page() {
+      return page!;
+    },
+  };
 }

@@ -1,39 +1,26 @@
 import type { Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
 import { chatQueuesBackend } from "@/testing/fakeBackend/chatQueues";
-import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
-import { useBrowserSuite } from "./browserSuite";
-import { toastWith, until, type FakeRealtime } from "./chatHelpers";
-import { attachFakeRealtime } from "./fakeRealtime";
+import { toastWith, until, useChatPages } from "./chatHelpers";
 
-const suite = useBrowserSuite();
-const { url } = suite;
-let realtime: FakeRealtime;
-let page: Page;
-
-beforeAll(() => {
-  realtime = attachFakeRealtime(suite.server.server);
-});
-afterAll(async () => {
-  await realtime?.close();
-});
-beforeEach(async () => {
-  resetFakeBackend();
-  realtime.dropAll();
+const chatPages = useChatPages(() => {
   fakeBackend.me = makeUser("ADMIN", ALL_ADMIN_PERMISSIONS);
   chatQueuesBackend.queues = [
     { id: 1, name: "Support", description: "Everyday help", is_default: true, show_in_widget: true },
     { id: 2, name: "Sales", description: "", is_default: false, show_in_widget: false },
   ];
-  page = await suite.freshPage();
-  page.setDefaultTimeout(10_000);
+});
+const { url } = chatPages;
+let page: Page;
+beforeEach(() => {
+  page = chatPages.page;
+});
+
+beforeEach(async () => {
   await page.setViewportSize({ width: 1280, height: 800 });
   await page.evaluate((user) => localStorage.setItem("user", user), JSON.stringify(fakeBackend.me));
-});
-afterEach(async () => {
-  await page?.close();
 });
 
 const bodyOf = (path: string) => fakeBackend.bodies.filter((entry) => entry.path === path).at(-1)?.body;

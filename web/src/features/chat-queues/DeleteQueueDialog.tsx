@@ -1,12 +1,5 @@
 import { toast } from "sonner";
-import {
-  AlertDialog,
-  AlertDialogAction,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-} from "@/components/ui/alert-dialog";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { chatQueueApi, type ChatQueue } from "./chatQueueApi";
 import { failureText } from "./failureText";
 
@@ -22,18 +15,13 @@ export function DeleteQueueDialog({ queue, onClose, onDeleted }: { queue: ChatQu
     }
   };
   return (
-    <AlertDialog open={queue !== null} onOpenChange={(open) => !open && onClose()}>
-      <AlertDialogContent>
-        <AlertDialogTitle className="font-semibold">Delete Queue?</AlertDialogTitle>
-        <AlertDialogDescription className="text-sm text-muted-foreground">
-          This will permanently delete the queue "{queue?.name}". Existing chats in this queue will have their queue set to null. This
-          action cannot be undone.
-        </AlertDialogDescription>
-        <div className="flex justify-end gap-2">
-          <AlertDialogCancel>Cancel</AlertDialogCancel>
-          <AlertDialogAction onClick={() => queue && void remove(queue)}>Delete</AlertDialogAction>
-        </div>
-      </AlertDialogContent>
-    </AlertDialog>
+    <ConfirmDialog
+      open={queue !== null}
+      onOpenChange={(open) => !open && onClose()}
+      title="Delete Queue?"
+      description={`This will permanently delete the queue "${queue?.name ?? ""}". Existing chats in this queue will have their queue set to null. This action cannot be undone.`}
+      confirmText="Delete"
+      onConfirm={() => queue && void remove(queue)}
+    />
   );
 }

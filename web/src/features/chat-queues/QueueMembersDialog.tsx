@@ -1,14 +1,7 @@
 import { useState } from "react";
 import { LogIn, LogOut, Trash2 } from "lucide-react";
 import { toast } from "sonner";
-import {
-  AlertDialog,
-  AlertDialogAction,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-} from "@/components/ui/alert-dialog";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Badge } from "@/components/ui/misc";
@@ -162,18 +155,14 @@ export function QueueMembersDialog({ queue, onClose }: { queue: ChatQueue | null
           </Button>
         </DialogFooter>
       </DialogContent>
-      <AlertDialog open={removing !== null} onOpenChange={(open) => !open && setRemoving(null)}>
-        <AlertDialogContent>
-          <AlertDialogTitle className="font-semibold">Remove Member?</AlertDialogTitle>
-          <AlertDialogDescription className="text-sm text-muted-foreground">
-            Are you sure you want to remove {removing ? fullName(removing) : ""} from queue "{queue?.name}"?
-          </AlertDialogDescription>
-          <div className="flex justify-end gap-2">
-            <AlertDialogCancel>Cancel</AlertDialogCancel>
-            <AlertDialogAction onClick={() => removing && void remove(removing)}>Remove</AlertDialogAction>
-          </div>
-        </AlertDialogContent>
-      </AlertDialog>
+      <ConfirmDialog
+        open={removing !== null}
+        onOpenChange={(open) => !open && setRemoving(null)}
+        title="Remove Member?"
+        description={`Are you sure you want to remove ${removing ? fullName(removing) : ""} from queue "${queue?.name ?? ""}"?`}
+        confirmText="Remove"
+        onConfirm={() => removing && void remove(removing)}
+      />
     </Dialog>
   );
 }

@@ -1,10 +1,9 @@
 import type { ReactNode, UIEvent } from "react";
 import { Spinner } from "@/components/ui/misc";
-import { cn } from "@/lib/utils";
 import type { ChatConsoleModel } from "./useChatConsole";
 import { ChatListRow } from "./ChatListRow";
 import { TimeFilterChoice } from "./TimeFilterChoice";
-import type { ChatTab } from "./chatTypes";
+import { SegmentedTabs } from "./SegmentedTabs";
 import { useNow } from "./useNow";
 
 const SCROLL_MARGIN_PX = 100;
@@ -18,28 +17,10 @@ interface Props {
   customerName?: string;
 }
 
-function Tabs({ tab, onChange }: { tab: ChatTab; onChange: (tab: ChatTab) => void }) {
-  const tabs: [ChatTab, string][] = [
-    ["all", "All Chats"],
-    ["my", "My Chats"],
-  ];
-  return (
-    <div role="tablist" className="flex gap-1 rounded-md bg-muted p-1">
-      {tabs.map(([value, label]) => (
-        <button
-          key={value}
-          type="button"
-          role="tab"
-          aria-selected={tab === value}
-          onClick={() => onChange(value)}
-          className={cn("rounded px-3 py-1 text-xs font-medium", tab === value ? "bg-background shadow-sm" : "text-muted-foreground")}
-        >
-          {label}
-        </button>
-      ))}
-    </div>
-  );
-}
+const CHAT_TABS = [
+  ["all", "All Chats"],
+  ["my", "My Chats"],
+] as const;
 
 export function ChatListPane({ model, headerStart, footer, customerName }: Props) {
   const { controller, state, customer, tab, timeFilter, changeTab, changeTimeFilter } = model;
@@ -60,7 +41,7 @@ export function ChatListPane({ model, headerStart, footer, customerName }: Props
           <>
             {headerStart}
             <div className="flex items-center justify-between gap-2">
-              <Tabs tab={tab} onChange={changeTab} />
+              <SegmentedTabs value={tab} tabs={CHAT_TABS} onChange={changeTab} />
               <TimeFilterChoice value={timeFilter} onChange={changeTimeFilter} />
             </div>
           </>

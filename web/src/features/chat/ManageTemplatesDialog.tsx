@@ -1,25 +1,23 @@
 import { useEffect, useState } from "react";
 import { Pencil, Plus, Trash2 } from "lucide-react";
 import { toast } from "sonner";
-import {
-  AlertDialog,
-  AlertDialogAction,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-} from "@/components/ui/alert-dialog";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Badge, Spinner } from "@/components/ui/misc";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
-import { cn } from "@/lib/utils";
 import { chatApi, type ChatTemplate, type TemplateFields } from "./chatApi";
+import { SegmentedTabs } from "./SegmentedTabs";
 import { TemplateForm } from "./TemplateForm";
 import { templateFailureText } from "./templateFailure";
 
 type TemplateTab = "my" | "public";
+
+const TEMPLATE_TABS = [
+  ["my", "My Templates"],
+  ["public", "Public Templates"],
+] as const;
 
 interface Props {
   open: boolean;
@@ -114,25 +112,7 @@ export function ManageTemplatesDialog({ open, onOpenChange, onChanged }: Props) 
           <DialogDescription>Create, edit, or delete message templates for quick responses.</DialogDescription>
         </DialogHeader>
         <div className="flex items-center justify-between gap-2">
-          <div role="tablist" className="flex gap-1 rounded-md bg-muted p-1">
-            {(
-              [
-                ["my", "My Templates"],
-                ["public", "Public Templates"],
-              ] as const
-            ).map(([value, label]) => (
-              <button
-                key={value}
-                type="button"
-                role="tab"
-                aria-selected={tab === value}
-                onClick={() => setTab(value)}
-                className={cn("rounded px-3 py-1 text-xs font-medium", tab === value ? "bg-background shadow-sm" : "text-muted-foreground")}
-              >
-                {label}
-              </button>
-            ))}
-          </div>
+          <SegmentedTabs value={tab} tabs={TEMPLATE_TABS} onChange={setTab} />
           <Button size="sm" onClick={() => setCreating(true)}>
             <Plus aria-hidden /> New Template
           </Button>
@@ -207,27 +187,24 @@ export function ManageTemplatesDialog({ open, onOpenChange, onChanged }: Props) 
         </DialogContent>
       </Dialog>
 
-      <AlertDialog open={deleting !== null} onOpenChange={(next) => !next && setDeleting(null)}>
-        <AlertDialogContent>
-          <AlertDialogTitle className="font-semibold">Delete Template</AlertDialogTitle>
-          <AlertDialogDescription className="text-sm text-muted-foreground">
-            Are you sure you want to delete this template? This action cannot be undone.
-          </AlertDialogDescription>
-          {deleting && (
-            <div className="rounded-md border p-3 text-sm">
-              <p className="flex items-center gap-2">
-                Shortcut: {deleting.shortcut}
-                {deleting.is_public && <Badge className="text-[10px]">Public</Badge>}
-              </p>
-              <p className="text-muted-foreground">{deleting.message}</p>
-            </div>
-          )}
-          <div className="flex justify-end gap-2">
-            <AlertDialogCancel>Cancel</AlertDialogCancel>
-            <AlertDialogAction onClick={() => deleting && void remove(deleting)}>Delete</AlertDialogAction>
+      <ConfirmDialog
+        open={deleting !== null}
+        onOpenChange={(next) => !next && setDeleting(null)}
+        title="Delete Template"
+        description="Are you sure you want to delete this template? This action cannot be undone."
+        confirmText="Delete"
+        onConfirm={() => deleting && void remove(deleting)}
+      >
+        {deleting && (
+          <div className="rounded-md border p-3 text-sm">
+            <p className="flex items-center gap-2">
+              Shortcut: {deleting.shortcut}
+              {deleting.is_public && <Badge className="text-[10px]">Public</Badge>}
+            </p>
+            <p className="text-muted-foreground">{deleting.message}</p>
           </div>
-        </AlertDialogContent>
-      </AlertDialog>
+        )}
+      </ConfirmDialog>
     </Dialog>
   );
 }

@@ -72,17 +72,10 @@ export function StaffComposer({ controller, chat, text, onTextChange, onSend, te
     onTextChange(template.message);
     focusBox();
   };
-  const chooseUser = async (member: MemberCandidate) => {
-    if (await tagUser(controller, chat.id, member)) {
-      setPicker(null);
-      onTextChange("");
-    }
-  };
-  const chooseTicket = async (ticket: { id: number }) => {
-    if (await tagTicket(controller, chat.id, ticket.id)) {
-      setPicker(null);
-      onTextChange("");
-    }
+  const afterTagging = (tagged: boolean) => {
+    if (!tagged) return;
+    setPicker(null);
+    onTextChange("");
   };
   const onKeyDownFirst = (event: KeyboardEvent<HTMLTextAreaElement>) => {
     if (event.key === "Escape" && picker) {
@@ -125,8 +118,8 @@ export function StaffComposer({ controller, chat, text, onTextChange, onSend, te
       anchor={anchor}
       onClose={close}
       onTemplate={chooseTemplate}
-      onUser={(member) => void chooseUser(member)}
-      onTicket={(ticket) => void chooseTicket(ticket)}
+      onUser={(member: MemberCandidate) => void tagUser(controller, chat.id, member).then(afterTagging)}
+      onTicket={(ticket) => void tagTicket(controller, chat.id, ticket.id).then(afterTagging)}
       onEditTemplates={onEditTemplates}
     />
   );

@@ -1,13 +1,5 @@
 import { BadgeCheck, Info, MailCheck } from "lucide-react";
-import {
-  AlertDialog,
-  AlertDialogAction,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-  AlertDialogTrigger,
-} from "@/components/ui/alert-dialog";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { Button } from "@/components/ui/button";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
 import { appSettingsDefaults } from "@/lib/settings";
@@ -22,25 +14,18 @@ interface Props {
 
 function ResendButton({ onSend }: { onSend: () => void }) {
   return (
-    <AlertDialog>
-      <AlertDialogTrigger asChild>
+    <ConfirmDialog
+      title="Resend Verification Email?"
+      description="This will send a new verification email to the guest. The previous link will remain valid until it expires."
+      confirmText="Resend Email"
+      plain
+      onConfirm={onSend}
+      trigger={
         <Button size="sm" variant="link" className="h-auto p-0 text-xs" title="Resend verification email">
           Resend
         </Button>
-      </AlertDialogTrigger>
-      <AlertDialogContent>
-        <AlertDialogTitle className="font-semibold">Resend Verification Email?</AlertDialogTitle>
-        <AlertDialogDescription className="text-sm text-muted-foreground">
-          This will send a new verification email to the guest. The previous link will remain valid until it expires.
-        </AlertDialogDescription>
-        <div className="flex justify-end gap-2">
-          <AlertDialogCancel>Cancel</AlertDialogCancel>
-          <AlertDialogAction className="bg-primary hover:bg-primary/90" onClick={onSend}>
-            Resend Email
-          </AlertDialogAction>
-        </div>
-      </AlertDialogContent>
-    </AlertDialog>
+      }
+    />
   );
 }
 
