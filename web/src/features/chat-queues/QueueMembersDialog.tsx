@@ -5,6 +5,7 @@ import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Badge } from "@/components/ui/misc";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { chatQueueApi, type ChatQueue, type QueueMember } from "./chatQueueApi";
 import { failureText } from "./failureText";
@@ -12,8 +13,97 @@ import { useQueueMembers } from "./useQueueMembers";
 
 const fullName = (member: QueueMember) => `${member.first_name ?? ""} ${member.last_name ?? ""}`.trim();
 
+interface MemberListProps {
+  members: QueueMember[];
+  /** The member being signed in or out; one at a time. */
+  working: string | null;
+  compact: boolean;
+  onToggle: (member: QueueMember, signIn: boolean) => void;
+  onRemove: (member: QueueMember) => void;
+}
+
+function signText(member: QueueMember, working: boolean) {
+  if (working) return member.is_signed_in ? "Signing Out..." : "Signing In...";
+  return member.is_signed_in ? "Sign Out" : "Sign In";
+}
+
+function MemberButtons({ member, working, compact, onToggle, onRemove }: Omit<MemberListProps, "members"> & { member: QueueMember }) {
+  const text = signText(member, working === member.user_uuid);
+  return (
+    <span className="flex gap-1">
+      <Button
+        size={compact ? "icon" : "sm"}
+        variant="outline"
+        aria-label={text}
+        disabled={working !== null}
+        onClick={() => onToggle(member, !member.is_signed_in)}
+      >
+        {member.is_signed_in ? <LogOut aria-hidden /> : <LogIn aria-hidden />}
+        {!compact && text}
+      </Button>
+      <Button
+        size="icon"
+        variant="ghost"
+        title="Remove member from queue"
+        aria-label="Remove member from queue"
+        onClick={() => onRemove(member)}
+      >
+        <Trash2 aria-hidden />
+      </Button>
+    </span>
+  );
+}
+
+function MemberList({ members, ...props }: MemberListProps) {
+  if (props.compact) {
+    return (
+      <ul className="flex flex-col divide-y">
+        {members.map((member) => (
+          <li key={member.user_uuid} className="flex items-center gap-2 py-2">
+            <span className="flex min-w-0 flex-1 flex-col">
+              <span className="truncate text-sm font-medium">{fullName(member)}</span>
+              <span className="truncate text-xs text-muted-foreground">{member.email}</span>
+            </span>
+            <Badge className={member.is_signed_in ? "text-green-700" : "text-muted-foreground"}>{member.is_signed_in ? "In" : "Out"}</Badge>
+            <MemberButtons member={member} {...props} />
+          </li>
+        ))}
+      </ul>
+    );
+  }
+  return (
+    <Table>
+      <TableHeader>
+        <TableRow>
+          <TableHead>Name</TableHead>
+          <TableHead>Email</TableHead>
+          <TableHead>Status</TableHead>
+          <TableHead>Actions</TableHead>
+        </TableRow>
+      </TableHeader>
+      <TableBody>
+        {members.map((member) => (
+          <TableRow key={member.user_uuid}>
+            <TableCell>{fullName(member)}</TableCell>
+            <TableCell>{member.email}</TableCell>
+            <TableCell>
+              <Badge className={member.is_signed_in ? "text-green-700" : "text-muted-foreground"}>
+                {member.is_signed_in ? "Signed In" : "Signed Out"}
+              </Badge>
+            </TableCell>
+            <TableCell>
+              <MemberButtons member={member} {...props} />
+            </TableCell>
+          </TableRow>
+        ))}
+      </TableBody>
+    </Table>
+  );
+}
+
 export function QueueMembersDialog({ queue, onClose }: { queue: ChatQueue | null; onClose: () => void }) {
   const { members, available, loading, reload } = useQueueMembers(queue?.id ?? null);
+  const compact = useIsNarrow(768);
   const [choice, setChoice] = useState("");
   const [working, setWorking] = useState<string | null>(null);
   const [removing, setRemoving] = useState<QueueMember | null>(null);
@@ -98,55 +188,13 @@ export function QueueMembersDialog({ queue, onClose }: { queue: ChatQueue | null
           ) : members.length === 0 ? (
             <p className="text-sm text-muted-foreground">No members in this queue</p>
           ) : (
-            <Table>
-              <TableHeader>
-                <TableRow>
-                  <TableHead>Name</TableHead>
-                  <TableHead>Email</TableHead>
-                  <TableHead>Status</TableHead>
-                  <TableHead>Actions</TableHead>
-                </TableRow>
-              </TableHeader>
-              <TableBody>
-                {members.map((member) => (
-                  <TableRow key={member.user_uuid}>
-                    <TableCell>{fullName(member)}</TableCell>
-                    <TableCell>{member.email}</TableCell>
-                    <TableCell>
-                      <Badge className={member.is_signed_in ? "text-green-700" : "text-muted-foreground"}>
-                        {member.is_signed_in ? "Signed In" : "Signed Out"}
-                      </Badge>
-                    </TableCell>
-                    <TableCell className="flex gap-1">
-                      <Button
-                        size="sm"
-                        variant="outline"
-                        disabled={working !== null}
-                        onClick={() => void setSignedIn(member, !member.is_signed_in)}
-                      >
-                        {member.is_signed_in ? <LogOut aria-hidden /> : <LogIn aria-hidden />}
-                        {working === member.user_uuid
-                          ? member.is_signed_in
-                            ? "Signing Out..."
-                            : "Signing In..."
-                          : member.is_signed_in
-                            ? "Sign Out"
-                            : "Sign In"}
-                      </Button>
-                      <Button
-                        size="icon"
-                        variant="ghost"
-                        title="Remove member from queue"
-                        aria-label="Remove member from queue"
-                        onClick={() => setRemoving(member)}
-                      >
-                        <Trash2 aria-hidden />
-                      </Button>
-                    </TableCell>
-                  </TableRow>
-                ))}
-              </TableBody>
-            </Table>
+            <MemberList
+              members={members}
+              working={working}
+              compact={compact}
+              onToggle={(member, signIn) => void setSignedIn(member, signIn)}
+              onRemove={setRemoving}
+            />
           )}
         </div>
         <DialogFooter>

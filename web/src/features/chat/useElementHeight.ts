@@ -1,20 +1,14 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 
-/** The element's height, kept current as it changes. */
+/** The element's height, kept current as it changes; `ref` goes on the element. */
 export function useElementHeight<T extends HTMLElement>() {
-  const ref = useRef<T | null>(null);
+  const [element, setElement] = useState<T | null>(null);
   const [height, setHeight] = useState(0);
   useEffect(() => {
-    const element = ref.current;
-    if (!element) {
-      setHeight(0);
-      return;
-    }
-    setHeight(element.offsetHeight);
-    if (typeof ResizeObserver === "undefined") return;
+    if (!element || typeof ResizeObserver === "undefined") return;
     const observer = new ResizeObserver(() => setHeight(element.offsetHeight));
     observer.observe(element);
     return () => observer.disconnect();
-  });
-  return { ref, height };
+  }, [element]);
+  return { ref: setElement, height: element ? height : 0 };
 }
