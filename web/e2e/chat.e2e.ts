@@ -142,6 +142,24 @@ describe("staff console", () => {
   });
 });
 
+describe("narrow window", () => {
+  it("shows either the list or the conversation and selects nothing by itself", async () => {
+    await page.setViewportSize({ width: 650, height: 800 });
+    chatBackend.chats = [makeChat(1), makeChat(2)];
+    ownChats();
+    await openAs("MEMBER", "/dashboard/chat");
+    await page.getByRole("tab", { name: "All Chats" }).click();
+    await page.waitForURL((current) => current.searchParams.get("tab") === "all");
+    expect(search()).toEqual({ tab: "all" });
+    await rows().nth(1).click();
+    await page.getByRole("textbox", { name: "Message" }).waitFor();
+    expect(await rows().count()).toBe(0);
+    await page.getByRole("button", { name: "Back to List" }).click();
+    await rows().nth(1).waitFor();
+    expect(await page.getByRole("textbox", { name: "Message" }).count()).toBe(0);
+  });
+});
+
 describe("pop-out window", () => {
   it("shows the chat without the dashboard frame and keeps the address in the window", async () => {
     chatBackend.chats = [makeChat(1), makeChat(2)];
