@@ -1,9 +1,10 @@
+import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import { chatBackend, makeChat, makeMessage } from "@/testing/fakeBackend/chat";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeUser } from "@/testing/fakeBackend/users";
-import { type FakeRealtime, openChatService, sent, toastWith, until, useChatPages } from "./chatHelpers";
+import { ARTIFACTS, type FakeRealtime, openChatService, sent, toastWith, until, useChatPages } from "./chatHelpers";
 
 const chatPages = useChatPages();
 const { url } = chatPages;
@@ -210,6 +211,8 @@ describe("customer view", () => {
     await page.getByTestId("queue-position").filter({ hasText: "There are 2 chats ahead of you" }).waitFor();
     realtime.push({ type: "queue_position_update", chat_id: 3, queue_position: 1 });
     await page.getByTestId("queue-position").filter({ hasText: "There is 1 chat ahead of you" }).waitFor();
+    await page.getByTestId("splash").waitFor({ state: "detached" });
+    await page.screenshot({ path: join(ARTIFACTS, "chat-customer-waiting.png") });
 
     await openChatService(page, realtime);
     realtime.push({ type: "chat_closed", chat_id: 3, closed_by: { uuid: "agent-1", name: "Sam Ortiz" } });

@@ -1,9 +1,10 @@
+import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import { chatQueuesBackend } from "@/testing/fakeBackend/chatQueues";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
-import { toastWith, until, useChatPages } from "./chatHelpers";
+import { ARTIFACTS, toastWith, until, useChatPages } from "./chatHelpers";
 
 const chatPages = useChatPages(() => {
   fakeBackend.me = makeUser("ADMIN", ALL_ADMIN_PERMISSIONS);
@@ -91,6 +92,7 @@ describe("chat queue administration", () => {
     await toastWith(page, '"Billing" is now the default queue').waitFor();
     await row("Billing").getByLabel("Default queue").waitFor();
     expect(await row("Helpdesk").getByRole("button", { name: "Delete Queue" }).isDisabled()).toBe(false);
+    await page.screenshot({ path: join(ARTIFACTS, "chat-queues.png") });
   });
 
   it("adds, signs in and removes queue members", async () => {
