@@ -3,7 +3,7 @@ import { rootRoute } from "./__root";
 import { ADMIN_ROLES } from "@/lib/session/types";
 import { notGuest, requirePermission, requireRoles, signedIn, staffPages, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { vantrelSearch } from "./searchParams";
+import { chatPageSearch, vantrelSearch } from "./searchParams";
 import { parseInboxSearch } from "@/features/tickets/inbox/inboxAddress";
 
 export const dashboardRoute = lazyPage(
@@ -22,7 +22,7 @@ export const dashboardPages: AnyRoute[] = [
   lazyPage(dashboard, "inbox/company-tickets", () => import("./dashboard/inbox.company-tickets.lazy"), {
     validateSearch: parseInboxSearch,
   }),
-  lazyPage(dashboard, "chat", () => import("./dashboard/chat.lazy")),
+  lazyPage(dashboard, "chat", () => import("./dashboard/chat.lazy"), { validateSearch: chatPageSearch }),
   lazyPage(dashboard, "hud", () => import("./dashboard/hud.lazy"), { beforeLoad: staffRoles }),
   lazyPage(dashboard, "remote", () => import("./dashboard/remote.lazy"), { beforeLoad: requirePermission("support_remote_access_view") }),
   lazyPage(dashboard, "user-analytics", () => import("./dashboard/user-analytics.lazy"), { beforeLoad: staffPages }),
