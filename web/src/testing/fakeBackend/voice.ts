@@ -107,6 +107,8 @@ function initialVoice() {
     transcripts: {} as Record<string, CallTranscript>,
     /** When set, exports fail with this JSON `error`. */
     exportError: "",
+    /** The query texts exports were asked with. */
+    exportQueries: [] as string[],
     events: {} as Record<string, CallEvent[]>,
     sessions: {} as Record<string, CallSession>,
     analytics: {
@@ -269,9 +271,10 @@ export const voiceArea: FakeArea = {
       }),
 
       // Call history, recordings and transcripts
-      http.get(at("/call-detail-records-v2/export"), () =>
-        v.exportError ? json({ error: v.exportError }, 500) : csv("caller,agent\nAnn,Bob\n"),
-      ),
+      http.get(at("/call-detail-records-v2/export"), ({ request }) => {
+        v.exportQueries.push(new URL(request.url).search);
+        return v.exportError ? json({ error: v.exportError }, 500) : csv("caller,agent\nAnn,Bob\n");
+      }),
       http.get(at("/call-detail-records-v2"), ({ request }) => json(pageOf(v.groups, new URL(request.url)))),
       http.get(at("/call-detail-records-v2/:id/related"), ({ params }) => json(v.legs[param(params.id)] ?? [])),
       http.get(at("/call-detail-records/export"), () => (v.exportError ? json({ error: v.exportError }, 500) : csv("caller\nAnn\n"))),

@@ -64,15 +64,18 @@ export function useRecordingPlayer() {
     setState((s) => ({ ...s, ...IDLE }));
   }, [release]);
 
+  /** Pauses or resumes the current recording; nothing is fetched again. */
+  const togglePlayback = useCallback(async () => {
+    const player = audio.current;
+    if (!player || !current.current || fetching.current) return;
+    if (player.paused) await player.play().catch((error: unknown) => interrupted(error) || fail());
+    else player.pause();
+  }, [fail]);
+
   const toggle = useCallback(
     async (key: string, load: LoadRecording, caption = "") => {
       const player = element();
-      if (current.current === key) {
-        if (fetching.current) return;
-        if (player.paused) await player.play().catch((error: unknown) => interrupted(error) || fail());
-        else player.pause();
-        return;
-      }
+      if (current.current === key) return togglePlayback();
       release();
       current.current = key;
       const controller = new AbortController();
@@ -92,7 +95,7 @@ export function useRecordingPlayer() {
         fail();
       }
     },
-    [element, release, fail, state.volume],
+    [element, release, fail, togglePlayback, state.volume],
   );
 
   const stop = useCallback(() => {
@@ -112,7 +115,7 @@ export function useRecordingPlayer() {
 
   useEffect(() => release, [release]);
 
-  return { state, toggle, stop, seek, setVolume };
+  return { state, toggle, togglePlayback, stop, seek, setVolume };
 }
 
 export type RecordingPlayer = ReturnType<typeof useRecordingPlayer>;
