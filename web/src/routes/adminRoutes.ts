@@ -75,8 +75,11 @@ const adminPages: AnyRoute[] = [
     },
   }),
   lazyPage(admin, "voice/analytics", () => import("./dashboard/admin/voice/analytics.lazy")),
-  lazyPage(admin, "call-details/$callId", () => import("./dashboard/admin/call-details._callId.lazy")),
-  lazyPage(admin, "session-details/$sessionId", () => import("./dashboard/admin/session-details._sessionId.lazy")),
+  // The console that opens these pages is for administrators only, and so are they.
+  lazyPage(admin, "call-details/$callId", () => import("./dashboard/admin/call-details._callId.lazy"), { beforeLoad: adminRoles }),
+  lazyPage(admin, "session-details/$sessionId", () => import("./dashboard/admin/session-details._sessionId.lazy"), {
+    beforeLoad: adminRoles,
+  }),
   lazyPage(admin, "settings/general", () => import("./dashboard/admin/settings/general.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/boards", () => import("./dashboard/admin/settings/boards.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/phone", () => import("./dashboard/admin/settings/phone.lazy"), { beforeLoad: adminRoles }),
