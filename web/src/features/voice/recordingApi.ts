@@ -15,4 +15,8 @@ export const recordingApi = {
   callTranscript: (callUuid: string) =>
     apiClient.get<CallTranscript | null>(`/call-recordings/${seg(callUuid)}/transcript`).then((response) => response.data),
   audioFileStream: (id: string | number, signal?: AbortSignal) => file(`/audio-files/${seg(id)}/stream`, signal),
+  /** The phone console's playback of an audio file. */
+  audioFilePlayback: (id: string | number, signal?: AbortSignal) => file(`/audio-files/${seg(id)}/download`, signal),
+  /** An audio file under its uploaded name. */
+  audioFileDownload: (id: string | number, originalFilename: string) => file(`/audio-files/download/${seg(id)}-${seg(originalFilename)}`),
 };

@@ -1,6 +1,9 @@
 import { http, HttpResponse } from "msw";
 import type {
   AudioFileRecord,
+  LegacyAgentRecord,
+  LegacyQueueRecord,
+  WorkflowRecord,
   CallDetailGroup,
   CallDetailRecord,
   CallEvent,
@@ -110,6 +113,66 @@ function initialVoice() {
     /** The query texts exports were asked with. */
     exportQueries: [] as string[],
     events: {} as Record<string, CallEvent[]>,
+    workflows: [
+      {
+        id: 1,
+        name: "Main IVR",
+        is_default: true,
+        auto_sync_holidays: false,
+        definition: { name: "Main", start_node: "a", nodes: { a: { type: "hangup" } } },
+        created_at: "2026-03-01T10:00:00Z",
+        updated_at: "2026-03-01T10:00:00Z",
+      },
+      {
+        id: 2,
+        name: "After Hours",
+        is_default: false,
+        auto_sync_holidays: false,
+        definition: { name: "After", start_node: "a", nodes: { a: { type: "hangup" } } },
+        created_at: "2026-03-01T10:00:00Z",
+        updated_at: "2026-03-02T10:00:00Z",
+      },
+    ] as WorkflowRecord[],
+    legacyQueues: [
+      {
+        id: 1,
+        name: "Support",
+        strategy: "ring-all",
+        alert_time: 20,
+        retry_interval: 20,
+        call_recording: true,
+        updated_at: "2026-03-01T10:00:00Z",
+      },
+      {
+        id: 2,
+        name: "Sales",
+        strategy: "round-robin",
+        alert_time: 15,
+        retry_interval: 30,
+        call_recording: false,
+        updated_at: "2026-03-01T10:00:00Z",
+      },
+    ] as LegacyQueueRecord[],
+    legacyAgents: [
+      { id: 1, agent_id: "1001", uri: "sip:1001@pbx.test", available: true, presence: "busyidle", is_teams: false, queue_ids: [1] },
+      {
+        id: 2,
+        agent_id: "1002",
+        uri: "sip:1002@pbx.test",
+        available: false,
+        presence: "away",
+        is_teams: true,
+        email: "kim@voice.test",
+        teams_object_id: "aad-2",
+        queue_ids: [],
+      },
+    ] as LegacyAgentRecord[],
+    /** When set, a quick queue sign-in is accepted with this warning. */
+    signInWarning: "",
+    teamsSync: { success: true, statistics: { created: 1, updated: 2, presence_updated: 3, skipped: 0 }, errors: [] as string[] },
+    sessionList: [] as Record<string, unknown>[],
+    /** The query texts the sessions list was asked with. */
+    sessionQueries: [] as string[],
     sessions: {} as Record<string, CallSession>,
     analytics: {
       overview: {
@@ -182,8 +245,17 @@ export const voiceArea: FakeArea = {
         return json({ success: true });
       }),
       http.post(at("/agents/sync-from-teams-config"), () =>
-        json({ success: true, statistics: { total_users_in_config: 3, processed: 3, created: 1, updated: 2, skipped: 0, errors: 0 } }),
+        json({
+          ...v.teamsSync,
+          statistics: { total_users_in_config: 3, processed: 3, errors: v.teamsSync.errors.length, ...v.teamsSync.statistics },
+        }),
       ),
+      http.post(at("/agents/remove-teams-agents"), () => {
+        const removed = v.legacyAgents.filter((agent) => agent.is_teams).length;
+        v.legacyAgents = v.legacyAgents.filter((agent) => !agent.is_teams);
+        return json({ success: true, statistics: { removed }, message: "Removed" });
+      }),
+      ...legacyHandlers(at),
       http.get(at("/agent-queue-memberships"), ({ request }) => {
         const url = new URL(request.url);
         const agent = url.searchParams.get("agent_id");
@@ -231,6 +303,8 @@ export const voiceArea: FakeArea = {
       http.get(at("/audio-files/sip-audio-base-url"), () => json({ sip_audio_base_url: v.sipAudioBaseUrl })),
       http.get(at("/audio-files"), () => json(v.audioFiles)),
       http.get(at("/audio-files/:id/stream"), () => wav()),
+      http.get(at("/audio-files/:id/download"), () => wav()),
+      http.get(at("/audio-files/download/:name"), () => wav()),
       http.post(at("/audio-files"), async ({ request }) => {
         const form = await request.formData();
         const file = form.get("file") as File;
@@ -284,6 +358,13 @@ export const voiceArea: FakeArea = {
       http.get(at("/call-recordings/:uuid/transcript"), ({ params }) => json(v.transcripts[param(params.uuid)] ?? null)),
 
       // Call details, sessions and analytics
+      http.get(at("/sessions"), ({ request }) => {
+        const url = new URL(request.url);
+        v.sessionQueries.push(url.search);
+        const limit = Number(url.searchParams.get("limit") ?? 20);
+        const offset = Number(url.searchParams.get("offset") ?? 0);
+        return json({ sessions: v.sessionList.slice(offset, offset + limit), total_count: v.sessionList.length });
+      }),
       http.get(at("/calls/:id/events"), ({ params }) => json(v.events[param(params.id)] ?? [])),
       http.get(at("/sessions/:id/timeline"), ({ params }) => {
         const session = v.sessions[param(params.id)];
@@ -296,3 +377,104 @@ export const voiceArea: FakeArea = {
     ];
   },
 };
+
+const numericId = (value: unknown) => /^\d+$/.test(String(value));
+
+/** The first-generation workflows, queues and agents of the phone console. */
+function legacyHandlers(at: (path: string) => string) {
+  const v = voiceBackend;
+  const nextId = (items: { id?: unknown }[]) => Math.max(0, ...items.map((item) => Number(item.id))) + 1;
+  return [
+    http.get(at("/workflows"), ({ request }) => json(pageOf(v.workflows, new URL(request.url)))),
+    http.post(at("/workflows"), async ({ request }) => {
+      const body = (await noteBody("/workflows", request)) as WorkflowRecord;
+      const created = { ...body, id: nextId(v.workflows), created_at: new Date().toISOString(), updated_at: new Date().toISOString() };
+      v.workflows.push(created);
+      return json(created);
+    }),
+    http.get(at("/workflows/:id/holiday-nodes"), ({ params }) => {
+      const workflow = v.workflows.find((entry) => String(entry.id) === params.id);
+      const nodes = Object.values(
+        (workflow?.definition as { nodes?: Record<string, { type?: string; conditions?: { type?: string }[] }> })?.nodes ?? {},
+      );
+      const has = nodes.some((node) => node.type === "conditional" && node.conditions?.some((condition) => condition.type === "holiday"));
+      return json({ success: true, data: { has_holiday_conditions: has } });
+    }),
+    http.post(at("/workflows/:id/sync-holidays"), () => json({ success: true, message: "Holidays synced" })),
+    http.get(at("/workflows/:id"), ({ params }) => {
+      if (!numericId(params.id)) return undefined;
+      const workflow = v.workflows.find((entry) => String(entry.id) === params.id);
+      return workflow ? json(workflow) : json({ detail: "Not found" }, 404);
+    }),
+    http.put(at("/workflows/:id"), async ({ request, params }) => {
+      const body = (await noteBody(`/workflows/${params.id}`, request)) as Partial<WorkflowRecord>;
+      const workflow = v.workflows.find((entry) => String(entry.id) === params.id);
+      if (workflow) Object.assign(workflow, body, { updated_at: new Date().toISOString() });
+      return json(workflow);
+    }),
+    http.delete(at("/workflows/:id"), ({ params }) => {
+      v.workflows = v.workflows.filter((entry) => String(entry.id) !== params.id);
+      return json({ success: true });
+    }),
+
+    http.get(at("/queues"), ({ request }) => json(pageOf(v.legacyQueues, new URL(request.url)))),
+    http.post(at("/queues"), async ({ request }) => {
+      const body = (await noteBody("/queues", request)) as LegacyQueueRecord;
+      const created = { ...body, id: nextId(v.legacyQueues), updated_at: new Date().toISOString() };
+      v.legacyQueues.push(created);
+      return json(created);
+    }),
+    http.get(at("/queues/:id"), ({ params }) => {
+      if (!numericId(params.id)) return undefined;
+      const queue = v.legacyQueues.find((entry) => String(entry.id) === params.id);
+      return queue ? json(queue) : json({ detail: "Not found" }, 404);
+    }),
+    http.put(at("/queues/:id"), async ({ request, params }) => {
+      const body = (await noteBody(`/queues/${params.id}`, request)) as Partial<LegacyQueueRecord>;
+      const queue = v.legacyQueues.find((entry) => String(entry.id) === params.id);
+      if (queue) Object.assign(queue, body);
+      return json(queue);
+    }),
+    http.delete(at("/queues/:id"), ({ params }) => {
+      v.legacyQueues = v.legacyQueues.filter((entry) => String(entry.id) !== params.id);
+      return json({ success: true });
+    }),
+
+    http.get(at("/agents"), ({ request }) => json(pageOf(v.legacyAgents, new URL(request.url)))),
+    http.post(at("/agents"), async ({ request }) => {
+      const body = (await noteBody("/agents", request)) as LegacyAgentRecord;
+      const created = { ...body, id: nextId(v.legacyAgents) };
+      v.legacyAgents.push(created);
+      return json(created);
+    }),
+    http.post(at("/agents/:agent/:action/:queue"), ({ params }) => {
+      if (params.action !== "sign-in-queue" && params.action !== "sign-out-queue") return undefined;
+      const agent = v.legacyAgents.find((entry) => String(entry.id) === params.agent);
+      const queue = Number(params.queue);
+      if (agent)
+        agent.queue_ids =
+          params.action === "sign-in-queue" ? [...(agent.queue_ids ?? []), queue] : (agent.queue_ids ?? []).filter((id) => id !== queue);
+      const signingIn = params.action === "sign-in-queue";
+      return json({
+        success: true,
+        message: signingIn ? "Signed in to queue" : "Signed out from queue",
+        warning: signingIn && v.signInWarning ? v.signInWarning : null,
+      });
+    }),
+    http.get(at("/agents/:id"), ({ params }) => {
+      if (!numericId(params.id)) return undefined;
+      const agent = v.legacyAgents.find((entry) => String(entry.id) === params.id);
+      return agent ? json(agent) : json({ detail: "Not found" }, 404);
+    }),
+    http.put(at("/agents/:id"), async ({ request, params }) => {
+      const body = (await noteBody(`/agents/${params.id}`, request)) as Partial<LegacyAgentRecord>;
+      const agent = v.legacyAgents.find((entry) => String(entry.id) === params.id);
+      if (agent) Object.assign(agent, body);
+      return json(agent);
+    }),
+    http.delete(at("/agents/:id"), ({ params }) => {
+      v.legacyAgents = v.legacyAgents.filter((entry) => String(entry.id) !== params.id);
+      return json({ success: true, message: "Deleted" });
+    }),
+  ];
+}

@@ -24,7 +24,7 @@ const IDLE: Omit<PlayerState, "volume"> = { key: null, caption: "", loading: fal
  * object address while it is current; pause and resume reuse it. Making another recording
  * current, stopping or leaving the page cancels the fetch and releases the address.
  */
-export function useRecordingPlayer() {
+export function useRecordingPlayer(failureText = "Failed to play recording") {
   const [state, setState] = useState<PlayerState>({ ...IDLE, volume: 100 });
   const audio = useRef<HTMLAudioElement | null>(null);
   const address = useRef<string | null>(null);
@@ -59,10 +59,10 @@ export function useRecordingPlayer() {
   }, []);
 
   const fail = useCallback(() => {
-    toast.error("Failed to play recording");
+    toast.error(failureText);
     release();
     setState((s) => ({ ...s, ...IDLE }));
-  }, [release]);
+  }, [release, failureText]);
 
   /** Pauses or resumes the current recording; nothing is fetched again. */
   const togglePlayback = useCallback(async () => {
