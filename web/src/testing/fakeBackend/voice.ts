@@ -4,6 +4,7 @@ import type {
   LegacyAgentRecord,
   LegacyQueueRecord,
   WorkflowRecord,
+  WorkflowV2Record,
   CallDetailGroup,
   CallDetailRecord,
   CallEvent,
@@ -167,6 +168,27 @@ function initialVoice() {
         queue_ids: [],
       },
     ] as LegacyAgentRecord[],
+    workflowsV2: [
+      {
+        id: 11,
+        name: "Daytime",
+        description: "Office hours",
+        version: "1.0",
+        definition: { nodes: { a: { type: "hangup" } } },
+        auto_sync_holidays: false,
+        updated_at: "2026-03-02T10:00:00Z",
+      },
+      {
+        id: 12,
+        name: "Night",
+        description: "",
+        version: "2.1",
+        definition: { nodes: { a: { type: "hangup" } } },
+        auto_sync_holidays: false,
+        updated_at: "2026-03-01T10:00:00Z",
+      },
+    ] as WorkflowV2Record[],
+    defaultWorkflow: "Daytime",
     /** When set, a quick queue sign-in is accepted with this warning. */
     signInWarning: "",
     teamsSync: { success: true, statistics: { created: 1, updated: 2, presence_updated: 3, skipped: 0 }, errors: [] as string[] },
@@ -256,6 +278,7 @@ export const voiceArea: FakeArea = {
         return json({ success: true, statistics: { removed }, message: "Removed" });
       }),
       ...legacyHandlers(at),
+      ...workflowV2Handlers(at),
       http.get(at("/agent-queue-memberships"), ({ request }) => {
         const url = new URL(request.url);
         const agent = url.searchParams.get("agent_id");
@@ -475,6 +498,45 @@ function legacyHandlers(at: (path: string) => string) {
     http.delete(at("/agents/:id"), ({ params }) => {
       v.legacyAgents = v.legacyAgents.filter((entry) => String(entry.id) !== params.id);
       return json({ success: true, message: "Deleted" });
+    }),
+  ];
+}
+
+/** The second-generation workflows and the default-workflow setting. */
+function workflowV2Handlers(at: (path: string) => string) {
+  const v = voiceBackend;
+  const find = (id: unknown) => v.workflowsV2.find((entry) => String(entry.id) === String(id));
+  return [
+    http.get(at("/config-v2/default_workflow"), () => json({ key: "default_workflow", value: v.defaultWorkflow })),
+    http.get(at("/workflows-v2"), ({ request }) => json(pageOf(v.workflowsV2, new URL(request.url)))),
+    http.post(at("/workflows-v2"), async ({ request }) => {
+      const body = (await noteBody("/workflows-v2", request)) as WorkflowV2Record;
+      v.workflowsV2.push({
+        ...body,
+        id: Math.max(0, ...v.workflowsV2.map((entry) => Number(entry.id))) + 1,
+        updated_at: new Date().toISOString(),
+      });
+      return json({ success: true });
+    }),
+    http.post(at("/workflows-v2/:id/set-default"), ({ params }) => {
+      const workflow = find(params.id);
+      if (workflow) v.defaultWorkflow = workflow.name;
+      return json({ message: `Default workflow set to ${workflow?.name}` });
+    }),
+    http.post(at("/workflows-v2/:id/sync-holidays"), () => json({ success: true, message: "Holidays synced" })),
+    http.get(at("/workflows-v2/:id"), ({ params }) => {
+      const workflow = find(params.id);
+      return workflow ? json(workflow) : json({ detail: "Not found" }, 404);
+    }),
+    http.put(at("/workflows-v2/:id"), async ({ request, params }) => {
+      const body = (await noteBody(`/workflows-v2/${params.id}`, request)) as Partial<WorkflowV2Record>;
+      const workflow = find(params.id);
+      if (workflow) Object.assign(workflow, body, { updated_at: new Date().toISOString() });
+      return json(workflow);
+    }),
+    http.delete(at("/workflows-v2/:id"), ({ params }) => {
+      v.workflowsV2 = v.workflowsV2.filter((entry) => String(entry.id) !== params.id);
+      return json({ success: true });
     }),
   ];
 }

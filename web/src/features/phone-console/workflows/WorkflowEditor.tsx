@@ -14,9 +14,9 @@ import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/com
 import { Input, Label } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { Switch } from "@/components/ui/switch";
-import { voiceApi } from "@/features/voice";
+import { hasHolidayConditions, voiceApi } from "@/features/voice";
 import { JsonEditor } from "../json-editor/JsonEditor";
-import { hasHolidayConditions, holidayStateOf, NEW_WORKFLOW_DEFINITION } from "./workflowDefinition";
+import { holidayStateOf, NEW_WORKFLOW_DEFINITION } from "./workflowDefinition";
 
 interface Props {
   workflowId: number | null;

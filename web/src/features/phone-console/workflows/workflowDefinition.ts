@@ -1,3 +1,5 @@
+import { hasHolidayConditions } from "@/features/voice";
+
 /** The definition a new workflow starts with. */
 export const NEW_WORKFLOW_DEFINITION = JSON.stringify(
   {
@@ -11,24 +13,6 @@ export const NEW_WORKFLOW_DEFINITION = JSON.stringify(
   null,
   2,
 );
-
-interface DefinitionNode {
-  type?: unknown;
-  conditions?: unknown;
-}
-
-/** True when some conditional node has a holiday condition. */
-export function hasHolidayConditions(definition: unknown): boolean {
-  if (!definition || typeof definition !== "object") return false;
-  const nodes = (definition as { nodes?: unknown }).nodes;
-  if (!nodes || typeof nodes !== "object") return false;
-  return Object.values(nodes as Record<string, DefinitionNode>).some(
-    (node) =>
-      node?.type === "conditional" &&
-      Array.isArray(node.conditions) &&
-      node.conditions.some((condition: unknown) => (condition as { type?: unknown } | null)?.type === "holiday"),
-  );
-}
 
 /** The holiday state of a text, or undefined when the text does not parse. */
 export function holidayStateOf(text: string): boolean | undefined {
