@@ -2,12 +2,13 @@ import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input, Label } from "@/components/ui/input";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
 import { failureText } from "../shared/failureText";
 import { PRESENCES, warningToastText } from "./presence";
+import { EditorNotice } from "../shared/EditorNotice";
+import { ConfirmDialog } from "../shared/ConfirmDialog";
 
 interface AgentForm {
   agent_id: string;
@@ -162,32 +163,16 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
     }
   };
 
-  const back = (
-    <Button variant="ghost" size="sm" onClick={onBack}>
-      ← Back to Agents
-    </Button>
-  );
-  if (loading)
-    return (
-      <div className="space-y-2">
-        {back}
-        <p className="text-muted-foreground">Loading agent...</p>
-      </div>
-    );
-  if (!creating && !stored)
-    return (
-      <div className="space-y-2">
-        {back}
-        <p className="text-muted-foreground">Agent not found.</p>
-      </div>
-    );
+  if (loading || (!creating && !stored)) {
+    return <EditorNotice backText="Back to Agents" onBack={onBack} text={loading ? "Loading agent..." : "Agent not found."} />;
+  }
 
   const locked = !editing;
   const storedPresence = stored?.presence;
   const unknownPresence = storedPresence && !PRESENCES.some(([value]) => value === storedPresence) ? storedPresence : null;
   return (
     <div className="space-y-4">
-      {back}
+      <EditorNotice backText="Back to Agents" onBack={onBack} />
       <Card>
         <CardHeader className="flex-row flex-wrap items-start justify-between gap-2">
           <div className="space-y-1">
@@ -351,22 +336,13 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
           )}
         </CardContent>
       </Card>
-      <Dialog open={confirmDelete} onOpenChange={setConfirmDelete}>
-        <DialogContent>
-          <DialogHeader>
-            <DialogTitle>Delete {stored?.agent_id}?</DialogTitle>
-            <DialogDescription>Are you sure you want to delete agent {stored?.agent_id}? This action cannot be undone.</DialogDescription>
-          </DialogHeader>
-          <DialogFooter>
-            <Button variant="outline" onClick={() => setConfirmDelete(false)}>
-              Cancel
-            </Button>
-            <Button variant="destructive" onClick={() => void remove()}>
-              Delete
-            </Button>
-          </DialogFooter>
-        </DialogContent>
-      </Dialog>
+      <ConfirmDialog
+        open={confirmDelete}
+        title={`Delete ${stored?.agent_id}?`}
+        text={`Are you sure you want to delete agent ${stored?.agent_id}? This action cannot be undone.`}
+        onCancel={() => setConfirmDelete(false)}
+        onConfirm={() => void remove()}
+      />
     </div>
   );
 }

@@ -8,7 +8,9 @@ import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { voiceApi, type LegacyAgentRecord } from "@/features/voice";
 import { failureText } from "../shared/failureText";
+import { FilterSelect } from "../shared/FilterSelect";
 import { queryText } from "../shared/queryText";
+import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
 import { agentQueryEntries, PRESENCE_COLOURS, PRESENCE_FILTER, presenceBadge } from "./presence";
@@ -23,14 +25,7 @@ const TYPE_FILTER = [
   { value: "false", label: "Standard" },
 ];
 
-async function fetchAgents(q: string) {
-  try {
-    return await voiceApi.getAgents(q);
-  } catch (error) {
-    console.error("Failed to fetch agents:", error);
-    return { items: [], total: 0, page: 1, total_pages: 0 };
-  }
-}
+const fetchAgents = (q: string) => softPage(() => voiceApi.getAgents(q), "Failed to fetch agents:");
 
 const queuesText = (agent: LegacyAgentRecord) => {
   const n = agent.queue_ids?.length ?? 0;
@@ -159,24 +154,10 @@ export function AgentsList({
     { key: "quick", header: "Quick Actions", render: (a) => signOutButton(a) },
   ];
 
-  const select = (value: string, onChange: (value: string) => void, label: string, options: { value: string; label: string }[]) => (
-    <select
-      aria-label={label}
-      className="h-9 rounded-md border bg-transparent px-2 text-sm"
-      value={value}
-      onChange={(event) => {
-        onChange(event.target.value);
-        setListPage(1);
-      }}
-    >
-      <option value="">{label}</option>
-      {options.map((option) => (
-        <option key={option.value} value={option.value}>
-          {option.label}
-        </option>
-      ))}
-    </select>
-  );
+  const andFirstPage = (set: (value: string) => void) => (value: string) => {
+    set(value);
+    setListPage(1);
+  };
 
   return (
     <div className="flex h-full min-h-0 flex-col gap-2">
@@ -187,17 +168,14 @@ export function AgentsList({
               className="flex-1"
               placeholder="Search agents..."
               value={search}
-              onChange={(event) => {
-                setSearch(event.target.value);
-                setListPage(1);
-              }}
+              onChange={(event) => andFirstPage(setSearch)(event.target.value)}
             />
             {teamsButtons}
             {headerActions}
           </div>
           <div className="flex gap-2">
-            {select(presence, setPresence, "All Presence", PRESENCE_FILTER)}
-            {select(type, setType, "All Types", TYPE_FILTER)}
+            <FilterSelect label="All Presence" value={presence} options={PRESENCE_FILTER} onChange={andFirstPage(setPresence)} />
+            <FilterSelect label="All Types" value={type} options={TYPE_FILTER} onChange={andFirstPage(setType)} />
           </div>
           <GenericListView
             key={refresh}

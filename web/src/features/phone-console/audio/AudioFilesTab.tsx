@@ -2,13 +2,13 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 import { ChevronDown, Copy, Download, FileAudio, Play, Square, Trash2, Upload } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Badge } from "@/components/ui/misc";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { cn } from "@/lib/utils";
 import { recordingApi, saveBlob, useRecordingPlayer, voiceApi, type AudioFileRecord } from "@/features/voice";
 import { localDate, localDateTime } from "../shared/dates";
 import { wavRefusal } from "./wavCheck";
+import { ConfirmDialog } from "../shared/ConfirmDialog";
 
 type ConsoleAudioFile = AudioFileRecord & { modified?: string | null };
 
@@ -213,22 +213,13 @@ export function AudioFilesTab() {
           ))}
         </ul>
       )}
-      <Dialog open={deleting !== null} onOpenChange={(open) => !open && setDeleting(null)}>
-        <DialogContent>
-          <DialogHeader>
-            <DialogTitle>Delete Audio File</DialogTitle>
-            <DialogDescription>Are you sure you want to delete "{deleting?.name}"? This action cannot be undone.</DialogDescription>
-          </DialogHeader>
-          <DialogFooter>
-            <Button variant="outline" onClick={() => setDeleting(null)}>
-              Cancel
-            </Button>
-            <Button variant="destructive" onClick={() => void remove()}>
-              Delete
-            </Button>
-          </DialogFooter>
-        </DialogContent>
-      </Dialog>
+      <ConfirmDialog
+        open={deleting !== null}
+        title="Delete Audio File"
+        text={`Are you sure you want to delete "${deleting?.name}"? This action cannot be undone.`}
+        onCancel={() => setDeleting(null)}
+        onConfirm={() => void remove()}
+      />
     </div>
   );
 }

@@ -2,11 +2,12 @@ import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input, Label } from "@/components/ui/input";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyQueueRecord } from "@/features/voice";
 import { LEGACY_STRATEGIES, secondsOr20 } from "./queueLabels";
+import { EditorNotice } from "../shared/EditorNotice";
+import { ConfirmDialog } from "../shared/ConfirmDialog";
 
 interface QueueForm {
   name: string;
@@ -104,31 +105,15 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
     }
   };
 
-  const back = (
-    <Button variant="ghost" size="sm" onClick={onBack}>
-      ← Back to Queues
-    </Button>
-  );
-  if (loading)
-    return (
-      <div className="space-y-2">
-        {back}
-        <p className="text-muted-foreground">Loading queue...</p>
-      </div>
-    );
-  if (!stored)
-    return (
-      <div className="space-y-2">
-        {back}
-        <p className="text-muted-foreground">Queue not found.</p>
-      </div>
-    );
+  if (loading || !stored) {
+    return <EditorNotice backText="Back to Queues" onBack={onBack} text={loading ? "Loading queue..." : "Queue not found."} />;
+  }
 
   const locked = !editing;
   const change = (changes: Partial<QueueForm>) => setForm((current) => ({ ...current, ...changes }));
   return (
     <div className="space-y-4">
-      {back}
+      <EditorNotice backText="Back to Queues" onBack={onBack} />
       <Card>
         <CardHeader className="flex-row flex-wrap items-start justify-between gap-2">
           <div className="space-y-1">
@@ -243,22 +228,13 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
           )}
         </CardContent>
       </Card>
-      <Dialog open={confirmDelete} onOpenChange={setConfirmDelete}>
-        <DialogContent>
-          <DialogHeader>
-            <DialogTitle>Confirm Delete</DialogTitle>
-            <DialogDescription>Are you sure you want to delete this queue? This action cannot be undone.</DialogDescription>
-          </DialogHeader>
-          <DialogFooter>
-            <Button variant="outline" onClick={() => setConfirmDelete(false)}>
-              Cancel
-            </Button>
-            <Button variant="destructive" onClick={() => void remove()}>
-              Delete
-            </Button>
-          </DialogFooter>
-        </DialogContent>
-      </Dialog>
+      <ConfirmDialog
+        open={confirmDelete}
+        title="Confirm Delete"
+        text="Are you sure you want to delete this queue? This action cannot be undone."
+        onCancel={() => setConfirmDelete(false)}
+        onConfirm={() => void remove()}
+      />
     </div>
   );
 }

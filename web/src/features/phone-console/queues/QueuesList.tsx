@@ -5,12 +5,14 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { voiceApi, type LegacyQueueRecord } from "@/features/voice";
+import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
+import { FilterSelect } from "../shared/FilterSelect";
 import { queryText } from "../shared/queryText";
+import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
 import { strategyBadgeText } from "./queueLabels";
@@ -26,14 +28,8 @@ const RECORDING_FILTER = [
   { value: "false", label: "Disabled" },
 ];
 
-async function fetchQueues(entries: [string, string | number | undefined][]) {
-  try {
-    return await voiceApi.getQueues(queryText(entries));
-  } catch (error) {
-    console.error("Failed to fetch queues:", error);
-    return { items: [], total: 0, page: 1, total_pages: 0 };
-  }
-}
+const fetchQueues = (entries: [string, string | number | undefined][]) =>
+  softPage(() => voiceApi.getQueues(queryText(entries)), "Failed to fetch queues:");
 
 const recordingBadge = (on: boolean | undefined) => (
   <Badge className={on ? "border-transparent bg-green-100 text-green-800" : "border-transparent bg-red-100 text-red-800"}>
@@ -143,24 +139,10 @@ export function QueuesList({
     { key: "actions", header: "Actions", render: deleteButton },
   ];
 
-  const select = (value: string, onChange: (value: string) => void, label: string, options: { value: string; label: string }[]) => (
-    <select
-      aria-label={label}
-      className="h-9 rounded-md border bg-transparent px-2 text-sm"
-      value={value}
-      onChange={(event) => {
-        onChange(event.target.value);
-        setListPage(1);
-      }}
-    >
-      <option value="">{label}</option>
-      {options.map((option) => (
-        <option key={option.value} value={option.value}>
-          {option.label}
-        </option>
-      ))}
-    </select>
-  );
+  const andFirstPage = (set: (value: string) => void) => (value: string) => {
+    set(value);
+    setListPage(1);
+  };
 
   return (
     <div className="flex h-full min-h-0 flex-col gap-2">
@@ -171,16 +153,13 @@ export function QueuesList({
               className="flex-1"
               placeholder="Search queues..."
               value={search}
-              onChange={(event) => {
-                setSearch(event.target.value);
-                setListPage(1);
-              }}
+              onChange={(event) => andFirstPage(setSearch)(event.target.value)}
             />
             {headerActions}
           </div>
           <div className="flex gap-2">
-            {select(strategy, setStrategy, "All Strategies", STRATEGY_FILTER)}
-            {select(recording, setRecording, "All Recording", RECORDING_FILTER)}
+            <FilterSelect label="All Strategies" value={strategy} options={STRATEGY_FILTER} onChange={andFirstPage(setStrategy)} />
+            <FilterSelect label="All Recording" value={recording} options={RECORDING_FILTER} onChange={andFirstPage(setRecording)} />
           </div>
           <GenericListView
             key={refresh}
@@ -221,24 +200,14 @@ export function QueuesList({
           headerActions={headerActions}
         />
       )}
-      <Dialog open={deleting !== null} onOpenChange={(open) => !open && setDeleting(null)}>
-        <DialogContent>
-          <DialogHeader>
-            <DialogTitle>Delete Queue</DialogTitle>
-            <DialogDescription>
-              Are you sure you want to delete the queue "{deleting?.name}"? This action cannot be undone.
-            </DialogDescription>
-          </DialogHeader>
-          <DialogFooter>
-            <Button variant="outline" onClick={() => setDeleting(null)}>
-              Cancel
-            </Button>
-            <Button variant="destructive" disabled={running} onClick={() => void remove()}>
-              {running ? "Deleting..." : "Delete"}
-            </Button>
-          </DialogFooter>
-        </DialogContent>
-      </Dialog>
+      <ConfirmDialog
+        open={deleting !== null}
+        title="Delete Queue"
+        text={`Are you sure you want to delete the queue "${deleting?.name}"? This action cannot be undone.`}
+        onCancel={() => setDeleting(null)}
+        onConfirm={() => void remove()}
+        running={running}
+      />
     </div>
   );
 }

@@ -10,6 +10,7 @@ import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { voiceApi, type CallSessionSummary } from "@/features/voice";
 import { DateOverTime, localDate, localTime } from "../shared/dates";
+import { FilterSelect } from "../shared/FilterSelect";
 import { queryText } from "../shared/queryText";
 import { useDebounced } from "../shared/useDebounced";
 import { SESSION_STATUSES, SESSION_TYPES, sessionLength, sessionQueryEntries, sessionsNarrow } from "./sessionRules";
@@ -133,24 +134,10 @@ export function SessionsTab() {
     },
   ];
 
-  const select = (value: string, onChange: (value: string) => void, label: string, options: { value: string; label: string }[]) => (
-    <select
-      aria-label={label}
-      className="h-9 rounded-md border bg-transparent px-2 text-sm"
-      value={value}
-      onChange={(event) => {
-        onChange(event.target.value);
-        setListPage(1);
-      }}
-    >
-      <option value="">{label}</option>
-      {options.map((option) => (
-        <option key={option.value} value={option.value}>
-          {option.label}
-        </option>
-      ))}
-    </select>
-  );
+  const andFirstPage = (set: (value: string) => void) => (value: string) => {
+    set(value);
+    setListPage(1);
+  };
 
   if (!narrow) {
     return (
@@ -167,17 +154,10 @@ export function SessionsTab() {
   }
   return (
     <div className="flex h-full min-h-0 flex-col gap-2">
-      <Input
-        placeholder="Search sessions..."
-        value={search}
-        onChange={(event) => {
-          setSearch(event.target.value);
-          setListPage(1);
-        }}
-      />
+      <Input placeholder="Search sessions..." value={search} onChange={(event) => andFirstPage(setSearch)(event.target.value)} />
       <div className="flex gap-2">
-        {select(type, setType, "All Types", SESSION_TYPES)}
-        {select(status, setStatus, "All Status", SESSION_STATUSES)}
+        <FilterSelect label="All Types" value={type} options={SESSION_TYPES} onChange={andFirstPage(setType)} />
+        <FilterSelect label="All Status" value={status} options={SESSION_STATUSES} onChange={andFirstPage(setStatus)} />
       </div>
       <GenericListView
         fetchItems={fetchList}

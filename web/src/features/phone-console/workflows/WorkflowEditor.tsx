@@ -17,6 +17,7 @@ import { Switch } from "@/components/ui/switch";
 import { hasHolidayConditions, voiceApi } from "@/features/voice";
 import { JsonEditor } from "../json-editor/JsonEditor";
 import { holidayStateOf, NEW_WORKFLOW_DEFINITION } from "./workflowDefinition";
+import { EditorNotice } from "../shared/EditorNotice";
 
 interface Props {
   workflowId: number | null;
@@ -142,25 +143,9 @@ export function WorkflowEditor({ workflowId, onBack, onCreated }: Props) {
     }
   };
 
-  const back = (
-    <Button variant="ghost" size="sm" onClick={onBack}>
-      ← Back to Workflows
-    </Button>
-  );
-  if (loading)
-    return (
-      <div className="space-y-2">
-        {back}
-        <p className="text-muted-foreground">Loading workflow...</p>
-      </div>
-    );
-  if (!saved)
-    return (
-      <div className="space-y-2">
-        {back}
-        <p className="text-muted-foreground">Workflow not found.</p>
-      </div>
-    );
+  if (loading || !saved) {
+    return <EditorNotice backText="Back to Workflows" onBack={onBack} text={loading ? "Loading workflow..." : "Workflow not found."} />;
+  }
 
   const cancelEdit = () => {
     setForm(saved);
@@ -169,7 +154,7 @@ export function WorkflowEditor({ workflowId, onBack, onCreated }: Props) {
   const locked = !creating && !editing;
   return (
     <div className="space-y-4">
-      {back}
+      <EditorNotice backText="Back to Workflows" onBack={onBack} />
       <Card>
         <CardHeader className="flex-row flex-wrap items-start justify-between gap-2">
           <div className="space-y-1">

@@ -5,15 +5,16 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
 import { errorText } from "@/lib/api/conventions";
 import { voiceApi, type WorkflowRecord } from "@/features/voice";
+import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
 import { queryText } from "../shared/queryText";
+import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
 
@@ -31,14 +32,7 @@ function workflowQuery(
   return queryText([["page", page], ["page_size", pageSize], ["sort_by", sortBy], ["sort_order", sortOrder], ["search", search], ...rest]);
 }
 
-async function fetchWorkflows(q: string) {
-  try {
-    return await voiceApi.getWorkflows(q);
-  } catch (error) {
-    console.error("Failed to fetch workflows:", error);
-    return { items: [], total: 0, page: 1, total_pages: 0 };
-  }
-}
+const fetchWorkflows = (q: string) => softPage(() => voiceApi.getWorkflows(q), "Failed to fetch workflows:");
 
 const DefaultBadge = () => <Badge className="border-transparent bg-primary text-primary-foreground">Default</Badge>;
 
@@ -187,22 +181,14 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
           headerActions={newButton}
         />
       )}
-      <Dialog open={deleting !== null} onOpenChange={(open) => !open && setDeleting(null)}>
-        <DialogContent>
-          <DialogHeader>
-            <DialogTitle>Delete Workflow</DialogTitle>
-            <DialogDescription>Are you sure you want to delete "{deleting?.name}"? This action cannot be undone.</DialogDescription>
-          </DialogHeader>
-          <DialogFooter>
-            <Button variant="outline" onClick={() => setDeleting(null)}>
-              Cancel
-            </Button>
-            <Button variant="destructive" disabled={running} onClick={() => void remove()}>
-              {running ? "Deleting..." : "Delete"}
-            </Button>
-          </DialogFooter>
-        </DialogContent>
-      </Dialog>
+      <ConfirmDialog
+        open={deleting !== null}
+        title="Delete Workflow"
+        text={`Are you sure you want to delete "${deleting?.name}"? This action cannot be undone.`}
+        onCancel={() => setDeleting(null)}
+        onConfirm={() => void remove()}
+        running={running}
+      />
     </div>
   );
 }

@@ -16,10 +16,10 @@ import { firstFilled, queryText } from "../shared/queryText";
 import { ScreenHeader } from "../shared/ScreenHeader";
 import { ToneBadge } from "../shared/ToneBadge";
 import { dispositionTone, recordDuration } from "./callFormats";
+import { CallListEntry } from "./CallListEntry";
 import { CallRecordSheet } from "./CallRecordSheet";
 import { DISPOSITION_OPTIONS } from "./dispositionOptions";
-import { RecordingButton } from "./RecordingButton";
-import { callbackRecording, callRecording } from "./recordings";
+import { RecordingsCell } from "./RecordingsCell";
 import { useCallExport } from "./useCallExport";
 
 const filterParams = (filters: Filters | TableQuery) => ({
@@ -65,19 +65,14 @@ export function CallDetailRecordsPage() {
     );
   };
 
-  const recordings = (record: CallDetailRecord) => {
-    const call = record.call_recording_path || record.recording_url ? record.call_uuid : undefined;
-    const callback = record.callback_recording_path && record.callback_id ? record.callback_id : undefined;
-    if (!canPlay || (!call && !callback)) return "—";
-    return (
-      <div className="flex gap-1">
-        {call && <RecordingButton player={player} recording={callRecording(call)} label="Call" hint="Play call recording" />}
-        {callback && (
-          <RecordingButton player={player} recording={callbackRecording(callback)} label="Callback" hint="Play callback recording" />
-        )}
-      </div>
-    );
-  };
+  const recordings = (record: CallDetailRecord) => (
+    <RecordingsCell
+      player={player}
+      canPlay={canPlay}
+      callKey={record.call_recording_path || record.recording_url ? record.call_uuid : undefined}
+      callbackId={record.callback_recording_path ? record.callback_id : undefined}
+    />
+  );
 
   const columns: TableColumn<CallDetailRecord>[] = [
     {
@@ -154,21 +149,17 @@ export function CallDetailRecordsPage() {
             onItemSelect={setOpen}
             title="Calls"
             renderItem={(r) => (
-              <div className="space-y-1 border-b p-3 text-sm">
-                <div className="flex flex-wrap items-center gap-2">
-                  <span className="font-medium">{r.caller_display_name || "Unknown"}</span>
-                  {r.is_callback === true && <ToneBadge variant="purple">Callback</ToneBadge>}
-                  {disposition(r.disposition)}
-                </div>
-                <p className="text-muted-foreground">{r.caller_number}</p>
-                <p>
-                  Agent: {r.cc_agent || "N/A"} • Queue: {r.queue_name || "N/A"}
-                </p>
-                <p className="text-muted-foreground">{localDateTime(r.start_time)}</p>
-                <p>
-                  Duration: {recordDuration(r.duration_seconds)} • Wait: {recordDuration(r.wait_seconds)}
-                </p>
-              </div>
+              <CallListEntry
+                caller={r.caller_display_name}
+                number={r.caller_number}
+                callback={r.is_callback === true}
+                disposition={disposition(r.disposition)}
+                agent={r.cc_agent}
+                queue={r.queue_name}
+                start={r.start_time}
+                duration={recordDuration(r.duration_seconds)}
+                wait={recordDuration(r.wait_seconds)}
+              />
             )}
           />
         </>

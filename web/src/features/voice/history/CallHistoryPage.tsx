@@ -17,9 +17,9 @@ import { ScreenHeader } from "../shared/ScreenHeader";
 import { ToneBadge } from "../shared/ToneBadge";
 import { dispositionTone, groupedDuration } from "./callFormats";
 import { CallGroupSheet } from "./CallGroupSheet";
+import { CallListEntry } from "./CallListEntry";
 import { DISPOSITION_OPTIONS } from "./dispositionOptions";
-import { RecordingButton } from "./RecordingButton";
-import { callbackRecording, callRecording } from "./recordings";
+import { RecordingsCell } from "./RecordingsCell";
 import { useCallExport } from "./useCallExport";
 
 /** The table's filters as the back end's query keys. */
@@ -72,19 +72,14 @@ export function CallHistoryPage() {
     );
   };
 
-  const recordings = (group: CallDetailGroup) => {
-    const call = group.call_recordings?.[0];
-    const callback = group.callback_recordings?.length ? group.callback_ids?.[0] : undefined;
-    if (!canPlay || (!call && !callback)) return "—";
-    return (
-      <div className="flex gap-1">
-        {call && <RecordingButton player={player} recording={callRecording(call)} label="Call" hint="Play call recording" />}
-        {callback && (
-          <RecordingButton player={player} recording={callbackRecording(callback)} label="Callback" hint="Play callback recording" />
-        )}
-      </div>
-    );
-  };
+  const recordings = (group: CallDetailGroup) => (
+    <RecordingsCell
+      player={player}
+      canPlay={canPlay}
+      callKey={group.call_recordings?.[0]}
+      callbackId={group.callback_recordings?.length ? group.callback_ids?.[0] : undefined}
+    />
+  );
 
   const columns: TableColumn<CallDetailGroup>[] = [
     {
@@ -174,21 +169,17 @@ export function CallHistoryPage() {
             onItemSelect={setOpen}
             title="Calls"
             renderItem={(g) => (
-              <div className="space-y-1 border-b p-3 text-sm">
-                <div className="flex flex-wrap items-center gap-2">
-                  <span className="font-medium">{g.caller_name || "Unknown"}</span>
-                  {g.is_callback && <ToneBadge variant="purple">Callback</ToneBadge>}
-                  {disposition(g.disposition)}
-                </div>
-                <p className="text-muted-foreground">{g.caller_number}</p>
-                <p>
-                  Agent: {g.last_agent || "N/A"} • Queue: {g.last_queue_name || "N/A"}
-                </p>
-                <p className="text-muted-foreground">{localDateTime(g.group_start_time)}</p>
-                <p>
-                  Duration: {groupedDuration(g.total_duration_seconds)} • Wait: {groupedDuration(g.wait_seconds)}
-                </p>
-              </div>
+              <CallListEntry
+                caller={g.caller_name}
+                number={g.caller_number}
+                callback={Boolean(g.is_callback)}
+                disposition={disposition(g.disposition)}
+                agent={g.last_agent}
+                queue={g.last_queue_name}
+                start={g.group_start_time}
+                duration={groupedDuration(g.total_duration_seconds)}
+                wait={groupedDuration(g.wait_seconds)}
+              />
             )}
           />
         </>
