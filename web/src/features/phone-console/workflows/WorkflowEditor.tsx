@@ -14,7 +14,7 @@ import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/com
 import { Input, Label } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { Switch } from "@/components/ui/switch";
-import { hasHolidayConditions, voiceApi } from "@/features/voice";
+import { voiceApi } from "@/features/voice";
 import { JsonEditor } from "../json-editor/JsonEditor";
 import { holidayStateOf, NEW_WORKFLOW_DEFINITION } from "./workflowDefinition";
 import { EditorNotice } from "../shared/EditorNotice";
@@ -118,7 +118,6 @@ export function WorkflowEditor({ workflowId, onBack, onCreated }: Props) {
         await load(workflowId);
         setEditing(false);
         toast.success("Workflow saved successfully!");
-        setHolidays(hasHolidayConditions(definition));
       }
     } catch {
       toast.error(`Error ${creating ? "creating" : "saving"} workflow. Please try again.`);
