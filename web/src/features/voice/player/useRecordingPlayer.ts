@@ -30,6 +30,7 @@ export function useRecordingPlayer(failureText = "Failed to play recording") {
   const address = useRef<string | null>(null);
   const fetching = useRef<AbortController | null>(null);
   const current = useRef<string | null>(null);
+  const failRef = useRef<() => void>(() => undefined);
 
   const element = useCallback(() => {
     if (!audio.current) {
@@ -39,6 +40,10 @@ export function useRecordingPlayer(failureText = "Failed to play recording") {
       created.onplay = () => setState((s) => ({ ...s, playing: true }));
       created.onpause = () => setState((s) => ({ ...s, playing: false }));
       created.onended = () => setState((s) => ({ ...s, playing: false }));
+      // A file that turns out unplayable while playing fails like one that would not start.
+      created.onerror = () => {
+        if (address.current) failRef.current();
+      };
       audio.current = created;
     }
     return audio.current;
@@ -70,6 +75,10 @@ export function useRecordingPlayer(failureText = "Failed to play recording") {
     if (!player || !current.current || fetching.current) return;
     if (player.paused) await player.play().catch((error: unknown) => interrupted(error) || fail());
     else player.pause();
+  }, [fail]);
+
+  useEffect(() => {
+    failRef.current = fail;
   }, [fail]);
 
   const toggle = useCallback(
