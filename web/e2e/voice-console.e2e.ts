@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { voiceBackend } from "@/testing/fakeBackend/voice";
 import { useBrowserSuite } from "./browserSuite";
-import { bodiesOf, openVoicePage, until } from "./voicePages";
+import { bodiesOf, openVoicePage, requestsTo, until } from "./voicePages";
 
 const suite = useBrowserSuite();
 let page: Page;
@@ -143,5 +143,41 @@ describe("sessions", () => {
     expect(voiceBackend.sessionQueries.at(-1)).toBe("?limit=20&offset=20&sort_by=created_at&sort_order=desc");
     await page.getByRole("row", { name: /\+155500021/ }).click();
     await page.waitForURL(suite.url("/dashboard/admin/session-details/s22"));
+  });
+});
+
+/** A 16-bit mono PCM WAV header at `rate`, with a few samples. */
+function wavBytes(rate: number): Buffer {
+  const bytes = Buffer.alloc(44 + 16);
+  bytes.write("RIFF", 0);
+  bytes.writeUInt32LE(36 + 16, 4);
+  bytes.write("WAVE", 8);
+  bytes.write("fmt ", 12);
+  bytes.writeUInt32LE(16, 16);
+  bytes.writeUInt16LE(1, 20);
+  bytes.writeUInt16LE(1, 22);
+  bytes.writeUInt32LE(rate, 24);
+  bytes.writeUInt32LE(rate * 2, 28);
+  bytes.writeUInt16LE(2, 32);
+  bytes.writeUInt16LE(16, 34);
+  bytes.write("data", 36);
+  bytes.writeUInt32LE(16, 40);
+  return bytes;
+}
+
+describe("console audio files", () => {
+  it("refuses a file the phone system cannot play and uploads one it can", async () => {
+    await openVoicePage(suite, page, `${CONSOLE}?tab=audio`);
+    await page.getByText("hold_music_v2.wav").waitFor();
+    const chooser = page.getByLabel("Audio file", { exact: true });
+    await chooser.setInputFiles({ name: "hifi.wav", mimeType: "audio/wav", buffer: wavBytes(44100) });
+    await page.getByText("Sample rate must be 8000Hz (detected: 44100Hz). Phone systems require 8kHz audio.").waitFor();
+    expect(requestsTo("/audio-files").filter((line) => line.startsWith("POST"))).toEqual([]);
+
+    await chooser.setInputFiles({ name: "prompt.wav", mimeType: "audio/wav", buffer: wavBytes(8000) });
+    await page.getByText("Valid WAV file (8kHz, 16-bit, PCM, mono)").waitFor();
+    await page.getByText("Audio file uploaded successfully").waitFor();
+    await page.getByText("prompt.wav").first().waitFor();
+    expect(requestsTo("/audio-files").filter((line) => line.startsWith("POST"))).toEqual(["POST /audio-files"]);
   });
 });
