@@ -13,6 +13,7 @@ export default defineConfig({
     __DEFAULT_API_URL__: setting("QUORVELANT_API_URL", "https://api.jexahelpdesk.com"),
     __DEFAULT_AI_URL__: setting("QUORVELANT_AI_URL", "https://ai.jexahelpdesk.com"),
     __DEFAULT_PSA_URL__: setting("QUORVELANT_PSA_URL", "https://psa.jexahelpdesk.com"),
+    __DEFAULT_MONACO_URL__: setting("QUORVELANT_MONACO_URL", "https://cdn.jsdelivr.net/npm/monaco-editor@0.58.0/min/vs"),
     __SUPPORT_ORGANISATION__: setting("QUORVELANT_SUPPORT_ORG", "Jexa Support"),
     __PUBLIC_SITE_NAME__: setting("QUORVELANT_PUBLIC_SITE_NAME", "jexahelpdesk.com"),
     __SUPPORT_PHONE__: setting("QUORVELANT_SUPPORT_PHONE", "+1 800 555 0100"),

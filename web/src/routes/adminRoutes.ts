@@ -3,7 +3,7 @@ import { NotFoundPage } from "@/pages/NotFoundPage";
 import { dashboardRoute } from "./dashboardRoutes";
 import { adminRoles, layoutIndex, requirePermission as permission, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { surveyResponseSearch } from "./searchParams";
+import { phoneConsoleSearch, surveyResponseSearch } from "./searchParams";
 
 const withNotFound = (route: AnyRoute) => route.update({ notFoundComponent: NotFoundPage });
 
@@ -75,11 +75,17 @@ const adminPages: AnyRoute[] = [
     },
   }),
   lazyPage(admin, "voice/analytics", () => import("./dashboard/admin/voice/analytics.lazy")),
-  lazyPage(admin, "call-details/$callId", () => import("./dashboard/admin/call-details._callId.lazy")),
-  lazyPage(admin, "session-details/$sessionId", () => import("./dashboard/admin/session-details._sessionId.lazy")),
+  // The console that opens these pages is for administrators only, and so are they.
+  lazyPage(admin, "call-details/$callId", () => import("./dashboard/admin/call-details._callId.lazy"), { beforeLoad: adminRoles }),
+  lazyPage(admin, "session-details/$sessionId", () => import("./dashboard/admin/session-details._sessionId.lazy"), {
+    beforeLoad: adminRoles,
+  }),
   lazyPage(admin, "settings/general", () => import("./dashboard/admin/settings/general.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/boards", () => import("./dashboard/admin/settings/boards.lazy"), { beforeLoad: adminRoles }),
-  lazyPage(admin, "settings/phone", () => import("./dashboard/admin/settings/phone.lazy"), { beforeLoad: adminRoles }),
+  lazyPage(admin, "settings/phone", () => import("./dashboard/admin/settings/phone.lazy"), {
+    beforeLoad: adminRoles,
+    validateSearch: phoneConsoleSearch,
+  }),
   lazyPage(admin, "settings/ai-access", () => import("./dashboard/admin/settings/ai-access.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/smtp", () => import("./dashboard/admin/settings/smtp.lazy"), {
     beforeLoad: permission("smtp_settings_manage"),

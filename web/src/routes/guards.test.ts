@@ -27,6 +27,10 @@ describe("route guards", () => {
     { role: "ADMIN", path: "/dashboard/admin/integrations/", landing: "/dashboard/admin/integrations/connectwise" },
     { role: "ADMIN", path: "/dashboard/admin/voice/call-history-v2", landing: "/dashboard/admin/voice/call-history" },
     { role: "ADMIN", path: "/dashboard/ai-assistant?chat=42", landing: "/dashboard/the-vantrel?chat=42" },
+    { role: "MEMBER", path: "/dashboard/admin/call-details/c1", landing: "/unauthorized" },
+    { role: "CLIENT_ADMIN", path: "/dashboard/admin/session-details/s1", landing: "/unauthorized" },
+    { role: "MEMBER_ADMIN", path: "/dashboard/admin/call-details/c1", landing: "/dashboard/admin/call-details/c1" },
+    { role: "CLIENT_ADMIN", path: "/dashboard/admin/settings/phone", landing: "/unauthorized" },
     { role: "GUEST", path: "/", landing: "/dashboard/guest" },
     { role: "MEMBER", path: "/", landing: "/dashboard/support" },
   ])("$role opening $path lands on $landing", async ({ role, path, landing }) => {

@@ -58,3 +58,13 @@ export function surveyResponseSearch(raw: Raw): SurveyResponseSearch {
     respondent_role: oneOf(raw.respondent_role, ["client", "tech"] as const),
   });
 }
+
+/** The phone console's keys, kept as text (ids are read back as whole numbers by the page). */
+export const phoneConsoleSearch = (raw: Raw) =>
+  compact({
+    tab: nonEmptyText(raw.tab),
+    workflowId: nonEmptyText(raw.workflowId),
+    queueId: nonEmptyText(raw.queueId),
+    agentId: nonEmptyText(raw.agentId),
+    creating: nonEmptyText(raw.creating),
+  });

@@ -6,8 +6,18 @@ import { notificationsArea } from "./notifications";
 import { signInArea } from "./signIn";
 import { supportArea } from "./support";
 import { ticketsArea } from "./tickets";
+import { voiceArea } from "./voice";
 
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
 // To add an area: write `<area>.ts` beside this file exporting a FakeArea (its state, its
 // reset and its handlers), then list it here. Areas never import each other's state.
-export const fakeAreas: FakeArea[] = [coreArea, signInArea, notificationsArea, supportArea, ticketsArea, chatArea, chatQueuesArea];
+export const fakeAreas: FakeArea[] = [
+  coreArea,
+  signInArea,
+  notificationsArea,
+  supportArea,
+  ticketsArea,
+  chatArea,
+  chatQueuesArea,
+  voiceArea,
+];

@@ -1,8 +1,9 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { CallDetailsPage } from "@/features/voice/details/CallDetailsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/call-details/$callId")({ component: CallDetailsPage });
+export const Route = createLazyRoute("/dashboard/admin/call-details/$callId")({ component: Page });
 
-function CallDetailsPage() {
-  return <FeaturePlaceholder title="Call Details" />;
+function Page() {
+  const { callId } = Route.useParams();
+  return <CallDetailsPage callId={callId} />;
 }

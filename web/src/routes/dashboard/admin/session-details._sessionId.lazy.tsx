@@ -1,8 +1,9 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { SessionDetailsPage } from "@/features/voice/details/SessionDetailsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/session-details/$sessionId")({ component: SessionDetailsPage });
+export const Route = createLazyRoute("/dashboard/admin/session-details/$sessionId")({ component: Page });
 
-function SessionDetailsPage() {
-  return <FeaturePlaceholder title="Session Details" />;
+function Page() {
+  const { sessionId } = Route.useParams();
+  return <SessionDetailsPage sessionId={sessionId} />;
 }

@@ -1,8 +1,16 @@
-import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { createLazyRoute, useNavigate } from "@tanstack/react-router";
+import { PhoneSettingsPage } from "@/features/phone-console/PhoneSettingsPage";
+import type { ConsoleSearch } from "@/features/phone-console/consoleSearch";
 
-export const Route = createLazyRoute("/dashboard/admin/settings/phone")({ component: PhoneSettingsPage });
+export const Route = createLazyRoute("/dashboard/admin/settings/phone")({ component: Page });
 
-function PhoneSettingsPage() {
-  return <FeaturePlaceholder title="Phone Settings" />;
+function Page() {
+  const search = Route.useSearch() as ConsoleSearch;
+  const navigate = useNavigate();
+  return (
+    <PhoneSettingsPage
+      search={search}
+      onNavigate={(next) => void navigate({ to: "/dashboard/admin/settings/phone", search: next as never })}
+    />
+  );
 }

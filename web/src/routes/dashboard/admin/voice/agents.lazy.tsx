@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { VoiceAgentsPage } from "@/features/voice/agents/VoiceAgentsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/agents")({ component: VoiceAgentsPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/agents")({ component: Page });
 
-function VoiceAgentsPage() {
+function Page() {
   return (
     <PermissionRoute permissions="voice_manage_agents">
-      <FeaturePlaceholder title="Voice Agents" />
+      <VoiceAgentsPage />
     </PermissionRoute>
   );
 }

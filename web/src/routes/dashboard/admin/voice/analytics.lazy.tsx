@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { CallAnalyticsPage } from "@/features/voice/analytics/CallAnalyticsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/analytics")({ component: VoiceAnalyticsPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/analytics")({ component: Page });
 
-function VoiceAnalyticsPage() {
+function Page() {
   return (
     <PermissionRoute permissions="voice_view_analytics">
-      <FeaturePlaceholder title="Voice Analytics" />
+      <CallAnalyticsPage />
     </PermissionRoute>
   );
 }

@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { AudioFilesPage } from "@/features/voice/audio/AudioFilesPage";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/audio-files")({ component: AudioFilesPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/audio-files")({ component: Page });
 
-function AudioFilesPage() {
+function Page() {
   return (
     <PermissionRoute permissions="voice_manage_audio_files">
-      <FeaturePlaceholder title="Audio Files" />
+      <AudioFilesPage />
     </PermissionRoute>
   );
 }

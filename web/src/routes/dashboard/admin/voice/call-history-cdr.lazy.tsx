@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { CallDetailRecordsPage } from "@/features/voice/history/CallDetailRecordsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/call-history-cdr")({ component: CallDetailRecordsPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/call-history-cdr")({ component: Page });
 
-function CallDetailRecordsPage() {
+function Page() {
   return (
     <PermissionRoute permissions="voice_view_call_history">
-      <FeaturePlaceholder title="Call Detail Records" />
+      <CallDetailRecordsPage />
     </PermissionRoute>
   );
 }

@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { CallHistoryPage } from "@/features/voice/history/CallHistoryPage";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/call-history")({ component: CallHistoryPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/call-history")({ component: Page });
 
-function CallHistoryPage() {
+function Page() {
   return (
     <PermissionRoute permissions="voice_view_call_history">
-      <FeaturePlaceholder title="Call History" />
+      <CallHistoryPage />
     </PermissionRoute>
   );
 }

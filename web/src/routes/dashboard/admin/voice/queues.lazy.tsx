@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { VoiceQueuesPage } from "@/features/voice/queues/VoiceQueuesPage";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/queues")({ component: VoiceQueuesPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/queues")({ component: Page });
 
-function VoiceQueuesPage() {
+function Page() {
   return (
     <PermissionRoute permissions="voice_manage_queues">
-      <FeaturePlaceholder title="Voice Queues" />
+      <VoiceQueuesPage />
     </PermissionRoute>
   );
 }

@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { AdminOnly } from "@/components/routing/AdminOnly";
+import { VoiceSettingsPage } from "@/features/voice/settings/VoiceSettingsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/settings")({ component: VoiceSettingsPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/settings")({ component: Page });
 
-function VoiceSettingsPage() {
+function Page() {
   return (
     <AdminOnly>
-      <FeaturePlaceholder title="Voice Settings" />
+      <VoiceSettingsPage />
     </AdminOnly>
   );
 }

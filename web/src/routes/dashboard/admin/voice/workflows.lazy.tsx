@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { WorkflowsV2Page } from "@/features/voice/workflows/WorkflowsV2Page";
 
-export const Route = createLazyRoute("/dashboard/admin/voice/workflows")({ component: VoiceWorkflowsPage });
+export const Route = createLazyRoute("/dashboard/admin/voice/workflows")({ component: Page });
 
-function VoiceWorkflowsPage() {
+function Page() {
   return (
     <PermissionRoute permissions="voice_manage_workflows">
-      <FeaturePlaceholder title="Voice Workflows" />
+      <WorkflowsV2Page />
     </PermissionRoute>
   );
 }

@@ -1,0 +1,2 @@
+export { JsonEditor } from "./json-editor/JsonEditor";
+export type { JsonEditorProps } from "./json-editor/JsonEditor";

@@ -1,0 +1,194 @@
+import { useCallback, useState, type ReactNode } from "react";
+import { toast } from "sonner";
+import { Trash2 } from "lucide-react";
+import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericTableView } from "@/components/data/GenericTableView";
+import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
+import { Button } from "@/components/ui/button";
+import { Input } from "@/components/ui/input";
+import { Badge } from "@/components/ui/misc";
+import { useSessionSelector } from "@/lib/session/sessionStore";
+import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
+import { errorText } from "@/lib/api/conventions";
+import { voiceApi, type WorkflowRecord } from "@/features/voice";
+import { ConfirmDialog } from "../shared/ConfirmDialog";
+import { DateOverTime, localDate } from "../shared/dates";
+import { queryText } from "../shared/queryText";
+import { softPage } from "../shared/softPage";
+import { useConsoleNarrow } from "../shared/useConsoleNarrow";
+import { useDebounced } from "../shared/useDebounced";
+
+const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
+
+function workflowQuery(
+  page: number,
+  pageSize: number,
+  sortBy: string,
+  sortOrder: string,
+  search: string | undefined,
+  filters: Record<string, unknown> = {},
+) {
+  const rest = Object.entries(filters).filter(([key]) => !PAGING_KEYS.has(key)) as [string, string][];
+  return queryText([["page", page], ["page_size", pageSize], ["sort_by", sortBy], ["sort_order", sortOrder], ["search", search], ...rest]);
+}
+
+const fetchWorkflows = (q: string) => softPage(() => voiceApi.getWorkflows(q), "Failed to fetch workflows:");
+
+const DefaultBadge = () => <Badge className="border-transparent bg-primary text-primary-foreground">Default</Badge>;
+
+export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | string) => void; newButton: ReactNode }) {
+  const narrow = useConsoleNarrow();
+  const role = useSessionSelector((auth) => auth.user?.role);
+  const mayDelete = hasRole(role, ADMIN_ROLES);
+  const [refresh, setRefresh] = useState(0);
+  const [listPage, setListPage] = useState(1);
+  const [search, setSearch] = useState("");
+  const settledSearch = useDebounced(search);
+  const [deleting, setDeleting] = useState<WorkflowRecord | null>(null);
+  const [running, setRunning] = useState(false);
+
+  const fetchTable = useCallback(
+    (query: TableQuery) =>
+      fetchWorkflows(
+        workflowQuery(
+          query.page,
+          query.page_size,
+          query.sort_by ?? "is_default",
+          query.sort_order,
+          query.search as string | undefined,
+          query,
+        ),
+      ),
+    [],
+  );
+  const fetchList = useCallback(
+    ({ page, pageSize }: ListQuery) => fetchWorkflows(workflowQuery(page, pageSize, "is_default", "desc", settledSearch)),
+    [settledSearch],
+  );
+
+  const remove = async () => {
+    if (!deleting) return;
+    setRunning(true);
+    try {
+      await voiceApi.deleteWorkflow(deleting.id);
+      toast.success(`Workflow "${deleting.name}" deleted successfully`);
+      setDeleting(null);
+      setRefresh((count) => count + 1);
+    } catch (error) {
+      toast.error(errorText(error, "Failed to delete workflow", ["error"]));
+    } finally {
+      setRunning(false);
+    }
+  };
+
+  const deleteButton = (workflow: WorkflowRecord) =>
+    mayDelete && (
+      <Button
+        size="icon"
+        variant="ghost"
+        disabled={workflow.is_default}
+        title={workflow.is_default ? "Cannot delete default workflow" : "Delete workflow"}
+        aria-label={workflow.is_default ? "Cannot delete default workflow" : "Delete workflow"}
+        onClick={(event) => {
+          event.stopPropagation();
+          setDeleting(workflow);
+        }}
+      >
+        <Trash2 aria-hidden />
+      </Button>
+    );
+
+  const columns: TableColumn<WorkflowRecord>[] = [
+    {
+      key: "name",
+      header: "Name",
+      sortable: true,
+      filterable: true,
+      render: (workflow) => (
+        <span className="flex items-center gap-2">
+          {workflow.name} {workflow.is_default && <DefaultBadge />}
+        </span>
+      ),
+    },
+    { key: "created_at", header: "Created", sortable: true, render: (workflow) => <DateOverTime value={workflow.created_at as string} /> },
+    {
+      key: "updated_at",
+      header: "Updated",
+      sortable: true,
+      render: (workflow) => (
+        <DateOverTime
+          value={workflow.updated_at as string}
+          below={workflow.updated_at === workflow.created_at ? "Not modified" : undefined}
+        />
+      ),
+    },
+    { key: "actions", header: "Actions", render: deleteButton },
+  ];
+
+  return (
+    <div className="flex h-full min-h-0 flex-col gap-2">
+      {narrow ? (
+        <>
+          <div className="flex items-center justify-between">
+            <h2 className="text-lg font-semibold">Workflows</h2>
+            {newButton}
+          </div>
+          <Input
+            placeholder="Search workflows..."
+            value={search}
+            onChange={(event) => {
+              setSearch(event.target.value);
+              setListPage(1);
+            }}
+          />
+          <GenericListView
+            key={refresh}
+            fetchItems={fetchList}
+            keyField="id"
+            currentPage={listPage}
+            onPageChange={setListPage}
+            onItemSelect={(workflow) => onOpen(workflow.id)}
+            noItemsMessage="No workflows found."
+            isLoadingMessage="Loading workflows..."
+            title="Workflows"
+            renderItem={(workflow) => (
+              <div className="flex items-center justify-between gap-2 border-b p-3 text-sm">
+                <div>
+                  <p className="flex items-center gap-2 font-medium">
+                    {workflow.name} {workflow.is_default && <DefaultBadge />}
+                  </p>
+                  <p className="text-muted-foreground">Created: {localDate(workflow.created_at as string)}</p>
+                  {workflow.updated_at !== workflow.created_at && (
+                    <p className="text-muted-foreground">Updated: {localDate(workflow.updated_at as string)}</p>
+                  )}
+                </div>
+                {deleteButton(workflow)}
+              </div>
+            )}
+          />
+        </>
+      ) : (
+        <GenericTableView
+          title="Workflows"
+          columns={columns}
+          fetchItems={fetchTable}
+          keyField="id"
+          defaultSortKey="is_default"
+          defaultSortOrder="desc"
+          refreshTrigger={refresh}
+          onItemSelect={(workflow) => onOpen(workflow.id)}
+          headerActionsPosition="right"
+          headerActions={newButton}
+        />
+      )}
+      <ConfirmDialog
+        open={deleting !== null}
+        title="Delete Workflow"
+        text={`Are you sure you want to delete "${deleting?.name}"? This action cannot be undone.`}
+        onCancel={() => setDeleting(null)}
+        onConfirm={() => void remove()}
+        running={running}
+      />
+    </div>
+  );
+}

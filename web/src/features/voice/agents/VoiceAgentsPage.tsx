@@ -1,0 +1,133 @@
+import { useCallback, useState } from "react";
+import { RefreshCw, Trash2 } from "lucide-react";
+import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericTableView } from "@/components/data/GenericTableView";
+import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
+import { Button } from "@/components/ui/button";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
+import { voiceApi } from "../voiceApi";
+import type { VoiceAgentRecord } from "../voiceTypes";
+import { ScreenHeader } from "../shared/ScreenHeader";
+import { ToneBadge } from "../shared/ToneBadge";
+import { firstFilled, queryText } from "../shared/queryText";
+import { presenceTone } from "./agentBadges";
+import { AgentStatusMenu } from "./AgentStatusMenu";
+import { DeleteAgentDialog } from "./DeleteAgentDialog";
+import { QueueAssignmentsDialog } from "./QueueAssignmentsDialog";
+import { TeamsSyncDialog } from "./TeamsSyncDialog";
+
+const fetchAgentsPage = (query: TableQuery) =>
+  voiceApi.getAgentsV2(
+    queryText({
+      page: query.page,
+      page_size: query.page_size,
+      sort_by: query.sort_by ?? "agent_id",
+      sort_order: query.sort_order ?? "asc",
+      search: firstFilled(query.agent_id, query.username),
+    }),
+  );
+
+const fetchAgentsList = ({ page, pageSize }: ListQuery) =>
+  voiceApi.getAgentsV2(queryText({ page, page_size: pageSize, sort_by: "agent_id", sort_order: "asc" }));
+
+export function VoiceAgentsPage() {
+  const narrow = useIsNarrow(900);
+  const [refresh, setRefresh] = useState(0);
+  const [listPage, setListPage] = useState(1);
+  const [managed, setManaged] = useState<VoiceAgentRecord | null>(null);
+  const [deleting, setDeleting] = useState<VoiceAgentRecord | null>(null);
+  const [syncOpen, setSyncOpen] = useState(false);
+  const bump = useCallback(() => setRefresh((count) => count + 1), []);
+
+  const presence = (agent: VoiceAgentRecord) => <ToneBadge variant={presenceTone(agent.presence)}>{agent.presence ?? "—"}</ToneBadge>;
+  const teams = (agent: VoiceAgentRecord) => <ToneBadge>{agent.is_teams_user ? "Teams" : "SIP"}</ToneBadge>;
+  const deleteButton = (agent: VoiceAgentRecord) => (
+    <Button size="icon" variant="ghost" aria-label={`Delete ${agent.agent_id}`} onClick={() => setDeleting(agent)}>
+      <Trash2 aria-hidden />
+    </Button>
+  );
+
+  const columns: TableColumn<VoiceAgentRecord>[] = [
+    { key: "agent_id", header: "Agent ID (Email)", sortable: true, filterable: true },
+    { key: "username", header: "Name", sortable: true, filterable: true },
+    { key: "sip_uri", header: "SIP URI" },
+    { key: "status", header: "Status", sortable: true, render: (agent) => <AgentStatusMenu agent={agent} onChanged={bump} /> },
+    { key: "presence", header: "Presence", sortable: true, render: presence },
+    { key: "is_teams_user", header: "Teams User", sortable: true, render: teams },
+    {
+      key: "queues",
+      header: "Queues",
+      render: (agent) => (
+        <Button size="sm" variant="outline" onClick={() => setManaged(agent)}>
+          Manage
+        </Button>
+      ),
+    },
+    { key: "actions", header: "Actions", render: deleteButton },
+  ];
+
+  return (
+    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
+      {narrow ? (
+        <>
+          <ScreenHeader
+            title="Agents"
+            action={
+              <Button size="sm" onClick={() => setSyncOpen(true)}>
+                <RefreshCw aria-hidden /> Sync
+              </Button>
+            }
+          />
+          <GenericListView
+            key={refresh}
+            fetchItems={fetchAgentsList}
+            keyField="agent_id"
+            currentPage={listPage}
+            onPageChange={setListPage}
+            title="Agents"
+            renderItem={(agent) => (
+              <div className="space-y-1 border-b p-3 text-sm">
+                <div className="flex items-center justify-between gap-2">
+                  <span className="font-medium">{agent.agent_id}</span>
+                  <div className="flex gap-1">
+                    <Button size="sm" variant="outline" onClick={() => setManaged(agent)}>
+                      Queues
+                    </Button>
+                    {deleteButton(agent)}
+                  </div>
+                </div>
+                <p>{agent.username}</p>
+                <p className="text-muted-foreground">{agent.sip_uri}</p>
+                <div className="flex gap-1">
+                  <AgentStatusMenu agent={agent} onChanged={bump} />
+                  {presence(agent)}
+                  {teams(agent)}
+                </div>
+              </div>
+            )}
+          />
+        </>
+      ) : (
+        <GenericTableView
+          title="Agents"
+          columns={columns}
+          fetchItems={fetchAgentsPage}
+          keyField="agent_id"
+          defaultSortKey="agent_id"
+          defaultSortOrder="asc"
+          refreshTrigger={refresh}
+          onSortChange={bump}
+          headerActionsPosition="right"
+          headerActions={
+            <Button size="sm" onClick={() => setSyncOpen(true)}>
+              <RefreshCw aria-hidden /> Sync from Teams
+            </Button>
+          }
+        />
+      )}
+      <QueueAssignmentsDialog agent={managed} onClose={() => setManaged(null)} />
+      <DeleteAgentDialog agent={deleting} onClose={() => setDeleting(null)} onDeleted={bump} />
+      <TeamsSyncDialog open={syncOpen} onClose={() => setSyncOpen(false)} onSynced={bump} />
+    </div>
+  );
+}

@@ -1,0 +1,193 @@
+import { useCallback, useEffect, useState } from "react";
+import { toast } from "sonner";
+import { Download, Pause, Play, Trash2, Upload } from "lucide-react";
+import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericTableView } from "@/components/data/GenericTableView";
+import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
+import { Button } from "@/components/ui/button";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
+import { apiUrl } from "@/lib/api/apiUrl";
+import { recordingApi } from "../recordingApi";
+import { voiceApi } from "../voiceApi";
+import type { AudioFileRecord } from "../voiceTypes";
+import { useRecordingPlayer } from "../player/useRecordingPlayer";
+import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
+import { failureMessage, localDateTime } from "../shared/formats";
+import { saveBlob } from "../shared/saveBlob";
+import { ScreenHeader } from "../shared/ScreenHeader";
+import { audioListPage, sipStreamUrl, sizeText } from "./audioList";
+import { SipStreamAddress } from "./SipStreamAddress";
+import { UploadAudioDialog } from "./UploadAudioDialog";
+
+const fileKey = (file: AudioFileRecord) => `audio-${file.id}`;
+
+export function AudioFilesPage() {
+  const narrow = useIsNarrow(900);
+  const [refresh, setRefresh] = useState(0);
+  const [listPage, setListPage] = useState(1);
+  const [sipBase, setSipBase] = useState("");
+  const [uploadOpen, setUploadOpen] = useState(false);
+  const [deleting, setDeleting] = useState<AudioFileRecord | null>(null);
+  const [selected, setSelected] = useState<AudioFileRecord["id"] | undefined>();
+  const player = useRecordingPlayer();
+  const { toggle } = player;
+
+  useEffect(() => {
+    voiceApi
+      .getSipAudioBaseUrl()
+      .then((base) => setSipBase(base ?? ""))
+      .catch(() => setSipBase(""));
+  }, []);
+
+  const fetchTable = useCallback(
+    async (query: TableQuery) =>
+      audioListPage(await voiceApi.getAudioFiles(), {
+        search: String(query.name ?? ""),
+        createdOn: query.created ? String(query.created) : undefined,
+        sortBy: query.sort_by,
+        sortOrder: query.sort_order,
+        page: query.page,
+        pageSize: query.page_size,
+      }),
+    [],
+  );
+  const fetchList = useCallback(
+    async ({ page, pageSize }: ListQuery) => audioListPage(await voiceApi.getAudioFiles(), { page, pageSize }),
+    [],
+  );
+
+  const playing = (file: AudioFileRecord) => player.state.key === fileKey(file) && (player.state.playing || player.state.loading);
+  const play = useCallback(
+    (file: AudioFileRecord) => void toggle(fileKey(file), (signal) => recordingApi.audioFileStream(file.id, signal)),
+    [toggle],
+  );
+  const download = async (file: AudioFileRecord) => {
+    try {
+      saveBlob(await recordingApi.audioFileStream(file.id), file.original_filename || `${file.name ?? file.id}`);
+    } catch (error) {
+      toast.error(`Failed to download audio file: ${failureMessage(error)}`);
+    }
+  };
+  const remove = async () => {
+    if (!deleting) return;
+    try {
+      await voiceApi.deleteAudioFile(deleting.id);
+      toast.success("Audio file deleted successfully");
+      setRefresh((count) => count + 1);
+    } catch (error) {
+      toast.error(`Failed to delete audio file: ${failureMessage(error)}`);
+    } finally {
+      setDeleting(null);
+    }
+  };
+
+  const actions = (file: AudioFileRecord) => (
+    <div className="flex gap-1" onClick={(event) => event.stopPropagation()}>
+      <Button
+        size="icon"
+        variant="ghost"
+        aria-label={playing(file) ? "Pause" : "Play"}
+        title={playing(file) ? "Pause" : "Play"}
+        onClick={() => play(file)}
+      >
+        {playing(file) ? <Pause aria-hidden /> : <Play aria-hidden />}
+      </Button>
+      <Button size="icon" variant="ghost" aria-label="Download" title="Download" onClick={() => void download(file)}>
+        <Download aria-hidden />
+      </Button>
+      <Button
+        size="icon"
+        variant="ghost"
+        aria-label="Delete"
+        title="Delete"
+        onClick={() => {
+          setSelected(file.id);
+          setDeleting(file);
+        }}
+      >
+        <Trash2 aria-hidden />
+      </Button>
+    </div>
+  );
+  const stream = (file: AudioFileRecord) => <SipStreamAddress address={sipStreamUrl(sipBase, apiUrl, file)} />;
+
+  const columns: TableColumn<AudioFileRecord>[] = [
+    { key: "name", header: "Name", width: "14%", sortable: true, filterable: true },
+    { key: "original_filename", header: "Original Filename", width: "16%", sortable: true },
+    { key: "file_size", header: "Size", width: "7%", sortable: true, render: (file) => sizeText(file.file_size) },
+    { key: "content_type", header: "Type", width: "8%", sortable: true },
+    {
+      key: "created",
+      header: "Created",
+      width: "14%",
+      sortable: true,
+      filterable: true,
+      filterType: "date",
+      render: (file) => localDateTime(file.created),
+    },
+    { key: "sip", header: "SIP Stream URL", width: "28%", render: stream },
+    { key: "actions", header: "Actions", width: "13%", render: actions },
+  ];
+
+  return (
+    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
+      {narrow ? (
+        <>
+          <ScreenHeader
+            title="Audio Files"
+            action={
+              <Button size="sm" onClick={() => setUploadOpen(true)}>
+                <Upload aria-hidden /> Upload
+              </Button>
+            }
+          />
+          <GenericListView
+            key={refresh}
+            fetchItems={fetchList}
+            keyField="id"
+            currentPage={listPage}
+            onPageChange={setListPage}
+            selectedItemId={selected}
+            title="Audio Files"
+            renderItem={(file) => (
+              <div className="space-y-1 border-b p-3 text-sm">
+                <div className="flex items-center justify-between gap-2">
+                  <span className="font-medium">{file.name}</span>
+                  {actions(file)}
+                </div>
+                <p>{file.original_filename}</p>
+                <p className="text-muted-foreground">
+                  {sizeText(file.file_size)} • {file.content_type}
+                </p>
+                {stream(file)}
+                <p className="text-muted-foreground">Created: {localDateTime(file.created)}</p>
+              </div>
+            )}
+          />
+        </>
+      ) : (
+        <GenericTableView
+          title="Audio Files"
+          columns={columns}
+          fetchItems={fetchTable}
+          keyField="id"
+          defaultSortKey="created"
+          defaultSortOrder="desc"
+          refreshTrigger={refresh}
+          selectedItemId={selected}
+          onItemSelect={play}
+          headerActionsPosition="right"
+          headerActions={
+            <Button size="sm" onClick={() => setUploadOpen(true)}>
+              <Upload aria-hidden /> Upload Audio File
+            </Button>
+          }
+        />
+      )}
+      <UploadAudioDialog open={uploadOpen} onClose={() => setUploadOpen(false)} onUploaded={() => setRefresh((count) => count + 1)} />
+      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
+        {`This will permanently delete the audio file "${deleting?.name ?? ""}". This action cannot be undone.\nOriginal filename: ${deleting?.original_filename ?? ""}`}
+      </ConfirmDeleteDialog>
+    </div>
+  );
+}

@@ -1,0 +1,186 @@
+import { useState } from "react";
+import { Download } from "lucide-react";
+import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericTableView } from "@/components/data/GenericTableView";
+import type { Filters, TableColumn, TableQuery } from "@/components/data/tableTypes";
+import { Button } from "@/components/ui/button";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
+import type { SortOrder } from "@/lib/api/conventions";
+import { usePermissions } from "@/lib/session/usePermissions";
+import { voiceApi } from "../voiceApi";
+import type { CallDetailRecord } from "../voiceTypes";
+import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
+import { useRecordingPlayer } from "../player/useRecordingPlayer";
+import { localDateTime } from "../shared/formats";
+import { firstFilled, queryText } from "../shared/queryText";
+import { ScreenHeader } from "../shared/ScreenHeader";
+import { ToneBadge } from "../shared/ToneBadge";
+import { dispositionTone, recordDuration } from "./callFormats";
+import { CallListEntry } from "./CallListEntry";
+import { CallRecordSheet } from "./CallRecordSheet";
+import { DISPOSITION_OPTIONS } from "./dispositionOptions";
+import { RecordingsCell } from "./RecordingsCell";
+import { useCallExport } from "./useCallExport";
+
+const filterParams = (filters: Filters | TableQuery) => ({
+  search: firstFilled(filters.caller_display_name, filters.agent_name),
+  queue_name: filters.queue_name as string | undefined,
+  disposition: filters.disposition as string | undefined,
+  start_date: filters.start_time_from as string | undefined,
+  end_date: filters.start_time_to as string | undefined,
+});
+
+const fetchRecords = (query: TableQuery) =>
+  voiceApi.getCallDetailRecords(
+    queryText({
+      page: query.page,
+      page_size: query.page_size,
+      sort_by: query.sort_by ?? "start_time",
+      sort_order: query.sort_order ?? "desc",
+      ...filterParams(query),
+    }),
+  );
+
+const fetchRecordList = ({ page, pageSize }: ListQuery) =>
+  voiceApi.getCallDetailRecords(queryText({ page, page_size: pageSize, sort_by: "start_time", sort_order: "desc" }));
+
+const disposition = (value: string | null | undefined) => <ToneBadge variant={dispositionTone(value)}>{value || "Unknown"}</ToneBadge>;
+
+export function CallDetailRecordsPage() {
+  const narrow = useIsNarrow(900);
+  const canPlay = usePermissions().hasPermission("voice_play_call_recordings");
+  const player = useRecordingPlayer();
+  const [listPage, setListPage] = useState(1);
+  const [open, setOpen] = useState<CallDetailRecord | null>(null);
+  const [sort, setSort] = useState<{ by: string; order: SortOrder }>({ by: "start_time", order: "desc" });
+  const [reported, setReported] = useState<{ narrow: boolean; filters: Filters }>({ narrow, filters: {} });
+  const filters = reported.narrow === narrow ? reported.filters : {};
+  const exporting = useCallExport(voiceApi.exportCallDetailRecords);
+
+  const exportCsv = () => {
+    const params = filterParams(filters);
+    void exporting.run(
+      { sort_by: sort.by, sort_order: sort.order, ...params },
+      { search: params.search, queue: params.queue_name, disposition: params.disposition, from: params.start_date, to: params.end_date },
+    );
+  };
+
+  const recordings = (record: CallDetailRecord) => (
+    <RecordingsCell
+      player={player}
+      canPlay={canPlay}
+      callKey={record.call_recording_path || record.recording_url ? record.call_uuid : undefined}
+      callbackId={record.callback_recording_path ? record.callback_id : undefined}
+    />
+  );
+
+  const columns: TableColumn<CallDetailRecord>[] = [
+    {
+      key: "start_time",
+      header: "Start Time",
+      width: "18%",
+      sortable: true,
+      filterable: true,
+      filterType: "dateRange",
+      render: (r) => localDateTime(r.start_time),
+    },
+    {
+      key: "caller_display_name",
+      header: "Caller",
+      width: "15%",
+      sortable: true,
+      filterable: true,
+      render: (r) => (
+        <div className="leading-tight">
+          <div className="truncate font-medium">{r.caller_display_name || "Unknown"}</div>
+          <div className="truncate text-xs text-muted-foreground">{r.caller_number}</div>
+        </div>
+      ),
+    },
+    { key: "agent_name", header: "Agent", width: "13%", sortable: true, filterable: true, render: (r) => r.cc_agent || "N/A" },
+    {
+      key: "queue_name",
+      header: "Queue",
+      width: "12%",
+      sortable: true,
+      filterable: true,
+      filterType: "select",
+      filterOptions: [],
+      render: (r) => <ToneBadge>{r.queue_name || "N/A"}</ToneBadge>,
+    },
+    {
+      key: "is_callback",
+      header: "Type",
+      width: "10%",
+      render: (r) => (r.is_callback ? <ToneBadge variant="purple">Callback</ToneBadge> : null),
+    },
+    { key: "recordings", header: "Recordings", width: "12%", render: recordings },
+    {
+      key: "disposition",
+      header: "Disposition",
+      width: "12%",
+      sortable: true,
+      filterable: true,
+      filterType: "select",
+      filterOptions: DISPOSITION_OPTIONS,
+      render: (r) => disposition(r.disposition),
+    },
+    { key: "duration_seconds", header: "Duration", width: "9%", sortable: true, render: (r) => recordDuration(r.duration_seconds) },
+    { key: "wait_seconds", header: "Wait Time", width: "9%", sortable: true, render: (r) => recordDuration(r.wait_seconds) },
+  ];
+
+  const exportButton = (label: string) => (
+    <Button size="sm" onClick={exportCsv} disabled={exporting.running}>
+      <Download aria-hidden /> {label}
+    </Button>
+  );
+
+  return (
+    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
+      {narrow ? (
+        <>
+          <ScreenHeader title="Call History" action={exportButton("Export")} />
+          <GenericListView
+            fetchItems={fetchRecordList}
+            keyField="id"
+            currentPage={listPage}
+            onPageChange={setListPage}
+            selectedItemId={open?.id}
+            onItemSelect={setOpen}
+            title="Calls"
+            renderItem={(r) => (
+              <CallListEntry
+                caller={r.caller_display_name}
+                number={r.caller_number}
+                callback={r.is_callback === true}
+                disposition={disposition(r.disposition)}
+                agent={r.cc_agent}
+                queue={r.queue_name}
+                start={r.start_time}
+                duration={recordDuration(r.duration_seconds)}
+                wait={recordDuration(r.wait_seconds)}
+              />
+            )}
+          />
+        </>
+      ) : (
+        <GenericTableView
+          title="Call History"
+          columns={columns}
+          fetchItems={fetchRecords}
+          keyField="id"
+          defaultSortKey="start_time"
+          defaultSortOrder="desc"
+          selectedItemId={open?.id}
+          onItemSelect={setOpen}
+          onFilterChange={(next) => setReported({ narrow: false, filters: next })}
+          onSortChange={(by, order) => setSort({ by, order })}
+          headerActionsPosition="right"
+          headerActions={exportButton("Export CSV")}
+        />
+      )}
+      <CallRecordSheet record={open} onClose={() => setOpen(null)} />
+      <RecordingPlayerPanel player={player} />
+    </div>
+  );
+}

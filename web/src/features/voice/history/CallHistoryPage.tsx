@@ -1,0 +1,210 @@
+import { useCallback, useState } from "react";
+import { Download, RefreshCw } from "lucide-react";
+import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericTableView } from "@/components/data/GenericTableView";
+import type { Filters, TableColumn, TableQuery } from "@/components/data/tableTypes";
+import { Button } from "@/components/ui/button";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
+import type { SortOrder } from "@/lib/api/conventions";
+import { usePermissions } from "@/lib/session/usePermissions";
+import { voiceApi } from "../voiceApi";
+import type { CallDetailGroup } from "../voiceTypes";
+import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
+import { useRecordingPlayer } from "../player/useRecordingPlayer";
+import { capitalised, localDateTime } from "../shared/formats";
+import { queryText } from "../shared/queryText";
+import { ScreenHeader } from "../shared/ScreenHeader";
+import { ToneBadge } from "../shared/ToneBadge";
+import { dispositionTone, groupedDuration } from "./callFormats";
+import { CallGroupSheet } from "./CallGroupSheet";
+import { CallListEntry } from "./CallListEntry";
+import { DISPOSITION_OPTIONS } from "./dispositionOptions";
+import { RecordingsCell } from "./RecordingsCell";
+import { useCallExport } from "./useCallExport";
+
+/** The table's filters as the back end's query keys. */
+const filterParams = (filters: Filters | TableQuery) => ({
+  caller: filters.caller as string | undefined,
+  agent_id: filters.agent_id as string | undefined,
+  queue_name: filters.queue_name as string | undefined,
+  disposition: filters.disposition as string | undefined,
+  start_date: filters.start_time_from as string | undefined,
+  end_date: filters.start_time_to as string | undefined,
+});
+
+const fetchGroups = (query: TableQuery) =>
+  voiceApi.getCallDetailRecordsV2(
+    queryText({
+      page: query.page,
+      page_size: query.page_size,
+      sort_by: query.sort_by ?? "start_time",
+      sort_order: query.sort_order ?? "desc",
+      ...filterParams(query),
+    }),
+  );
+
+const fetchGroupList = ({ page, pageSize }: ListQuery) =>
+  voiceApi.getCallDetailRecordsV2(queryText({ page, page_size: pageSize, sort_by: "start_time", sort_order: "desc" }));
+
+const disposition = (value: string | null | undefined) => (
+  <ToneBadge variant={dispositionTone(value)}>{value ? capitalised(value) : "Unknown"}</ToneBadge>
+);
+
+export function CallHistoryPage() {
+  const narrow = useIsNarrow(900);
+  const canPlay = usePermissions().hasPermission("voice_play_call_recordings");
+  const player = useRecordingPlayer();
+  const [refresh, setRefresh] = useState(0);
+  const [listPage, setListPage] = useState(1);
+  const [open, setOpen] = useState<CallDetailGroup | null>(null);
+  const [sort, setSort] = useState<{ by: string; order: SortOrder }>({ by: "start_time", order: "desc" });
+  // Filters belong to the layout that reported them; switching layouts drops them.
+  const [reported, setReported] = useState<{ narrow: boolean; filters: Filters }>({ narrow, filters: {} });
+  const filters = reported.narrow === narrow ? reported.filters : {};
+  const exporting = useCallExport(voiceApi.exportCallDetailRecordsV2, "Unknown error");
+  const bump = useCallback(() => setRefresh((count) => count + 1), []);
+
+  const exportCsv = () => {
+    const params = filterParams(filters);
+    void exporting.run(
+      { sort_by: sort.by, sort_order: sort.order, ...params },
+      { queue: params.queue_name, disposition: params.disposition, agent: params.agent_id, from: params.start_date, to: params.end_date },
+    );
+  };
+
+  const recordings = (group: CallDetailGroup) => (
+    <RecordingsCell
+      player={player}
+      canPlay={canPlay}
+      callKey={group.call_recordings?.[0]}
+      callbackId={group.callback_recordings?.length ? group.callback_ids?.[0] : undefined}
+    />
+  );
+
+  const columns: TableColumn<CallDetailGroup>[] = [
+    {
+      key: "start_time",
+      header: "Start Time",
+      width: "16%",
+      sortable: true,
+      filterable: true,
+      filterType: "dateRange",
+      render: (g) => localDateTime(g.group_start_time),
+    },
+    {
+      key: "caller",
+      header: "Caller",
+      width: "15%",
+      sortable: true,
+      filterable: true,
+      render: (g) => (
+        <div className="leading-tight">
+          <div className="truncate font-medium">{g.caller_name || "Unknown"}</div>
+          <div className="truncate text-xs text-muted-foreground">{g.caller_number}</div>
+        </div>
+      ),
+    },
+    { key: "agent_id", header: "Agent", width: "13%", sortable: true, filterable: true, render: (g) => g.last_agent || "N/A" },
+    {
+      key: "queue_name",
+      header: "Queue",
+      width: "10%",
+      sortable: true,
+      filterable: true,
+      filterType: "select",
+      filterOptions: [],
+      render: (g) => <ToneBadge>{g.last_queue_name || "N/A"}</ToneBadge>,
+    },
+    {
+      key: "is_callback",
+      header: "Type",
+      width: "8%",
+      render: (g) => (g.is_callback ? <ToneBadge variant="purple">Callback</ToneBadge> : null),
+    },
+    { key: "recordings", header: "Recordings", width: "10%", render: recordings },
+    {
+      key: "disposition",
+      header: "Disposition",
+      width: "10%",
+      sortable: true,
+      filterable: true,
+      filterType: "select",
+      filterOptions: DISPOSITION_OPTIONS,
+      render: (g) => disposition(g.disposition),
+    },
+    { key: "duration", header: "Duration", width: "8%", sortable: true, render: (g) => groupedDuration(g.total_duration_seconds) },
+    { key: "wait_seconds", header: "Wait Time", width: "8%", sortable: true, render: (g) => groupedDuration(g.wait_seconds) },
+    {
+      key: "answered_time",
+      header: "Answered Time",
+      width: "16%",
+      sortable: true,
+      render: (g) => (g.answered_time ? localDateTime(g.answered_time) : "—"),
+    },
+  ];
+
+  const actions = (compact: boolean) => (
+    <div className="flex gap-2">
+      <Button size="sm" variant="outline" onClick={bump}>
+        <RefreshCw aria-hidden /> Refresh
+      </Button>
+      <Button size="sm" onClick={exportCsv} disabled={exporting.running}>
+        <Download aria-hidden /> {compact ? "Export" : "Export CSV"}
+      </Button>
+    </div>
+  );
+
+  return (
+    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
+      {narrow ? (
+        <>
+          <ScreenHeader title="Call History" action={actions(true)} />
+          <GenericListView
+            key={refresh}
+            fetchItems={fetchGroupList}
+            keyField="call_group_id"
+            currentPage={listPage}
+            onPageChange={setListPage}
+            selectedItemId={open?.call_group_id}
+            onItemSelect={setOpen}
+            title="Calls"
+            renderItem={(g) => (
+              <CallListEntry
+                caller={g.caller_name}
+                number={g.caller_number}
+                callback={Boolean(g.is_callback)}
+                disposition={disposition(g.disposition)}
+                agent={g.last_agent}
+                queue={g.last_queue_name}
+                start={g.group_start_time}
+                duration={groupedDuration(g.total_duration_seconds)}
+                wait={groupedDuration(g.wait_seconds)}
+              />
+            )}
+          />
+        </>
+      ) : (
+        <GenericTableView
+          title="Call History"
+          columns={columns}
+          fetchItems={fetchGroups}
+          keyField="call_group_id"
+          defaultSortKey="start_time"
+          defaultSortOrder="desc"
+          refreshTrigger={refresh}
+          selectedItemId={open?.call_group_id}
+          onItemSelect={setOpen}
+          onFilterChange={(next) => setReported({ narrow: false, filters: next })}
+          onSortChange={(by, order) => {
+            setSort({ by, order });
+            bump();
+          }}
+          headerActionsPosition="right"
+          headerActions={actions(false)}
+        />
+      )}
+      <CallGroupSheet group={open} canPlay={canPlay} player={player} onClose={() => setOpen(null)} />
+      <RecordingPlayerPanel player={player} />
+    </div>
+  );
+}

@@ -1,0 +1,6 @@
+export const DISPOSITION_OPTIONS = [
+  { value: "answered", label: "Answered" },
+  { value: "abandoned", label: "Abandoned" },
+  { value: "timeout", label: "Timeout" },
+  { value: "error", label: "Error" },
+];

@@ -1,0 +1,8 @@
+export { voiceApi } from "./voiceApi";
+export type { VoiceApi } from "./voiceApi";
+export type * from "./voiceTypes";
+export { recordingApi } from "./recordingApi";
+export { useRecordingPlayer } from "./player/useRecordingPlayer";
+export type { RecordingPlayer } from "./player/useRecordingPlayer";
+export { saveBlob } from "./shared/saveBlob";
+export { hasHolidayConditions } from "./workflows/workflowRules";

@@ -1,0 +1,187 @@
+import { useCallback, useState } from "react";
+import { toast } from "sonner";
+import { Pencil, Plus, Trash2, Users } from "lucide-react";
+import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericTableView } from "@/components/data/GenericTableView";
+import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
+import { Button } from "@/components/ui/button";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
+import { voiceApi } from "../voiceApi";
+import type { VoiceQueueRecord } from "../voiceTypes";
+import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
+import { failureMessage } from "../shared/formats";
+import { ScreenHeader } from "../shared/ScreenHeader";
+import { ToneBadge } from "../shared/ToneBadge";
+import { firstFilled, queryText } from "../shared/queryText";
+import { ManageQueueAgentsDialog } from "./ManageQueueAgentsDialog";
+import { QueueFormDialog, type QueueFormTarget } from "./QueueFormDialog";
+import { newQueueForm, queueFormFromRecord, STRATEGY_LABELS, strategyLabel } from "./queueForm";
+
+const fetchQueuesPage = (query: TableQuery) =>
+  voiceApi.getQueuesV2(
+    queryText({
+      page: query.page,
+      page_size: query.page_size,
+      sort_by: query.sort_by ?? "name",
+      sort_order: query.sort_order ?? "asc",
+      search: firstFilled(query.name, query.display_name),
+      routing_strategy: query.strategy,
+    }),
+  );
+
+const fetchQueuesList = ({ page, pageSize }: ListQuery) =>
+  voiceApi.getQueuesV2(queryText({ page, page_size: pageSize, sort_by: "name", sort_order: "asc" }));
+
+export function VoiceQueuesPage() {
+  const narrow = useIsNarrow(900);
+  const [refresh, setRefresh] = useState(0);
+  const [listPage, setListPage] = useState(1);
+  const [selected, setSelected] = useState<string | undefined>();
+  const [form, setForm] = useState<QueueFormTarget | null>(null);
+  const [managed, setManaged] = useState<VoiceQueueRecord | null>(null);
+  const [deleting, setDeleting] = useState<VoiceQueueRecord | null>(null);
+  const bump = useCallback(() => setRefresh((count) => count + 1), []);
+
+  const openNew = () => setForm({ mode: "create", values: newQueueForm() });
+  const openEdit = async (queue: VoiceQueueRecord) => {
+    setSelected(queue.name);
+    try {
+      const stored = await voiceApi.getQueueV2(queue.name);
+      setForm({ mode: "update", name: queue.name, values: queueFormFromRecord(stored) });
+    } catch (error) {
+      toast.error(`Failed to load queue details: ${failureMessage(error)}`);
+    }
+  };
+  const manage = (queue: VoiceQueueRecord) => {
+    setSelected(queue.name);
+    setManaged(queue);
+  };
+  const markForDeletion = (queue: VoiceQueueRecord) => {
+    setSelected(queue.name);
+    setDeleting(queue);
+  };
+  const remove = async () => {
+    if (!deleting) return;
+    try {
+      await voiceApi.deleteQueueV2(deleting.name);
+      toast.success("Queue deleted successfully");
+      bump();
+    } catch (error) {
+      toast.error(`Failed to delete queue: ${failureMessage(error)}`);
+    } finally {
+      setDeleting(null);
+    }
+  };
+
+  const actions = (queue: VoiceQueueRecord) => (
+    <div className="flex gap-1" onClick={(event) => event.stopPropagation()}>
+      <Button size="icon" variant="ghost" title="Manage Agents" aria-label="Manage Agents" onClick={() => manage(queue)}>
+        <Users aria-hidden />
+      </Button>
+      <Button size="icon" variant="ghost" title="Edit Queue" aria-label="Edit Queue" onClick={() => void openEdit(queue)}>
+        <Pencil aria-hidden />
+      </Button>
+      <Button
+        size="icon"
+        variant="ghost"
+        title={`Delete ${queue.display_name} queue`}
+        aria-label={`Delete ${queue.display_name} queue`}
+        onClick={() => markForDeletion(queue)}
+      >
+        <Trash2 aria-hidden />
+      </Button>
+    </div>
+  );
+
+  const columns: TableColumn<VoiceQueueRecord>[] = [
+    { key: "name", header: "Name", width: "16%", sortable: true, filterable: true },
+    { key: "display_name", header: "Display Name", width: "18%", sortable: true, filterable: true },
+    {
+      key: "strategy",
+      header: "Strategy",
+      width: "12%",
+      sortable: true,
+      filterable: true,
+      filterType: "select",
+      filterOptions: Object.entries(STRATEGY_LABELS).map(([value, label]) => ({ value, label })),
+      render: (queue) => <ToneBadge>{strategyLabel(queue.strategy)}</ToneBadge>,
+    },
+    { key: "max_wait_time", header: "Max Wait", width: "8%", sortable: true, render: (queue) => `${queue.max_wait_time ?? "N/A"}s` },
+    { key: "max_size", header: "Max Size", width: "7%", sortable: true },
+    {
+      key: "priority",
+      header: "Priority",
+      width: "7%",
+      sortable: true,
+      render: (queue) => <ToneBadge variant="muted">{queue.priority}</ToneBadge>,
+    },
+    { key: "is_formal", header: "Formal", width: "7%", sortable: true, render: (queue) => (queue.is_formal ? "Yes" : "No") },
+    { key: "actions", header: "Actions", width: "15%", render: actions },
+  ];
+
+  return (
+    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
+      {narrow ? (
+        <>
+          <ScreenHeader
+            title="Queues"
+            action={
+              <Button size="sm" onClick={openNew}>
+                <Plus aria-hidden /> New
+              </Button>
+            }
+          />
+          <GenericListView
+            key={refresh}
+            fetchItems={fetchQueuesList}
+            keyField="name"
+            currentPage={listPage}
+            onPageChange={setListPage}
+            selectedItemId={selected}
+            title="Queues"
+            renderItem={(queue) => (
+              <div className="space-y-1 border-b p-3 text-sm">
+                <div className="flex items-center justify-between gap-2">
+                  <span className="font-medium">{queue.name}</span>
+                  {actions(queue)}
+                </div>
+                <p>{queue.display_name}</p>
+                <div className="flex flex-wrap gap-1">
+                  <ToneBadge>{strategyLabel(queue.strategy)}</ToneBadge>
+                  <ToneBadge variant="muted">Priority: {queue.priority}</ToneBadge>
+                  <ToneBadge>{queue.is_formal ? "Formal" : "Informal"}</ToneBadge>
+                </div>
+                <p className="text-muted-foreground">
+                  Max Wait: {queue.max_wait_time ?? "N/A"}s • Max Size: {queue.max_size}
+                </p>
+              </div>
+            )}
+          />
+        </>
+      ) : (
+        <GenericTableView
+          title="Queues"
+          columns={columns}
+          fetchItems={fetchQueuesPage}
+          keyField="name"
+          defaultSortKey="name"
+          defaultSortOrder="asc"
+          refreshTrigger={refresh}
+          selectedItemId={selected}
+          onItemSelect={(queue) => void openEdit(queue)}
+          headerActionsPosition="right"
+          headerActions={
+            <Button size="sm" onClick={openNew}>
+              <Plus aria-hidden /> New Queue
+            </Button>
+          }
+        />
+      )}
+      <QueueFormDialog target={form} onClose={() => setForm(null)} onSaved={bump} />
+      <ManageQueueAgentsDialog queue={managed} onClose={() => setManaged(null)} />
+      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
+        This will permanently delete the queue "{deleting?.name}". This action cannot be undone.
+      </ConfirmDeleteDialog>
+    </div>
+  );
+}
