@@ -19,7 +19,7 @@ export const supportBackend = {
   contacts: [] as Contact[],
   schedulingAvailable: true,
   schedulingReply: { success: true, scheduling_url: "https://schedule.example.test/book/1" } as Record<string, unknown>,
-  /** What POST /chats/new answers, in turn; the last one repeats. */
+  /** What POST /chats/new answers, in turn; the last one repeats. Empty: the chat area answers. */
   chatReplies: [] as Record<string, unknown>[],
   closedChats: [] as number[],
 };
@@ -31,7 +31,7 @@ function reset() {
     contacts: [],
     schedulingAvailable: true,
     schedulingReply: { success: true, scheduling_url: "https://schedule.example.test/book/1" },
-    chatReplies: [{ success: true, chat: { id: 77 } }],
+    chatReplies: [],
     closedChats: [],
   });
 }
@@ -70,13 +70,15 @@ export const supportArea: FakeArea = {
       return json(supportBackend.schedulingReply);
     }),
     http.post(at("/chats/new"), async ({ request }) => {
-      await noteBody("/chats/new", request);
+      if (supportBackend.chatReplies.length === 0) return undefined;
+      await noteBody("/chats/new", request.clone());
       const reply = supportBackend.chatReplies.length > 1 ? supportBackend.chatReplies.shift()! : supportBackend.chatReplies[0];
-      return json(reply ?? { success: true, chat: { id: 77 } });
+      return json(reply);
     }),
+    // Notes the closed chat; the chat area answers.
     http.patch(at("/chats/:id/close"), ({ params }) => {
       supportBackend.closedChats.push(Number(params.id));
-      return json({ success: true });
+      return undefined;
     }),
   ],
 };
