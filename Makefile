@@ -31,7 +31,7 @@ test-windows: native
 test: test-native test-web test-windows
 
 bench: native
-	bench/run-all.sh $(BUILD_DIR)
+	JOBS=$(JOBS) bench/run-all.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) build-windows web/dist web/node_modules

@@ -11,6 +11,7 @@
 #include "host/local_origin.h"
 #include "host/permissions.h"
 #include "script_reply.h"
+#include "startup_marks.h"
 #include "system_open.h"
 
 namespace host::gtk {
@@ -63,6 +64,7 @@ WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
   g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete_event), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state_event), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+  startup_mark_when_mapped(GTK_WIDGET(window_), "window shown");
   apply_config(config);
   webkit_web_view_load_uri(web_view_, app_url(config.url).c_str());
 }
