@@ -65,8 +65,10 @@ WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state_event), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
   startup_mark_when_mapped(GTK_WIDGET(window_), "window shown");
-  apply_config(config);
+  // The page starts loading before the window is realised and shown, which takes the UI
+  // thread a while; the web process needs no window to fetch and run the page.
   webkit_web_view_load_uri(web_view_, app_url(config.url).c_str());
+  apply_config(config);
 }
 
 WebWindow::~WebWindow() {
