@@ -21,8 +21,8 @@ text = open(page).read()
 open(page, "w").write(text.replace("<head>", "<head>\n" + probe, 1))
 PY
 
-"$here/../release-build.sh" "$build/native" \
-  "-DQUORVELANT_WEB_DIST=$probe_dist -DQUORVELANT_STARTUP_MARKS=ON -DBUILD_TESTING=OFF" quorvelant
+"$here/../release-build.sh" "$build/native" quorvelant -- \
+  -DQUORVELANT_WEB_DIST="$probe_dist" -DQUORVELANT_STARTUP_MARKS=ON -DBUILD_TESTING=OFF
 
 bench=(python3 "$here/bench_startup.py" --quorvelant "$build/native/shell/quorvelant"
        --dist "$probe_dist" --runs "$runs")

@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="$(realpath -m "${1:-$root/build}")/bench-updater-service"
-"$here/../release-build.sh" "$build" "" updater_service_bench quorvelant-updater-service-test
+"$here/../release-build.sh" "$build" updater_service_bench quorvelant-updater-service-test
 bench="$build/updater-service/bench/updater_service_bench"
 service="$build/updater-service/tests/quorvelant-updater-service-test"
 fixtures="$root/updater-service/tests/fixtures"
