@@ -30,7 +30,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   const std::string_view path = std::string_view(uri).substr(kLocalOrigin.size());
-  startup_mark(std::string("request ").append(path));
+  startup_mark("request ", path);
   auto response = serve_asset(table, path.empty() ? std::string_view("/") : path);
   if (!response) {
     finish_with_error(request, 2, "the embedded web app has no entry page");

@@ -7,10 +7,10 @@
 
 namespace host::gtk {
 
-void startup_mark(std::string_view step) {
+void startup_mark(std::string_view step, std::string_view detail) {
   using namespace std::chrono;
   const auto ms = duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
-  const std::string text(step);
+  const std::string text = std::string(step).append(detail);
   std::fprintf(stderr, "startup-mark %.3f %s\n", ms, text.c_str());
 }
 
