@@ -35,7 +35,7 @@ test-windows: native
 test: check-format test-native test-web test-windows
 
 bench: native
-	bench/run-all.sh $(BUILD_DIR)
+	JOBS=$(JOBS) bench/run-all.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) build-windows web/dist web/node_modules

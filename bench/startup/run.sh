@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Start-up benchmark, on demand: bench/startup/run.sh [build-dir] [web-dist] [runs]
-# Embeds the web files plus a first-paint probe into a separate quorvelant build, then
-# compares it with Chromium --app on the same files from loopback. Without a display it
-# runs under Xvfb; a session bus is started for the single-instance registration.
+# Embeds the web files plus a first-paint probe into a separate Release build of quorvelant
+# that writes its start-up marks, then compares it with Chromium --app on the same files
+# from loopback. Without a display it runs under Xvfb; a session bus is started for the
+# single-instance registration.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="$(realpath -m "${1:-$root/build}")/bench-startup"
 dist="$(realpath "${2:-$root/web/dist}")"
-runs="${3:-5}"
+runs="${3:-11}"
 
 probe_dist="$build/dist"
 rm -rf "$probe_dist" && mkdir -p "$build" && cp -r "$dist" "$probe_dist"
@@ -20,9 +21,8 @@ text = open(page).read()
 open(page, "w").write(text.replace("<head>", "<head>\n" + probe, 1))
 PY
 
-cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUORVELANT_WEB_DIST="$probe_dist" -DBUILD_TESTING=OFF > "$build/configure.log"
-cmake --build "$build/native" --target quorvelant > "$build/build.log"
+"$here/../release-build.sh" "$build/native" quorvelant -- \
+  -DQUORVELANT_WEB_DIST="$probe_dist" -DQUORVELANT_STARTUP_MARKS=ON -DBUILD_TESTING=OFF
 
 bench=(python3 "$here/bench_startup.py" --quorvelant "$build/native/shell/quorvelant"
        --dist "$probe_dist" --runs "$runs")

@@ -6,8 +6,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
-cmake --build "$build" --target updater_service_bench quorvelant-updater-service-test >/dev/null
+build="$(realpath -m "${1:-$root/build}")/bench-updater-service"
+"$here/../release-build.sh" "$build" updater_service_bench quorvelant-updater-service-test
 bench="$build/updater-service/bench/updater_service_bench"
 service="$build/updater-service/tests/quorvelant-updater-service-test"
 fixtures="$root/updater-service/tests/fixtures"

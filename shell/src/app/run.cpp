@@ -9,6 +9,7 @@
 #include "large_stack_thread.h"
 #include "lib/app_hooks.h"
 #include "plugins/linux_plugins.h"
+#include "startup_marks.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,7 @@ host::AppBuilder make_app_builder() {
 
 void run_app(host::AppBuilder builder, const ContextBuilder& build_context,
              std::vector<std::string> args) {
+  host::gtk::startup_mark("main");
   std::optional<context::ApplicationContext> context;
   std::string failure;
   try {
@@ -64,6 +66,7 @@ void run_app(host::AppBuilder builder, const ContextBuilder& build_context,
     fatal(e.what());
   }
   if (!context) fatal("failed to create the generated application context: " + failure);
+  host::gtk::startup_mark("context built");
 
   // The host lives as long as the process; the GTK objects it owns are never torn down.
   auto* host = new host::gtk::GtkHost(std::move(*context), std::move(builder), std::move(args));

@@ -5,6 +5,7 @@
 #include "gobject_ptr.h"
 #include "host/asset_protocol.h"
 #include "host/local_origin.h"
+#include "startup_marks.h"
 
 namespace host::gtk {
 namespace {
@@ -29,6 +30,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   const std::string_view path = std::string_view(uri).substr(kLocalOrigin.size());
+  startup_mark("request ", path);
   auto response = serve_asset(table, path.empty() ? std::string_view("/") : path);
   if (!response) {
     finish_with_error(request, 2, "the embedded web app has no entry page");

@@ -14,6 +14,7 @@
 #include "host/deep_link.h"
 #include "host/names.h"
 #include "plugins/single_instance_plugin.h"
+#include "startup_marks.h"
 #include "tray.h"
 #include "ui_thread.h"
 #include "web_window.h"
@@ -29,15 +30,17 @@ std::vector<std::string> command_line_args(GApplicationCommandLine* command_line
   return args;
 }
 
-// Without a GPU render node (virtual machines, Xvfb) WebKit's DMA-BUF renderer has no
-// hardware to share buffers with and only slows the first paint; the user's own setting
-// of the variable wins.
-void prefer_shared_memory_rendering_without_gpu() {
+// Without a GPU render node (virtual machines, Xvfb) every GL call lands in Mesa's software
+// renderer: WebKit's DMA-BUF renderer has no hardware to share buffers with, and Skia's GL
+// rasteriser makes the web process set up a GL context on the CPU before its first paint.
+// Skia's own CPU rasteriser paints sooner. The user's own setting of either variable wins.
+void prefer_cpu_rendering_without_gpu() {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
     if (entry.path().filename().string().starts_with("renderD")) return;
   }
   setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+  setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", 0);
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ GtkHost::GtkHost(context::ApplicationContext ctx, AppBuilder builder, std::vecto
 GtkHost::~GtkHost() = default;
 
 int GtkHost::run() {
-  prefer_shared_memory_rendering_without_gpu();
+  prefer_cpu_rendering_without_gpu();
   GApplicationFlags flags = G_APPLICATION_HANDLES_COMMAND_LINE;
   if (plugin("single-instance") == nullptr) {
     flags = static_cast<GApplicationFlags>(flags | G_APPLICATION_NON_UNIQUE);
@@ -96,6 +99,7 @@ int GtkHost::on_command_line(GApplication*, GApplicationCommandLine* command_lin
 
 void GtkHost::start_first_instance() {
   started_ = true;
+  startup_mark("single instance registered");
   setup_web_context();
   for (const auto& config : ctx_.windows) {
     if (!config.create) continue;

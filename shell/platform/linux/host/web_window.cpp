@@ -12,6 +12,7 @@
 #include "host/local_origin.h"
 #include "host/permissions.h"
 #include "script_reply.h"
+#include "startup_marks.h"
 #include "system_open.h"
 
 namespace host::gtk {
@@ -74,8 +75,11 @@ WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
   g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete_event), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state_event), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
-  apply_config(config);
+  startup_mark_when_mapped(GTK_WIDGET(window_), "window shown");
+  // The page starts loading before the window is realised and shown, which takes the UI
+  // thread a while; the web process needs no window to fetch and run the page.
   webkit_web_view_load_uri(web_view_, app_url(config.url).c_str());
+  apply_config(config);
 }
 
 WebWindow::~WebWindow() {

@@ -473,21 +473,22 @@ std::string Url::serialize() const {
     out += "//";
     if (!username.empty() || !password.empty()) {
       out += username;
-      if (!password.empty()) out += ":" + password;
+      if (!password.empty()) out.append(":").append(password);
       out += "@";
     }
     out += *host;
-    if (port) out += ":" + std::to_string(*port);
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on ":" + std::string.
+    if (port) out.append(":").append(std::to_string(*port));
   } else if (!has_opaque_path && path.size() > 1 && path[0].empty()) {
     out += "/.";
   }
   if (has_opaque_path) {
     out += opaque_path;
   } else {
-    for (const auto& segment : path) out += "/" + segment;
+    for (const auto& segment : path) out.append("/").append(segment);
   }
-  if (query) out += "?" + *query;
-  if (fragment) out += "#" + *fragment;
+  if (query) out.append("?").append(*query);
+  if (fragment) out.append("#").append(*fragment);
   return out;
 }
 

@@ -146,13 +146,17 @@ ParseResult parse(std::string_view text) { return VersionReader(text).read(); }
 std::string to_string(const Version& version) {
     auto join = [](const std::vector<std::string>& ids) {
         std::string text;
-        for (const auto& id : ids) text += (text.empty() ? "" : ".") + id;
+        for (const auto& id : ids) {
+            if (!text.empty()) text += '.';
+            text += id;
+        }
         return text;
     };
     auto text = std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
                 std::to_string(version.patch);
-    if (!version.pre.empty()) text += "-" + join(version.pre);
-    if (!version.build.empty()) text += "+" + join(version.build);
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on "-" + std::string.
+    if (!version.pre.empty()) text.append("-").append(join(version.pre));
+    if (!version.build.empty()) text.append("+").append(join(version.build));
     return text;
 }
 
