@@ -25,8 +25,8 @@ TEST(EmbeddedAssets, EveryFixtureFileIsEmbeddedAndDecodesToItsBytes) {
   std::set<std::string> on_disk;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(FIXTURE_DIST)) {
     if (entry.is_regular_file()) {
-      on_disk.insert(std::string("/").append(
-          std::filesystem::relative(entry.path(), FIXTURE_DIST).generic_string()));
+      on_disk.insert(
+          std::string("/").append(std::filesystem::relative(entry.path(), FIXTURE_DIST).generic_string()));
     }
   }
   EXPECT_EQ(embedded, on_disk);
