@@ -50,3 +50,6 @@ export function surveyResponseSearch(raw: Raw): SurveyResponseSearch {
     respondent_role: oneOf(raw.respondent_role, ["client", "tech"] as const),
   });
 }
+
+/** A details page's tab, kept in the address. */
+export const detailTabSearch = (raw: Raw) => compact({ tab: nonEmptyText(raw.tab) });

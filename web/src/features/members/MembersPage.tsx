@@ -1,0 +1,138 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import { useNavigate } from "@tanstack/react-router";
+import { toast } from "sonner";
+import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericTableView } from "@/components/data/GenericTableView";
+import { presentColumns } from "@/components/data/presentColumns";
+import type { Filters, PageAnswer, TableQuery } from "@/components/data/tableTypes";
+import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
+import { Input } from "@/components/ui/input";
+import { Badge } from "@/components/ui/misc";
+import { usePermissions } from "@/lib/session/usePermissions";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
+import { useCustomRoles } from "@/features/roles";
+import { ImpersonateButton } from "./ImpersonateButton";
+import { memberApi } from "./memberApi";
+import { memberRoleCell } from "./memberRoles";
+import { buildPeopleQuery } from "./peopleQuery";
+import type { Member } from "./types";
+
+const DEFAULTS = { page: 1, page_size: 20, sort_by: "join_date", sort_order: "desc" };
+const EMPTY: PageAnswer<Member> = { items: [], total: 0, total_pages: 0 };
+const localDate = (value: string) => (value ? new Date(value).toLocaleDateString() : "");
+
+export function MembersPage() {
+  const navigate = useNavigate();
+  const { hasPermission } = usePermissions();
+  const canImpersonate = hasPermission("members_impersonate");
+  const { roles } = useCustomRoles("MEMBER", hasPermission("members_manage_roles_and_permissions"));
+  const { availableWidth } = useAvailableWidth();
+  const listView = availableWidth < 650;
+  const short = availableWidth < 768;
+  const [impersonated, setImpersonated] = useState(false);
+  const [search, setSearch] = useState("");
+  const settledSearch = useDebouncedValue(search, 300);
+  const [listPage, setListPage] = useState(1);
+  const lastFilters = useRef<Filters>({});
+
+  useEffect(() => setListPage(1), [settledSearch]);
+
+  const load = useCallback(
+    async (request: TableQuery | ListQuery, asList: boolean) => {
+      try {
+        const paging = "pageSize" in request ? { page: request.page, page_size: request.pageSize } : request;
+        return await memberApi.list(
+          buildPeopleQuery(paging, { listView: asList, search: settledSearch, lastFilters: lastFilters.current, defaults: DEFAULTS }),
+        );
+      } catch (error) {
+        console.error("Error fetching members:", error);
+        toast.error("Failed to load members");
+        return EMPTY;
+      }
+    },
+    [settledSearch],
+  );
+  const fetchTable = useCallback((query: TableQuery) => load(query, false), [load]);
+  const fetchList = useCallback((query: ListQuery) => load(query, true), [load]);
+
+  const open = (member: Member) => void navigate({ to: `/dashboard/admin/member/${member.uuid}` });
+  const impersonation = (member: Member) =>
+    canImpersonate && (
+      <ImpersonateButton
+        user={{ uuid: member.uuid, first_name: member.first_name, last_name: member.last_name, email: member.email }}
+        alreadyImpersonated={impersonated}
+        onImpersonated={() => setImpersonated(true)}
+      />
+    );
+
+  const columns = presentColumns<Member>([
+    { key: "name", header: "Name", sortable: true, filterable: true, filterPlaceholder: short ? "Name" : "Search name" },
+    { key: "email", header: "Email", filterable: true, filterPlaceholder: short ? "Email" : "Search email" },
+    {
+      key: "role",
+      header: "Role",
+      sortable: true,
+      width: "120px",
+      filterable: true,
+      filterType: "select",
+      filterOptions: [
+        { value: "MEMBER_ADMIN", label: "Admin" },
+        { value: "MEMBER", label: "Member" },
+        ...roles.map((role) => ({ value: `CUSTOM_${role.name}`, label: role.name })),
+      ],
+      render: (member) => memberRoleCell(member.role),
+    },
+    !short && {
+      key: "join_date",
+      header: "Join Date",
+      sortable: true,
+      filterable: true,
+      filterType: "dateRange",
+      render: (member) => localDate(member.join_date),
+    },
+    { key: "actions", header: "Actions", align: "right", width: "90px", render: impersonation },
+  ]);
+
+  if (listView) {
+    return (
+      <div className="flex h-full flex-col gap-2 p-2">
+        <Input placeholder="Search members..." value={search} onChange={(event) => setSearch(event.target.value)} />
+        <GenericListView
+          title="Members"
+          fetchItems={fetchList}
+          keyField="uuid"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          onItemSelect={open}
+          renderItem={(member) => (
+            <div className="flex items-center gap-2">
+              <div className="min-w-0 flex-1">
+                <div className="flex items-center gap-2 font-medium">
+                  {member.name}
+                  <Badge>{memberRoleCell(member.role)}</Badge>
+                </div>
+                <div className="truncate text-sm text-muted-foreground">{member.email}</div>
+              </div>
+              {impersonation(member)}
+            </div>
+          )}
+        />
+      </div>
+    );
+  }
+  return (
+    <div className="flex h-full flex-col p-4">
+      <GenericTableView
+        title="Members"
+        columns={columns}
+        fetchItems={fetchTable}
+        keyField="uuid"
+        defaultSortKey="join_date"
+        defaultSortOrder="desc"
+        onItemSelect={open}
+        onFilterChange={(filters) => (lastFilters.current = filters)}
+        className="min-h-0 flex-1"
+      />
+    </div>
+  );
+}
