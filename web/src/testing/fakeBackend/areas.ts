@@ -1,5 +1,6 @@
 import type { FakeArea } from "./area";
 import { auditArea } from "./audit";
+import { clientsArea } from "./clients";
 import { coreArea } from "./core";
 import { notificationsArea } from "./notifications";
 import { membersArea } from "./members";
@@ -10,4 +11,13 @@ import { signInArea } from "./signIn";
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
 // To add an area: write `<area>.ts` beside this file exporting a FakeArea (its state, its
 // reset and its handlers), then list it here. Areas never import each other's state.
-export const fakeAreas: FakeArea[] = [coreArea, signInArea, notificationsArea, remoteAccessArea, membersArea, rolesArea, auditArea];
+export const fakeAreas: FakeArea[] = [
+  coreArea,
+  signInArea,
+  notificationsArea,
+  remoteAccessArea,
+  membersArea,
+  rolesArea,
+  auditArea,
+  clientsArea,
+];
