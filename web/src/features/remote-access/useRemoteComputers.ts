@@ -3,7 +3,7 @@ import { toast } from "sonner";
 import { isInsideHost, opener } from "@/lib/host";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
-import { nextComputerSort, type ComputerSort } from "./computerSort";
+import { nextThreeStepSort, type ThreeStepSort } from "@/components/data/threeStepSort";
 import { createLatestQueryRunner } from "./latestQueryRunner";
 import { NO_MANAGE_PERMISSION_TEXT, REMOTE_MANAGE_PERMISSION } from "./permissions";
 import { remoteAccessApi } from "./remoteAccessApi";
@@ -32,7 +32,7 @@ export function useRemoteComputers(signedInUsername: string | undefined) {
   const search = useDebouncedValue(searchQuery, SEARCH_DEBOUNCE_MS);
   const [page, setPage] = useState(1);
   const [pageSize, setPageSize] = useState(10);
-  const [sort, setSort] = useState<ComputerSort>({ sortBy: null, sortOrder: "asc" });
+  const [sort, setSort] = useState<ThreeStepSort>({ sortBy: null, sortOrder: "asc" });
   const [reloads, setReloads] = useState(0);
   const [computers, setComputers] = useState<Computer[]>([]);
   const [loading, setLoading] = useState(true);
@@ -172,7 +172,7 @@ export function useRemoteComputers(signedInUsername: string | undefined) {
     sortBy: sort.sortBy,
     sortOrder: sort.sortOrder,
     changeSort: (column: string) => {
-      setSort((current) => nextComputerSort(current, column));
+      setSort((current) => nextThreeStepSort(current, column));
     },
   };
 }

@@ -1,7 +1,9 @@
 import type { FakeArea } from "./area";
 import { auditArea } from "./audit";
 import { clientsArea } from "./clients";
+import { companiesArea } from "./companies";
 import { coreArea } from "./core";
+import { guestsArea } from "./guests";
 import { notificationsArea } from "./notifications";
 import { membersArea } from "./members";
 import { remoteAccessArea } from "./remoteAccess";
@@ -20,4 +22,6 @@ export const fakeAreas: FakeArea[] = [
   rolesArea,
   auditArea,
   clientsArea,
+  guestsArea,
+  companiesArea,
 ];
