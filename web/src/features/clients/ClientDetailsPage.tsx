@@ -1,16 +1,16 @@
 import { useCallback, useEffect, useState, type ReactNode } from "react";
 import { useNavigate } from "@tanstack/react-router";
-import { ArrowLeft, Pencil } from "lucide-react";
-import { Tabs } from "radix-ui";
+import { Pencil } from "lucide-react";
 import { toast } from "sonner";
 import { joinedText } from "@/features/members";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
+import { DetailField, DetailsHeader } from "@/components/ui/details";
+import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Badge, Spinner } from "@/components/ui/misc";
 import { httpStatus } from "@/lib/api/conventions";
 import { usePermissions } from "@/lib/session/usePermissions";
-import { cn } from "@/lib/utils";
 import { clientApi } from "./clientApi";
 import { clientRoleBadge } from "./clientRoles";
 import { ClientTicketsTab } from "./ClientTicketsTab";
@@ -25,15 +25,6 @@ export interface ClientDetailsPageProps {
   onTabChange: (tab: ClientTab) => void;
   /** The client's survey responses; the Surveys tab shows only when given. */
   surveys?: (scope: { email: string }) => ReactNode;
-}
-
-function Field({ label, children }: { label: string; children: ReactNode }) {
-  return (
-    <div className="grid grid-cols-[8rem_1fr] gap-2 text-sm">
-      <dt className="text-muted-foreground">{label}</dt>
-      <dd>{children}</dd>
-    </div>
-  );
 }
 
 export function ClientDetailsPage({ clientId, tab, onTabChange, surveys }: ClientDetailsPageProps) {
@@ -76,33 +67,26 @@ export function ClientDetailsPage({ clientId, tab, onTabChange, surveys }: Clien
   }
   const showSurveys = surveys !== undefined && hasAnyPermission(["surveys_view_responses", "surveys_manage"]);
   const shown: ClientTab = tab === "tickets" ? "tickets" : tab === "surveys" && showSurveys ? "surveys" : "info";
-  const trigger = cn("rounded-md px-3 py-1.5 text-sm data-[state=active]:bg-background data-[state=active]:shadow", narrow && "px-2 py-1");
   const badge = <Badge>{clientRoleBadge(client.role)}</Badge>;
 
   return (
     <div className="flex flex-col gap-4 p-4">
-      <header className="flex items-center gap-3">
-        <Button size="icon" variant="ghost" aria-label="Back" onClick={() => window.history.back()}>
-          <ArrowLeft />
-        </Button>
-        <h1 className="text-2xl font-semibold">{client.name}</h1>
-        {badge}
-      </header>
-      <Tabs.Root value={shown} onValueChange={(value) => onTabChange(value as ClientTab)}>
-        <Tabs.List className="inline-flex gap-1 rounded-lg bg-muted p-1">
-          <Tabs.Trigger value="info" className={trigger}>
+      <DetailsHeader title={client.name} badge={badge} />
+      <Tabs value={shown} onValueChange={(value) => onTabChange(value as ClientTab)}>
+        <TabsList>
+          <TabsTrigger value="info" tight={narrow}>
             User Info
-          </Tabs.Trigger>
-          <Tabs.Trigger value="tickets" className={trigger}>
+          </TabsTrigger>
+          <TabsTrigger value="tickets" tight={narrow}>
             Tickets
-          </Tabs.Trigger>
+          </TabsTrigger>
           {showSurveys && (
-            <Tabs.Trigger value="surveys" className={trigger}>
+            <TabsTrigger value="surveys" tight={narrow}>
               Surveys
-            </Tabs.Trigger>
+            </TabsTrigger>
           )}
-        </Tabs.List>
-        <Tabs.Content value="info" className="pt-4">
+        </TabsList>
+        <TabsContent value="info">
           <Card>
             <CardHeader className="flex flex-row items-start justify-between">
               <div>
@@ -116,24 +100,20 @@ export function ClientDetailsPage({ clientId, tab, onTabChange, surveys }: Clien
             </CardHeader>
             <CardContent>
               <dl className="grid gap-2">
-                <Field label="Name">{client.name}</Field>
-                <Field label="Email">{client.email}</Field>
-                <Field label="Company">{client.company}</Field>
-                <Field label="Joined">{joinedText(client.join_date)}</Field>
-                <Field label="Role">{badge}</Field>
+                <DetailField label="Name">{client.name}</DetailField>
+                <DetailField label="Email">{client.email}</DetailField>
+                <DetailField label="Company">{client.company}</DetailField>
+                <DetailField label="Joined">{joinedText(client.join_date)}</DetailField>
+                <DetailField label="Role">{badge}</DetailField>
               </dl>
             </CardContent>
           </Card>
-        </Tabs.Content>
-        <Tabs.Content value="tickets" className="pt-4">
+        </TabsContent>
+        <TabsContent value="tickets">
           <ClientTicketsTab clientId={clientId} narrow={narrow} />
-        </Tabs.Content>
-        {showSurveys && (
-          <Tabs.Content value="surveys" className="pt-4">
-            {surveys({ email: client.email })}
-          </Tabs.Content>
-        )}
-      </Tabs.Root>
+        </TabsContent>
+        {showSurveys && <TabsContent value="surveys">{surveys({ email: client.email })}</TabsContent>}
+      </Tabs>
       <EditUserDialog
         client={client}
         open={editing}

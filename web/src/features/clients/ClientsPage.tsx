@@ -1,20 +1,18 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useState } from "react";
 import { useNavigate } from "@tanstack/react-router";
 import { Pencil, UserPlus } from "lucide-react";
-import { toast } from "sonner";
 import { ImpersonateButton } from "@/features/members";
 import { ComputerIcon, UserDeviceAssignmentDialog } from "@/features/remote-access";
 import { useCustomRoles } from "@/features/roles";
-import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericListView } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
+import { useTableOrListFetch, type FetchView, type PageRequest } from "@/components/data/useTableOrListFetch";
 import { presentColumns } from "@/components/data/presentColumns";
-import type { Filters, PageAnswer, TableQuery } from "@/components/data/tableTypes";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { usePermissions } from "@/lib/session/usePermissions";
-import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { AddClientDialog } from "./AddClientDialog";
 import { clientApi } from "./clientApi";
 import { buildClientsQuery } from "./clientQuery";
@@ -24,7 +22,8 @@ import { EditUserDialog } from "./EditUserDialog";
 import type { Client } from "./types";
 
 const DEFAULTS = { page: 1, page_size: 20, sort_by: "join_date", sort_order: "desc" };
-const EMPTY: PageAnswer<Client> = { items: [], total: 0, total_pages: 0 };
+
+const fetchClients = (request: PageRequest, view: FetchView) => clientApi.list(buildClientsQuery(request, { ...view, defaults: DEFAULTS }));
 
 export function ClientsPage() {
   const navigate = useNavigate();
@@ -41,35 +40,12 @@ export function ClientsPage() {
   const [editing, setEditing] = useState<Client | null>(null);
   const [devicesOf, setDevicesOf] = useState<Client | null>(null);
   const [adding, setAdding] = useState(false);
-  const [search, setSearch] = useState("");
-  const settledSearch = useDebouncedValue(search, 300);
-  const [listPage, setListPage] = useState(1);
-  const lastFilters = useRef<Filters>({});
   const reload = () => setRefresh((count) => count + 1);
 
-  useEffect(() => setListPage(1), [settledSearch]);
-
-  const load = useCallback(
-    async (request: TableQuery | ListQuery, asList: boolean) => {
-      try {
-        const paging = "pageSize" in request ? { page: request.page, page_size: request.pageSize } : request;
-        const query = buildClientsQuery(paging, {
-          listView: asList,
-          search: settledSearch,
-          lastFilters: lastFilters.current,
-          defaults: DEFAULTS,
-        });
-        return await clientApi.list(query);
-      } catch (error) {
-        console.error("Error fetching clients:", error);
-        toast.error("Failed to load clients");
-        return EMPTY;
-      }
-    },
-    [settledSearch],
-  );
-  const fetchTable = useCallback((query: TableQuery) => load(query, false), [load]);
-  const fetchList = useCallback((query: ListQuery) => load(query, true), [load]);
+  const { search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchClients, {
+    log: "Error fetching clients:",
+    toast: "Failed to load clients",
+  });
 
   const open = (client: Client) => void navigate({ to: `/dashboard/admin/client/${client.uuid}` });
   const actions = (client: Client) => (
@@ -191,7 +167,7 @@ export function ClientsPage() {
           headerActions={addButton(false)}
           headerActionsPosition="right"
           onItemSelect={canView ? open : undefined}
-          onFilterChange={(filters) => (lastFilters.current = filters)}
+          onFilterChange={onFilterChange}
           refreshTrigger={refresh}
           className="min-h-0 flex-1"
         />

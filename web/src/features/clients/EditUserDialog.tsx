@@ -1,11 +1,11 @@
 import { useEffect, useState } from "react";
-import { Tabs } from "radix-ui";
 import { toast } from "sonner";
 import { joinedText } from "@/features/members";
 import { RoleChooser, roleUpdateErrorText, useCustomRoles, useRolePermissions, type CustomRole } from "@/features/roles";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Badge, Spinner } from "@/components/ui/misc";
+import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { clientRoleCell, clientRoleLabel, nameInitials } from "./clientRoles";
 import { DeleteClientDialog } from "./DeleteClientDialog";
@@ -17,7 +17,6 @@ const BUILT_IN = [
   { role: "CLIENT_ADMIN", label: "Client Admin", description: "Advanced permissions and management" },
 ];
 const OPENING_MS = 300;
-const tabClass = "rounded-md px-3 py-1.5 text-sm data-[state=active]:bg-background data-[state=active]:shadow";
 
 export interface EditUserDialogProps {
   client: EditableClient;
@@ -74,18 +73,12 @@ export function EditUserDialog({ client, open, onOpenChange, onEdited, onDeleted
             <DialogTitle>Edit User</DialogTitle>
             <DialogDescription>View and modify user information and permissions</DialogDescription>
           </DialogHeader>
-          <Tabs.Root defaultValue="info">
-            <Tabs.List className="inline-flex gap-1 rounded-lg bg-muted p-1">
-              <Tabs.Trigger value="info" className={tabClass}>
-                User Information
-              </Tabs.Trigger>
-              {canManageRoles && (
-                <Tabs.Trigger value="roles" className={tabClass}>
-                  Roles & Permissions
-                </Tabs.Trigger>
-              )}
-            </Tabs.List>
-            <Tabs.Content value="info" className="grid gap-3 pt-4 text-sm">
+          <Tabs defaultValue="info">
+            <TabsList>
+              <TabsTrigger value="info">User Information</TabsTrigger>
+              {canManageRoles && <TabsTrigger value="roles">Roles & Permissions</TabsTrigger>}
+            </TabsList>
+            <TabsContent value="info" className="grid gap-3 text-sm">
               <div className="flex items-center gap-3">
                 <span className="flex size-12 items-center justify-center rounded-full bg-muted text-lg font-semibold">
                   {nameInitials(client.name)}
@@ -106,9 +99,9 @@ export function EditUserDialog({ client, open, onOpenChange, onEdited, onDeleted
                 <dt className="text-muted-foreground">Joined</dt>
                 <dd>{joinedText(client.join_date)}</dd>
               </dl>
-            </Tabs.Content>
+            </TabsContent>
             {canManageRoles && (
-              <Tabs.Content value="roles" className="pt-4">
+              <TabsContent value="roles">
                 <RoleChooser
                   builtIn={BUILT_IN}
                   customRoles={roles}
@@ -120,9 +113,9 @@ export function EditUserDialog({ client, open, onOpenChange, onEdited, onDeleted
                   permissions={permissions}
                   loadingPermissions={loading || !customKnown}
                 />
-              </Tabs.Content>
+              </TabsContent>
             )}
-          </Tabs.Root>
+          </Tabs>
           <DialogFooter className="sm:justify-between">
             {hasPermission("clients_view") && (
               <Button variant="destructive" disabled={busy} onClick={() => setDeleting(true)}>

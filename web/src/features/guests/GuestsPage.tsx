@@ -1,14 +1,13 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useState } from "react";
 import { FileSearch, Pencil, Trash2 } from "lucide-react";
-import { toast } from "sonner";
 import { buildPeopleQuery } from "@/features/members";
-import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericListView } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
-import type { Filters, PageAnswer, TableColumn, TableQuery } from "@/components/data/tableTypes";
+import { useTableOrListFetch, type FetchView, type PageRequest } from "@/components/data/useTableOrListFetch";
+import type { TableColumn } from "@/components/data/tableTypes";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
-import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { DeleteGuestDialog } from "./DeleteGuestDialog";
 import { EditGuestDialog } from "./EditGuestDialog";
 import { guestApi } from "./guestApi";
@@ -16,39 +15,21 @@ import { GuestReportDialog } from "./GuestReportDialog";
 import type { Guest } from "./types";
 
 const DEFAULTS = { page: 1, page_size: 20, sort_by: "join_date", sort_order: "desc" };
-const EMPTY: PageAnswer<Guest> = { items: [], total: 0, total_pages: 0 };
 type Open = { kind: "report" | "edit" | "delete"; guest: Guest } | null;
 const localDate = (value: string) => (value ? new Date(value).toLocaleDateString() : "");
+
+const fetchGuests = (request: PageRequest, view: FetchView) => guestApi.list(buildPeopleQuery(request, { ...view, defaults: DEFAULTS }));
 
 export function GuestsPage() {
   const listView = useAvailableWidth().availableWidth < 650;
   const [open, setOpen] = useState<Open>(null);
   const [refresh, setRefresh] = useState(0);
-  const [search, setSearch] = useState("");
-  const settledSearch = useDebouncedValue(search, 300);
-  const [listPage, setListPage] = useState(1);
-  const lastFilters = useRef<Filters>({});
   const reload = () => setRefresh((count) => count + 1);
 
-  useEffect(() => setListPage(1), [settledSearch]);
-
-  const load = useCallback(
-    async (request: TableQuery | ListQuery, asList: boolean) => {
-      try {
-        const paging = "pageSize" in request ? { page: request.page, page_size: request.pageSize } : request;
-        return await guestApi.list(
-          buildPeopleQuery(paging, { listView: asList, search: settledSearch, lastFilters: lastFilters.current, defaults: DEFAULTS }),
-        );
-      } catch (error) {
-        console.error("Error fetching guests:", error);
-        toast.error("Failed to load guests");
-        return EMPTY;
-      }
-    },
-    [settledSearch],
-  );
-  const fetchTable = useCallback((query: TableQuery) => load(query, false), [load]);
-  const fetchList = useCallback((query: ListQuery) => load(query, true), [load]);
+  const { search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchGuests, {
+    log: "Error fetching guests:",
+    toast: "Failed to load guests",
+  });
 
   const buttons = (guest: Guest) => (
     <span className="inline-flex">
@@ -110,7 +91,7 @@ export function GuestsPage() {
           keyField="uuid"
           defaultSortKey="join_date"
           defaultSortOrder="desc"
-          onFilterChange={(filters) => (lastFilters.current = filters)}
+          onFilterChange={onFilterChange}
           refreshTrigger={refresh}
           className="min-h-0 flex-1"
         />

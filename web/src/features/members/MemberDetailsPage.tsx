@@ -1,14 +1,12 @@
 import { useCallback, useEffect, useRef, useState, type ReactNode } from "react";
 import { useNavigate } from "@tanstack/react-router";
-import { ArrowLeft } from "lucide-react";
-import { Tabs } from "radix-ui";
 import { toast } from "sonner";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
-import { Button } from "@/components/ui/button";
+import { DetailField, DetailsHeader } from "@/components/ui/details";
+import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Badge, Spinner } from "@/components/ui/misc";
 import { usePermissions } from "@/lib/session/usePermissions";
-import { cn } from "@/lib/utils";
 import { joinedText } from "./joinedText";
 import { memberApi } from "./memberApi";
 import { MemberRoleEditor } from "./MemberRoleEditor";
@@ -23,15 +21,6 @@ export interface MemberDetailsPageProps {
   onTabChange: (tab: MemberTab) => void;
   /** The member's survey responses; the Surveys tab shows only when given. */
   surveys?: (scope: { userId: number }) => ReactNode;
-}
-
-function Field({ label, children }: { label: string; children: ReactNode }) {
-  return (
-    <div className="grid grid-cols-[8rem_1fr] gap-2 text-sm">
-      <dt className="text-muted-foreground">{label}</dt>
-      <dd>{children}</dd>
-    </div>
-  );
 }
 
 export function MemberDetailsPage({ memberId, tab, onTabChange, surveys }: MemberDetailsPageProps) {
@@ -65,34 +54,27 @@ export function MemberDetailsPage({ memberId, tab, onTabChange, surveys }: Membe
   }
   const shown: MemberTab = tab === "roles" && canManageRoles ? "roles" : tab === "surveys" && surveys ? "surveys" : "info";
   const badge = memberRoleBadge(member.role, member.custom_role);
-  const trigger = cn("rounded-md px-3 py-1.5 text-sm data-[state=active]:bg-background data-[state=active]:shadow", narrow && "px-2 py-1");
 
   return (
     <div className="flex flex-col gap-4 p-4">
-      <header className="flex items-center gap-3">
-        <Button size="icon" variant="ghost" aria-label="Back" onClick={() => window.history.back()}>
-          <ArrowLeft />
-        </Button>
-        <h1 className="text-2xl font-semibold">{member.name}</h1>
-        <Badge>{badge}</Badge>
-      </header>
-      <Tabs.Root value={shown} onValueChange={(value) => onTabChange(value as MemberTab)}>
-        <Tabs.List className="inline-flex gap-1 rounded-lg bg-muted p-1">
-          <Tabs.Trigger value="info" className={trigger}>
+      <DetailsHeader title={member.name} badge={<Badge>{badge}</Badge>} />
+      <Tabs value={shown} onValueChange={(value) => onTabChange(value as MemberTab)}>
+        <TabsList>
+          <TabsTrigger value="info" tight={narrow}>
             User Info
-          </Tabs.Trigger>
+          </TabsTrigger>
           {canManageRoles && (
-            <Tabs.Trigger value="roles" className={trigger}>
+            <TabsTrigger value="roles" tight={narrow}>
               Roles & Permissions
-            </Tabs.Trigger>
+            </TabsTrigger>
           )}
           {surveys && (
-            <Tabs.Trigger value="surveys" className={trigger}>
+            <TabsTrigger value="surveys" tight={narrow}>
               Surveys
-            </Tabs.Trigger>
+            </TabsTrigger>
           )}
-        </Tabs.List>
-        <Tabs.Content value="info" className="pt-4">
+        </TabsList>
+        <TabsContent value="info">
           <Card>
             <CardHeader>
               <CardTitle>Profile Information</CardTitle>
@@ -100,28 +82,24 @@ export function MemberDetailsPage({ memberId, tab, onTabChange, surveys }: Membe
             </CardHeader>
             <CardContent>
               <dl className="grid gap-2">
-                <Field label="Name">{member.name}</Field>
-                <Field label="Email">{member.email}</Field>
-                {member.company && <Field label="Company">{member.company}</Field>}
-                <Field label="Joined">{joinedText(member.join_date)}</Field>
-                <Field label="Role">
+                <DetailField label="Name">{member.name}</DetailField>
+                <DetailField label="Email">{member.email}</DetailField>
+                {member.company && <DetailField label="Company">{member.company}</DetailField>}
+                <DetailField label="Joined">{joinedText(member.join_date)}</DetailField>
+                <DetailField label="Role">
                   <Badge>{badge}</Badge>
-                </Field>
+                </DetailField>
               </dl>
             </CardContent>
           </Card>
-        </Tabs.Content>
+        </TabsContent>
         {canManageRoles && (
-          <Tabs.Content value="roles" className="pt-4">
+          <TabsContent value="roles">
             <MemberRoleEditor member={member} onSaved={() => void load()} />
-          </Tabs.Content>
+          </TabsContent>
         )}
-        {surveys && (
-          <Tabs.Content value="surveys" className="pt-4">
-            {surveys({ userId: member.id })}
-          </Tabs.Content>
-        )}
-      </Tabs.Root>
+        {surveys && <TabsContent value="surveys">{surveys({ userId: member.id })}</TabsContent>}
+      </Tabs>
     </div>
   );
 }

@@ -1,15 +1,13 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useState } from "react";
 import { useNavigate } from "@tanstack/react-router";
-import { toast } from "sonner";
-import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
+import { GenericListView } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
+import { useTableOrListFetch, type FetchView, type PageRequest } from "@/components/data/useTableOrListFetch";
 import { presentColumns } from "@/components/data/presentColumns";
-import type { Filters, PageAnswer, TableQuery } from "@/components/data/tableTypes";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { usePermissions } from "@/lib/session/usePermissions";
-import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { useCustomRoles } from "@/features/roles";
 import { ImpersonateButton } from "./ImpersonateButton";
 import { memberApi } from "./memberApi";
@@ -18,8 +16,9 @@ import { buildPeopleQuery } from "./peopleQuery";
 import type { Member } from "./types";
 
 const DEFAULTS = { page: 1, page_size: 20, sort_by: "join_date", sort_order: "desc" };
-const EMPTY: PageAnswer<Member> = { items: [], total: 0, total_pages: 0 };
 const localDate = (value: string) => (value ? new Date(value).toLocaleDateString() : "");
+
+const fetchMembers = (request: PageRequest, view: FetchView) => memberApi.list(buildPeopleQuery(request, { ...view, defaults: DEFAULTS }));
 
 export function MembersPage() {
   const navigate = useNavigate();
@@ -30,30 +29,11 @@ export function MembersPage() {
   const listView = availableWidth < 650;
   const short = availableWidth < 768;
   const [impersonated, setImpersonated] = useState(false);
-  const [search, setSearch] = useState("");
-  const settledSearch = useDebouncedValue(search, 300);
-  const [listPage, setListPage] = useState(1);
-  const lastFilters = useRef<Filters>({});
 
-  useEffect(() => setListPage(1), [settledSearch]);
-
-  const load = useCallback(
-    async (request: TableQuery | ListQuery, asList: boolean) => {
-      try {
-        const paging = "pageSize" in request ? { page: request.page, page_size: request.pageSize } : request;
-        return await memberApi.list(
-          buildPeopleQuery(paging, { listView: asList, search: settledSearch, lastFilters: lastFilters.current, defaults: DEFAULTS }),
-        );
-      } catch (error) {
-        console.error("Error fetching members:", error);
-        toast.error("Failed to load members");
-        return EMPTY;
-      }
-    },
-    [settledSearch],
-  );
-  const fetchTable = useCallback((query: TableQuery) => load(query, false), [load]);
-  const fetchList = useCallback((query: ListQuery) => load(query, true), [load]);
+  const { search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchMembers, {
+    log: "Error fetching members:",
+    toast: "Failed to load members",
+  });
 
   const open = (member: Member) => void navigate({ to: `/dashboard/admin/member/${member.uuid}` });
   const impersonation = (member: Member) =>
@@ -130,7 +110,7 @@ export function MembersPage() {
         defaultSortKey="join_date"
         defaultSortOrder="desc"
         onItemSelect={open}
-        onFilterChange={(filters) => (lastFilters.current = filters)}
+        onFilterChange={onFilterChange}
         className="min-h-0 flex-1"
       />
     </div>

@@ -44,8 +44,7 @@ export function ManageUsersDialog({ computer, data, onClose }: { computer: Compu
   };
 
   const confirmRemoval = async () => {
-    if (!removing) return;
-    await removeUser(computer.id, removing.id);
+    if (removing) await removeUser(computer.id, removing.id);
     setRemoving(null);
   };
 
@@ -93,21 +92,24 @@ export function ManageUsersDialog({ computer, data, onClose }: { computer: Compu
       {sheetOpen && (
         <AddUsersSheet open onOpenChange={setSheetOpen} computer={computer} users={data.users} outlookOf={outlookOf} onAdd={add} />
       )}
-      <LicenseRequiredDialog
-        user={pendingUser}
-        onCancel={() => setPendingUser(null)}
-        onProceed={() => {
-          const user = pendingUser;
-          setPendingUser(null);
-          if (user) void assign(user);
-        }}
-      />
-      <RemoveAssignmentDialog
-        user={removing}
-        lastComputer={removing !== null && computersOf(removing.id) === 1}
-        onCancel={() => setRemoving(null)}
-        onConfirm={() => void confirmRemoval()}
-      />
+      {pendingUser && (
+        <LicenseRequiredDialog
+          user={pendingUser}
+          onCancel={() => setPendingUser(null)}
+          onProceed={async () => {
+            setPendingUser(null);
+            await assign(pendingUser);
+          }}
+        />
+      )}
+      {removing && (
+        <RemoveAssignmentDialog
+          user={removing}
+          lastComputer={computersOf(removing.id) === 1}
+          onCancel={() => setRemoving(null)}
+          onConfirm={confirmRemoval}
+        />
+      )}
     </>
   );
 }
