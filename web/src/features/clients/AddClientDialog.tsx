@@ -1,15 +1,17 @@
-import { useEffect, useState } from "react";
+import { useCallback, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
 import { Spinner } from "@/components/ui/misc";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
+import { useLoaded } from "@/lib/useLoaded";
 import { cn } from "@/lib/utils";
 import { clientApi } from "./clientApi";
 import { contactInitials } from "./clientRoles";
 import type { Contact } from "./types";
 
+const NO_CONTACTS: Contact[] = [];
 const contactName = (contact: Contact) => (contact.last_name ? `${contact.first_name} ${contact.last_name}` : contact.first_name);
 
 export function AddClientDialog({
@@ -23,36 +25,24 @@ export function AddClientDialog({
 }) {
   const [search, setSearch] = useState("");
   const settled = useDebouncedValue(search.trim(), 300);
-  const [contacts, setContacts] = useState<Contact[]>([]);
-  const [loading, setLoading] = useState(false);
   const [selected, setSelected] = useState<Contact | null>(null);
   const [adding, setAdding] = useState(false);
-
-  useEffect(() => {
-    if (!settled) {
-      setContacts([]);
-      return;
-    }
-    let live = true;
-    setLoading(true);
-    clientApi
-      .contacts(settled)
-      .then((items) => live && setContacts(items))
-      .catch((error) => {
+  const load = useCallback(
+    () =>
+      clientApi.contacts(settled).catch((error: unknown) => {
         console.error("Error searching contacts:", error);
-        if (!live) return;
         toast.error("Failed to load contacts");
-        setContacts([]);
-      })
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-    };
-  }, [settled]);
+        return NO_CONTACTS;
+      }),
+    [settled],
+  );
+  const found = useLoaded(settled ? load : null, NO_CONTACTS);
+  const contacts = settled ? found.value : NO_CONTACTS;
+  const loading = settled !== "" && found.loading;
 
   const close = () => {
     setSearch("");
-    setContacts([]);
+    found.setValue(NO_CONTACTS);
     setSelected(null);
     onOpenChange(false);
   };

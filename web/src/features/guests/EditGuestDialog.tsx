@@ -19,7 +19,7 @@ function failureText(error: unknown): string {
 }
 
 export function EditGuestDialog({ guest, onClose, onSaved }: { guest: Guest; onClose: () => void; onSaved: () => void }) {
-  const list = useCompanyChoices(true);
+  const list = useCompanyChoices();
   const [selected, setSelected] = useState<CompanyChoice | null>(null);
   const [saving, setSaving] = useState(false);
   const pages = list.totalPages;

@@ -1,9 +1,10 @@
-import { useEffect, useState } from "react";
+import { useCallback, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Spinner } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
+import { useLoaded } from "@/lib/useLoaded";
 import { remoteAccessApi } from "./remoteAccessApi";
 import { fullName } from "./UserAvatar";
 import type { AssignedComputer, RemoteUser } from "./types";
@@ -19,23 +20,24 @@ export function UserComputersDialog({
   onClose: () => void;
   onRemove: (computerId: number, userId: number) => Promise<boolean>;
 }) {
-  const [computers, setComputers] = useState<AssignedComputer[]>(() =>
+  const [passedCopy] = useState<AssignedComputer[]>(() =>
     passed.map((computer) => ({ ...computer, status: "active", operating_system: computer.operating_system || "Unknown" })),
   );
-  const [loading, setLoading] = useState(true);
+  const load = useCallback(
+    () =>
+      remoteAccessApi
+        .userAssignments()
+        .then((all) => all[String(user.id)] ?? [])
+        .catch((error: unknown) => {
+          console.error("Error fetching latest computer assignments:", error);
+          return null;
+        }),
+    [user.id],
+  );
+  const latest = useLoaded(load, null);
+  const computers = latest.value ?? passedCopy;
+  const loading = latest.loading;
   const name = fullName(user);
-
-  useEffect(() => {
-    let live = true;
-    remoteAccessApi
-      .userAssignments()
-      .then((all) => live && setComputers(all[String(user.id)] ?? []))
-      .catch((error) => console.error("Error fetching latest computer assignments:", error))
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-    };
-  }, [user.id]);
 
   const remove = async (computer: AssignedComputer) => {
     if (!(await onRemove(computer.id, user.id))) return;

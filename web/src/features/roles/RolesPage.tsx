@@ -1,9 +1,10 @@
-import { useEffect, useState } from "react";
+import { useCallback, useState } from "react";
 import { Pencil, Plus, Trash2 } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Badge, Spinner } from "@/components/ui/misc";
+import { useLoaded } from "@/lib/useLoaded";
 import { customRolesApi } from "./customRolesApi";
 import { DeleteRoleDialog } from "./DeleteRoleDialog";
 import { PermissionEditorDialog } from "./PermissionEditorDialog";
@@ -11,32 +12,25 @@ import { RoleFormDialog } from "./RoleFormDialog";
 import { ROLE_TEXTS } from "./roleTexts";
 import type { CustomRole, RoleType } from "./types";
 
+const NO_ROLES: CustomRole[] = [];
 type Open = { kind: "create" } | { kind: "edit" | "delete" | "permissions"; role: CustomRole } | null;
 
 /** The custom roles of one type: list, create, edit, delete and permissions. */
 export function RolesPage({ roleType }: { roleType: RoleType }) {
   const texts = ROLE_TEXTS[roleType];
-  const [roles, setRoles] = useState<CustomRole[]>([]);
-  const [loading, setLoading] = useState(true);
   const [reloads, setReloads] = useState(0);
   const [open, setOpen] = useState<Open>(null);
   const reload = () => setReloads((count) => count + 1);
-
-  useEffect(() => {
-    let live = true;
-    setLoading(true);
-    customRolesApi
-      .list(roleType)
-      .then((items) => live && setRoles(items))
-      .catch((error) => {
+  const load = useCallback(
+    () =>
+      customRolesApi.list(roleType).catch((error: unknown) => {
         console.error("Error loading custom roles:", error);
         toast.error(texts.loadFailed);
-      })
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-    };
-  }, [roleType, reloads, texts.loadFailed]);
+        return NO_ROLES;
+      }),
+    [roleType, texts.loadFailed],
+  );
+  const { value: roles, loading } = useLoaded(load, NO_ROLES, reloads);
 
   const close = () => setOpen(null);
   return (

@@ -1,22 +1,24 @@
-import { useEffect, useState } from "react";
+import { useCallback, useState } from "react";
+import { useLoaded } from "@/lib/useLoaded";
 import { customRolesApi } from "./customRolesApi";
-import type { CustomRole } from "./types";
+import type { CustomRole, RoleType } from "./types";
+
+const NONE: CustomRole[] = [];
 
 /** Custom roles of a type, loaded when `enabled` (and again when `reloadKey` changes); failures are only logged. */
-export function useCustomRoles(roleType: "CLIENT" | "MEMBER", enabled: boolean, reloadKey: unknown = 0) {
-  const [roles, setRoles] = useState<CustomRole[]>([]);
+export function useCustomRoles(roleType: RoleType, enabled: boolean, reloadKey: unknown = 0) {
   const [loaded, setLoaded] = useState(false);
-  useEffect(() => {
-    if (!enabled) return;
-    let live = true;
-    customRolesApi
-      .list(roleType)
-      .then((items) => live && setRoles(items))
-      .catch((error) => console.error("Error fetching custom roles:", error))
-      .finally(() => live && setLoaded(true));
-    return () => {
-      live = false;
-    };
-  }, [roleType, enabled, reloadKey]);
-  return { roles, loaded };
+  const load = useCallback(
+    () =>
+      customRolesApi
+        .list(roleType)
+        .catch((error: unknown) => {
+          console.error("Error fetching custom roles:", error);
+          return NONE;
+        })
+        .finally(() => setLoaded(true)),
+    [roleType],
+  );
+  const { value } = useLoaded(enabled ? load : null, NONE, reloadKey);
+  return { roles: value, loaded };
 }

@@ -1,26 +1,20 @@
-import { useEffect, useState } from "react";
+import { useCallback } from "react";
+import { useLoaded } from "@/lib/useLoaded";
 import { customRolesApi } from "./customRolesApi";
 import type { PermissionMap } from "./types";
 
+const NONE: PermissionMap = {};
+
 /** The permission map of a role ("CUSTOM_..." for custom roles); null role loads nothing. */
 export function useRolePermissions(role: string | null) {
-  const [permissions, setPermissions] = useState<PermissionMap>({});
-  const [loading, setLoading] = useState(false);
-  useEffect(() => {
-    if (!role) return;
-    let live = true;
-    setLoading(true);
-    customRolesApi
-      .permissionsOfRole(role)
-      .then((map) => live && setPermissions(map))
-      .catch((error) => {
+  const load = useCallback(
+    () =>
+      customRolesApi.permissionsOfRole(role!).catch((error: unknown) => {
         console.error("Error fetching role permissions:", error);
-        if (live) setPermissions({});
-      })
-      .finally(() => live && setLoading(false));
-    return () => {
-      live = false;
-    };
-  }, [role]);
-  return { permissions, loading };
+        return NONE;
+      }),
+    [role],
+  );
+  const { value, loading } = useLoaded(role ? load : null, NONE);
+  return { permissions: value, loading };
 }
