@@ -3,7 +3,7 @@ import { useNavigate } from "@tanstack/react-router";
 import { Pencil, UserPlus } from "lucide-react";
 import { ImpersonateButton } from "@/features/members";
 import { ComputerIcon, UserDeviceAssignmentDialog } from "@/features/remote-access";
-import { useCustomRoles } from "@/features/roles";
+import { roleColumn, useCustomRoles } from "@/features/roles";
 import { GenericListView } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import { useTableOrListFetch, type FetchView, type PageRequest } from "@/components/data/useTableOrListFetch";
@@ -84,20 +84,15 @@ export function ClientsPage() {
   const columns = presentColumns<Client>([
     { key: "name", header: "Name", sortable: true, filterable: true, filterPlaceholder: short ? "Name" : "Search name" },
     { key: "email", header: "Email", filterable: true, filterPlaceholder: short ? "Email" : "Search email" },
-    !short && {
-      key: "role",
-      header: "Role",
-      sortable: true,
-      width: "120px",
-      filterable: true,
-      filterType: "select",
-      filterOptions: [
-        { value: "CLIENT_ADMIN", label: "Admin" },
-        { value: "CLIENT", label: "Client" },
-        ...roles.map((role) => ({ value: `CUSTOM_${role.name}`, label: role.name })),
-      ],
-      render: (client) => clientRoleCell(client.role),
-    },
+    !short &&
+      roleColumn<Client>(
+        [
+          { value: "CLIENT_ADMIN", label: "Admin" },
+          { value: "CLIENT", label: "Client" },
+        ],
+        roles,
+        (client) => clientRoleCell(client.role),
+      ),
     {
       key: "company",
       header: "Company",

@@ -4,7 +4,7 @@ import { joinedText } from "@/features/members";
 import { RoleChooser, roleUpdateErrorText, useCustomRoles, useRolePermissions, type CustomRole } from "@/features/roles";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Badge, LoadingOverlay } from "@/components/ui/misc";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { clientRoleCell, clientRoleLabel, nameInitials } from "./clientRoles";
@@ -131,11 +131,7 @@ export function EditUserDialog({ client, open, onOpenChange, onEdited, onDeleted
               </Button>
             </span>
           </DialogFooter>
-          {opening && (
-            <div className="absolute inset-0 flex items-center justify-center rounded-lg bg-background/70">
-              <Spinner />
-            </div>
-          )}
+          {opening && <LoadingOverlay className="rounded-lg" />}
         </DialogContent>
       </Dialog>
       {deleting && (

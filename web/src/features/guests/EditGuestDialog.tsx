@@ -4,7 +4,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
-import { Spinner } from "@/components/ui/misc";
+import { LoadingOverlay } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { errorText, messageOf } from "@/lib/api/conventions";
 import { guestApi } from "./guestApi";
@@ -87,11 +87,7 @@ export function EditGuestDialog({ guest, onClose, onSaved }: { guest: Guest; onC
               ))}
             </TableBody>
           </Table>
-          {list.loading && (
-            <div className="absolute inset-0 flex items-center justify-center bg-background/60">
-              <Spinner />
-            </div>
-          )}
+          {list.loading && <LoadingOverlay />}
         </div>
         <div className="flex flex-wrap items-center justify-between gap-2 text-sm">
           <span>{`Page ${list.page} of ${pages || 1}`}</span>

@@ -8,7 +8,7 @@ import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { usePermissions } from "@/lib/session/usePermissions";
-import { useCustomRoles } from "@/features/roles";
+import { roleColumn, useCustomRoles } from "@/features/roles";
 import { ImpersonateButton } from "./ImpersonateButton";
 import { memberApi } from "./memberApi";
 import { memberRoleCell } from "./memberRoles";
@@ -48,20 +48,14 @@ export function MembersPage() {
   const columns = presentColumns<Member>([
     { key: "name", header: "Name", sortable: true, filterable: true, filterPlaceholder: short ? "Name" : "Search name" },
     { key: "email", header: "Email", filterable: true, filterPlaceholder: short ? "Email" : "Search email" },
-    {
-      key: "role",
-      header: "Role",
-      sortable: true,
-      width: "120px",
-      filterable: true,
-      filterType: "select",
-      filterOptions: [
+    roleColumn<Member>(
+      [
         { value: "MEMBER_ADMIN", label: "Admin" },
         { value: "MEMBER", label: "Member" },
-        ...roles.map((role) => ({ value: `CUSTOM_${role.name}`, label: role.name })),
       ],
-      render: (member) => memberRoleCell(member.role),
-    },
+      roles,
+      (member) => memberRoleCell(member.role),
+    ),
     !short && {
       key: "join_date",
       header: "Join Date",

@@ -4,7 +4,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
-import { Spinner } from "@/components/ui/misc";
+import { LoadingOverlay } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { errorText } from "@/lib/api/conventions";
@@ -152,11 +152,7 @@ export function UserDeviceAssignmentDialog(props: UserDeviceAssignmentDialogProp
               )}
             </TableBody>
           </Table>
-          {list.loading && (
-            <div className="absolute inset-0 flex items-center justify-center bg-background/60">
-              <Spinner />
-            </div>
-          )}
+          {list.loading && <LoadingOverlay />}
         </div>
         <div className="flex items-center justify-between text-sm">
           <span>

@@ -2,25 +2,13 @@ import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Spinner } from "@/components/ui/misc";
+import { LoadingOverlay } from "@/components/ui/misc";
 import { customRolesApi } from "./customRolesApi";
 import { allSelected, groupPermissions, hasChanges, savedPermissions, selectAll } from "./permissionGroups";
-import type { RoleTexts } from "./roleTexts";
-import type { CustomRole, PermissionMap, RoleType } from "./types";
+import type { RoleDialogProps } from "./roleTexts";
+import type { CustomRole, PermissionMap } from "./types";
 
-export function PermissionEditorDialog({
-  roleType,
-  texts,
-  role,
-  onClose,
-  onSaved,
-}: {
-  roleType: RoleType;
-  texts: RoleTexts;
-  role: CustomRole;
-  onClose: () => void;
-  onSaved: () => void;
-}) {
+export function PermissionEditorDialog({ roleType, texts, role, onClose, onSaved }: RoleDialogProps<CustomRole>) {
   const [baseline, setBaseline] = useState<PermissionMap>({});
   const [working, setWorking] = useState<PermissionMap>({});
   const [catalogue, setCatalogue] = useState<string[]>([]);
@@ -111,11 +99,7 @@ export function PermissionEditorDialog({
               </div>
             </fieldset>
           ))}
-          {(loading || saving) && (
-            <div className="absolute inset-0 flex items-center justify-center bg-background/70">
-              <Spinner />
-            </div>
-          )}
+          {(loading || saving) && <LoadingOverlay />}
         </div>
         <DialogFooter>
           <Button variant="outline" onClick={onClose}>

@@ -6,23 +6,11 @@ import { Input, Label } from "@/components/ui/input";
 import { customRolesApi } from "./customRolesApi";
 import { messageOr } from "./requestError";
 import { roleFieldsSchema } from "./roleFieldsSchema";
-import type { RoleTexts } from "./roleTexts";
-import type { CustomRole, RoleType } from "./types";
+import type { RoleDialogProps } from "./roleTexts";
+import type { CustomRole } from "./types";
 
 /** Create (no role given) or edit a custom role's name and description. */
-export function RoleFormDialog({
-  roleType,
-  texts,
-  role,
-  onClose,
-  onSaved,
-}: {
-  roleType: RoleType;
-  texts: RoleTexts;
-  role: CustomRole | null;
-  onClose: () => void;
-  onSaved: () => void;
-}) {
+export function RoleFormDialog({ roleType, texts, role, onClose, onSaved }: RoleDialogProps<CustomRole | null>) {
   const [name, setName] = useState(role?.name ?? "");
   const [description, setDescription] = useState(role?.description ?? "");
   const [problem, setProblem] = useState<string | null>(null);

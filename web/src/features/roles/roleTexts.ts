@@ -1,4 +1,4 @@
-import type { RoleType } from "./types";
+import type { CustomRole, RoleType } from "./types";
 
 export interface RoleTexts {
   title: string;
@@ -70,3 +70,12 @@ export const ROLE_TEXTS: Record<RoleType, RoleTexts> = {
     people: "member",
   },
 };
+
+/** What the create, edit and permission dialogs of a roles page are given. */
+export interface RoleDialogProps<R extends CustomRole | null> {
+  roleType: RoleType;
+  texts: RoleTexts;
+  role: R;
+  onClose: () => void;
+  onSaved: () => void;
+}
