@@ -164,6 +164,29 @@ describe("remote computers", () => {
     ]);
   });
 
+  it("removes a user from one of their computers, then every user from every computer", async () => {
+    await openRemote();
+    await page.getByRole("button", { name: "Users", exact: true }).click();
+    const users = dialog("Users");
+    await users.getByTestId("users-row").filter({ hasText: "Bo Lee" }).getByRole("button", { name: "2 computers" }).click();
+    const list = dialog("Computers for Bo Lee");
+    await list.getByText("User is assigned to 2 computers.").waitFor();
+    await list
+      .getByRole("row", { name: /LAB-STATION/ })
+      .getByRole("button", { name: "Remove" })
+      .click();
+    await page.getByText("Successfully removed Bo Lee from LAB-STATION").waitFor();
+    expect(requestsTo("DELETE", "/devices/2/assignments/2")).toHaveLength(1);
+
+    await users.getByRole("button", { name: /Remove All/ }).click();
+    const confirm = dialog("Remove All Licenses");
+    await confirm.getByText("All licenses will be released and made available for reassignment.").waitFor();
+    await confirm.getByRole("button", { name: "Remove All Licenses" }).click();
+    await page.getByText("Successfully removed 5 users from 4 devices").waitFor();
+    await confirm.waitFor({ state: "detached" });
+    await page.getByText("No users assigned").first().waitFor();
+  });
+
   it("sorts the list ascending, descending, then not at all", async () => {
     await openRemote();
     await page.getByRole("button", { name: "List" }).click();

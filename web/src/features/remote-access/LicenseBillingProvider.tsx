@@ -3,7 +3,13 @@ import { usePermissions } from "@/lib/session/usePermissions";
 import { REMOTE_MANAGE_PERMISSION } from "./permissions";
 import { remoteAccessApi } from "./remoteAccessApi";
 import { getAvailableSlotsCount, getInUseSlotCount, hasAvailableSlots } from "./seatRules";
-import { initialSeatSummaryState, SeatSummaryLoader, seatSummaryFirstLoadDone, type SeatSummaryState } from "./seatSummaryLoader";
+import {
+  fetchesOnMount,
+  initialSeatSummaryState,
+  SeatSummaryLoader,
+  seatSummaryFirstLoadDone,
+  type SeatSummaryState,
+} from "./seatSummaryLoader";
 
 export interface LicenseBillingValue extends SeatSummaryState {
   fetchBillingSummary: (month?: string) => Promise<void>;
@@ -45,8 +51,7 @@ function useSeatSummaryState(): { value: LicenseBillingValue; loader: SeatSummar
 export function LicenseBillingProvider({ children }: { children: ReactNode }) {
   const { value, loader, canManage } = useSeatSummaryState();
   useEffect(() => {
-    const path = window.location.pathname;
-    if (canManage && !seatSummaryFirstLoadDone() && (path.includes("/remote") || path.includes("/billing"))) void loader.fetch();
+    if (fetchesOnMount(canManage, seatSummaryFirstLoadDone(), window.location.pathname)) void loader.fetch();
   }, [canManage, loader]);
   useEffect(() => () => loader.cancel(), [loader]);
   return <LicenseBillingContext.Provider value={value}>{children}</LicenseBillingContext.Provider>;

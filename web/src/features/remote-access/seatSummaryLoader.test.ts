@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { SeatSummaryLoader, type SeatSummaryState } from "./seatSummaryLoader";
+import { fetchesOnMount, SeatSummaryLoader, type SeatSummaryState } from "./seatSummaryLoader";
 import type { BillingSummary } from "./types";
 
 function deferred() {
@@ -67,5 +67,17 @@ describe("seat summary loader", () => {
     expect(load).not.toHaveBeenCalled();
     await vi.advanceTimersByTimeAsync(1);
     expect(load).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("fetch when the provider mounts", () => {
+  it.each([
+    [true, false, "/dashboard/remote", true],
+    [true, false, "/dashboard/billing/history", true],
+    [true, true, "/dashboard/remote", false],
+    [false, false, "/dashboard/remote", false],
+    [true, false, "/dashboard/support", false],
+  ])("manager %s, loaded %s, at %s", (canManage, loaded, path, expected) => {
+    expect(fetchesOnMount(canManage, loaded, path)).toBe(expected);
   });
 });

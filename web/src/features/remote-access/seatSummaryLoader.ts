@@ -17,8 +17,9 @@ export const initialSeatSummaryState: SeatSummaryState = { billingSummary: null,
 // Set by the first accepted answer anywhere in the app; the provider fetches on mount only before it.
 let firstLoadDone = false;
 export const seatSummaryFirstLoadDone = () => firstLoadDone;
-export function forgetSeatSummaryFirstLoad(): void {
-  firstLoadDone = false;
+/** The provider fetches when it mounts only for a manager, before any first load, on a seat page. */
+export function fetchesOnMount(canManage: boolean, firstLoad: boolean, path: string): boolean {
+  return canManage && !firstLoad && (path.includes("/remote") || path.includes("/billing"));
 }
 
 /** Loads the seat summary; an answer overtaken by a later fetch is dropped. */
