@@ -70,6 +70,20 @@ describe("guests", () => {
     await page.getByRole("row", { name: /Ann Guest/ }).waitFor({ state: "detached" });
   });
 
+  it("keeps the edit dialog open with the back end's reason when attaching fails", async () => {
+    companiesBackend.companies = [{ id: 3, name: "Closed Co" }];
+    guestsBackend.patchStatus = 400;
+    await page
+      .getByRole("row", { name: /Ann Guest/ })
+      .getByTitle("Edit guest")
+      .click();
+    const edit = dialog("Ann Guest");
+    await edit.getByRole("row", { name: /Closed Co/ }).click();
+    await edit.getByRole("button", { name: "Save Changes" }).click();
+    await page.getByText("Company is closed to guests").waitFor();
+    expect(await edit.isVisible()).toBe(true);
+  });
+
   it("reads Page 1 of 1 with the rows choice and Next disabled when there are no companies", async () => {
     await page
       .getByRole("row", { name: /Ben Visitor/ })
