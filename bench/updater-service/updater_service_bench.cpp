@@ -1,8 +1,12 @@
 // On-demand measurements of the updater service (run by run.sh, never by ctest):
 //   updater_service_bench roundtrip <socket path> <count>
 //       GetUpdateStatus exchanges over the service socket: median and p99 latency.
-//   updater_service_bench verify <file> <signature file> <public-key file> <rounds>
-//       in-process installer verification throughput (MB/s), as the service runs it.
+//   updater_service_bench stalled <socket path> <silent connections> <count>
+//       the same exchange while that many other connections are open and send nothing.
+//   updater_service_bench verify <file> <signature file> <public-key file>
+//       one whole run of the service's installer verification: the installer read from
+//       disk into memory (the service holds a download whole), signature and key as the
+//       base64 texts the service receives; exit code 0 only when it verifies.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sodium.h>
 #include <string>
 #include <vector>
@@ -24,8 +27,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::string read_file(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string data(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(data.data(), static_cast<std::streamsize>(data.size()));
+    return data;
 }
 
 std::string base64(const std::string& text) {
@@ -36,15 +42,27 @@ std::string base64(const std::string& text) {
     return out;
 }
 
-bool exchange(const char* path, const std::string& request) {
+int connect_to(const char* path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path, sizeof address.sun_path - 1);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+void print_latency(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))]; };
+    std::printf("%s over %zu exchanges: median %.3f ms, p99 %.3f ms\n", what, ms.size(), at(0.5), at(0.99));
+}
+
+bool exchange(const char* path, const std::string& request) {
+    const int fd = connect_to(path);
+    if (fd < 0) return false;
     ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     char buffer[4096];
     std::size_t total = 0;
@@ -57,53 +75,54 @@ bool exchange(const char* path, const std::string& request) {
     return total > 0;
 }
 
-int roundtrip(const char* path, int count) {
-    const std::string request = R"({"request_type":{"GetUpdateStatus":null}})";
-    // The service reports ready before its endpoint is bound; wait for the endpoint.
-    for (int attempt = 0; attempt < 100 && !exchange(path, request); ++attempt) {
-        ::usleep(50'000);
-    }
+const std::string status_request = R"({"request_type":{"GetUpdateStatus":null}})";
+
+// Exchanges `count` status requests; before each, `silent` connections are opened and
+// kept open, sending nothing, until its reply has arrived.
+int measure(const char* path, int silent, int count) {
     std::vector<double> ms;
     for (int k = 0; k < count; ++k) {
+        std::vector<int> quiet;
+        for (int q = 0; q < silent; ++q) quiet.push_back(connect_to(path));
         const auto start = Clock::now();
-        if (!exchange(path, request)) {
+        const bool answered = exchange(path, status_request);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        for (const int fd : quiet) {
+            if (fd >= 0) ::close(fd);
+        }
+        if (!answered) {
             std::fprintf(stderr, "exchange %d failed\n", k);
             return 1;
         }
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))]; };
-    std::printf("status round trip over %d exchanges: median %.3f ms, p99 %.3f ms\n", count, at(0.5), at(0.99));
+    const std::string what = silent == 0 ? "status round trip"
+                                         : "status round trip beside " + std::to_string(silent) + " silent connections";
+    print_latency(what.c_str(), std::move(ms));
     return 0;
 }
 
-int verify(const char* file, const char* signature_file, const char* key_file, int rounds) {
+int verify(const char* file, const char* signature_file, const char* key_file) {
     const std::string data = read_file(file);
-    const std::string signature = base64(read_file(signature_file));
-    const std::string key = base64(read_file(key_file));
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
-    double best = 1e9;
-    for (int k = 0; k < rounds; ++k) {
-        const auto start = Clock::now();
-        const auto result = signature::verify_update_signature(bytes, signature, key);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!result.ok()) {
-            std::fprintf(stderr, "verification failed: %s\n", result.error().c_str());
-            return 1;
-        }
-        best = std::min(best, seconds);
+    const auto result =
+        signature::verify_update_signature(bytes, base64(read_file(signature_file)), base64(read_file(key_file)));
+    if (!result.ok()) {
+        std::fprintf(stderr, "verification failed: %s\n", result.error().c_str());
+        return 1;
     }
-    std::printf("in-process verification of %.0f MB: %.3f s, %.0f MB/s\n", data.size() / 1e6, best,
-                data.size() / 1e6 / best);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "roundtrip") return roundtrip(argv[2], std::atoi(argv[3]));
-    if (argc == 6 && std::string(argv[1]) == "verify") return verify(argv[2], argv[3], argv[4], std::atoi(argv[5]));
-    std::fprintf(stderr, "usage: %s roundtrip <socket> <count> | verify <file> <sig> <pub> <rounds>\n", argv[0]);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (argc == 4 && mode == "roundtrip") return measure(argv[2], 0, std::atoi(argv[3]));
+    if (argc == 5 && mode == "stalled") return measure(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 5 && mode == "verify") return verify(argv[2], argv[3], argv[4]);
+    std::fprintf(stderr,
+                 "usage: %s roundtrip <socket> <count> | stalled <socket> <silent> <count> | "
+                 "verify <file> <sig> <pub>\n",
+                 argv[0]);
     return 2;
 }

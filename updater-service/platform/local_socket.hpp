@@ -47,8 +47,9 @@ public:
                                            const WakeEvent* wake = nullptr);
     // Writes every byte within the time; a write that accepts nothing is a failure.
     common::DoneOrFailure write_all(std::string_view bytes, milliseconds limit_time);
-    // Ends the server's side and waits, at most `limit_time`, for the client to take the
-    // reply and close, discarding whatever else it sent, so no reply is cut off.
+    // Ends the server's side after the reply so the client reads the reply's end. Linux:
+    // returns at once (what was written still reaches the client). Windows: waits, at most
+    // `limit_time`, until the client has taken the reply, since a disconnect drops unread bytes.
     void finish(milliseconds limit_time);
 
 private:
@@ -57,9 +58,10 @@ private:
 
 class LocalListener {
 public:
-    // Claims the endpoint of `pipe_name`. Fails while another live server holds it; a
-    // leftover endpoint of an ended server is taken over when `take_over_stale` (finding
-    // out costs a probe connection to the endpoint).
+    // Claims the endpoint of `pipe_name`. Fails while another live server holds it (Linux:
+    // "another instance serves the socket <path>") or while something that is not a socket
+    // sits at its path, which is never removed; a leftover socket of an ended server is
+    // taken over when `take_over_stale` (finding out costs a probe connection).
     static common::Outcome<std::unique_ptr<LocalListener>> create(std::string_view pipe_name,
                                                                   bool take_over_stale = true);
     ~LocalListener();

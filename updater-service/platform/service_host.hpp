@@ -26,6 +26,11 @@ std::optional<DispatchFailure> run_dispatcher(const std::function<void()>& servi
 // The handler answers whether the control was accepted.
 common::DoneOrFailure register_control_handler(std::function<bool(Control)> handler);
 
+// Whether "running" is reported only once the service's endpoint accepts connections
+// (systemd: a unit ordered after the service expects its socket), rather than before the
+// servers start (the Windows service control manager's usual order).
+bool reports_running_once_serving();
+
 // The service's state as the service manager sees it; a failure carries both descriptions.
 std::optional<DispatchFailure> report_running();
 std::optional<DispatchFailure> report_stopped();

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "platform/system_error.hpp"
 #include "quorvelant/pipe_paths.hpp"
@@ -51,15 +52,22 @@ sockaddr_un address_of(const std::string& path) {
     return address;
 }
 
-// A socket file whose server has gone answers a connect with "refused".
-bool is_stale_endpoint(const std::string& path) {
-    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (probe < 0) return false;
+// Why the endpoint's path is taken: empty when it is a leftover socket of an ended server
+// (one that refuses connections), the only thing that may be removed.
+std::optional<std::string> why_taken(const std::string& path) {
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) != 0) return "cannot inspect " + path + ": " + system_error_text(errno);
+    if (!S_ISSOCK(found.st_mode)) return path + " is not a socket; it is left in place";
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0) return "cannot probe " + path + ": " + system_error_text(errno);
     const sockaddr_un address = address_of(path);
     const int result = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     const int error = errno;
     ::close(probe);
-    return result != 0 && error == ECONNREFUSED;
+    if (result != 0 && error == ECONNREFUSED) return std::nullopt;
+    // A full queue (EAGAIN) is a live server too.
+    if (result == 0 || error == EAGAIN) return "another instance serves the socket " + path;
+    return "cannot probe " + path + ": " + system_error_text(error);
 }
 
 void make_runtime_folder(const std::string& socket_path) {
@@ -132,16 +140,17 @@ common::DoneOrFailure LocalConnection::write_all(std::string_view bytes, millise
     return common::Done{};
 }
 
-void LocalConnection::finish(milliseconds limit_time) {
+void LocalConnection::finish(milliseconds) {
     ::shutdown(fd_, SHUT_WR);
-    const auto deadline = steady_clock::now() + limit_time;
+    // Closing with unread request bytes would end the client's stream in "connection reset"
+    // after the reply; take what has arrived, without waiting for more, and only so much
+    // that a client that keeps sending cannot hold the thread.
     char discard[4096];
-    while (true) {
-        const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
-        if (left.count() <= 0 || wait_ready(fd_, POLLIN, left, nullptr) != Ready::fd) return;
-        const ssize_t n = ::recv(fd_, discard, sizeof discard, 0);
+    for (int chunks = 0; chunks < 64;) {
+        const ssize_t n = ::recv(fd_, discard, sizeof discard, MSG_DONTWAIT);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
+        ++chunks;
     }
 }
 
@@ -153,7 +162,11 @@ common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::strin
     if (fd < 0) return common::fail(system_error_text(errno));
     const sockaddr_un address = address_of(*path);
     int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    if (bound != 0 && errno == EADDRINUSE && take_over_stale && is_stale_endpoint(*path)) {
+    if (bound != 0 && errno == EADDRINUSE && take_over_stale) {
+        if (const auto taken = why_taken(*path)) {
+            ::close(fd);
+            return common::fail(*taken);
+        }
         ::unlink(path->c_str());
         bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }

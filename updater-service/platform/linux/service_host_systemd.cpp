@@ -98,6 +98,8 @@ common::DoneOrFailure register_control_handler(std::function<bool(Control)> hand
     return common::Done{};
 }
 
+bool reports_running_once_serving() { return true; }
+
 std::optional<DispatchFailure> report_running() { return notify("READY=1\nSTATUS=Running"); }
 
 std::optional<DispatchFailure> report_stopped() { return notify("STOPPING=1\nSTATUS=Stopped"); }

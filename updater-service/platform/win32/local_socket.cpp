@@ -1,7 +1,8 @@
 // Named-pipe servers. Every call is overlapped so that a wait can end on a time limit or
-// on a WakeEvent. An instance whose client is done goes back to its listener for the next
-// client, so a server that serves one client at a time keeps a single instance: the pipe
-// name never disappears between clients, and a second client meanwhile finds the pipe
+// on a WakeEvent. Each accepted client keeps its instance until it is done, and the next
+// accept listens on a fresh or returned instance, so clients can be served side by side.
+// An instance whose client is done goes back to its listener: the pipe name never
+// disappears between clients, and a client that finds every instance taken sees the pipe
 // busy (and waits for it) instead of talking to an instance nobody serves.
 #include "platform/local_socket.hpp"
 

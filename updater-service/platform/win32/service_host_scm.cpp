@@ -79,6 +79,8 @@ common::DoneOrFailure register_control_handler(std::function<bool(Control)> hand
     return common::Done{};
 }
 
+bool reports_running_once_serving() { return false; }
+
 std::optional<DispatchFailure> report_running() { return report(SERVICE_RUNNING, SERVICE_ACCEPT_STOP); }
 
 std::optional<DispatchFailure> report_stopped() { return report(SERVICE_STOPPED, 0); }

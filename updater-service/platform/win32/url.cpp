@@ -45,6 +45,25 @@ bool port_is_valid(std::string_view authority) {
 
 }  // namespace
 
+common::Outcome<UrlOrigin> url_origin(std::string_view text) {
+    const std::size_t colon = scheme_length(text);
+    if (colon == 0) return common::fail("relative URL without a base");
+    const std::wstring wide = win32::to_wide(text);
+    wchar_t host[256];
+    URL_COMPONENTS parts{};
+    parts.dwStructSize = sizeof parts;
+    parts.lpszHostName = host;
+    parts.dwHostNameLength = static_cast<DWORD>(std::size(host));
+    if (!WinHttpCrackUrl(wide.c_str(), 0, 0, &parts)) return common::fail("invalid domain character");
+    if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) {
+        return common::fail("not an http or https URL");
+    }
+    std::string host_text = lower(win32::to_utf8(std::wstring(host, parts.dwHostNameLength)));
+    if (host_text.find(':') != std::string::npos) host_text = "[" + host_text + "]";
+    if (host_text.empty()) return common::fail("empty host");
+    return UrlOrigin{parts.nScheme == INTERNET_SCHEME_HTTPS ? "https" : "http", host_text, parts.nPort};
+}
+
 common::Outcome<std::string> parse_absolute_url(std::string_view text) {
     const std::size_t colon = scheme_length(text);
     if (colon == 0) return common::fail("relative URL without a base");

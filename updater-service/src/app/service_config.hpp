@@ -1,6 +1,7 @@
 #pragma once
 // Built once per process start, never changed, shared by the starter and the background
 // checker. Pipe requests carry their own endpoints and never read it.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ inline constexpr std::string_view UPDATE_ENDPOINT_VARIABLE = "UPDATE_ENDPOINT";
 // key is the base64 text of a minisign public-key file and is never read at run time.
 extern const std::string_view UPDATE_PUBLIC_KEY;
 extern const std::string_view DEFAULT_UPDATE_ENDPOINT;
+// The back-end hosts (development, production, second production, staging) whose
+// https://<host>/api/updater the application context lists as its updater endpoints.
+extern const std::array<std::string_view, 4> DEPLOYMENT_HOSTS;
 
 struct ServiceConfig {
     std::string endpoint;

@@ -1,5 +1,6 @@
 #include "app/service_mode.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "app/timings.hpp"
 #include "common/channel.hpp"
 #include "platform/service_host.hpp"
+#include "servers/endpoint_claim.hpp"
 #include "servers/ipc_server.hpp"
 #include "update/background_checker.hpp"
 
@@ -24,12 +26,16 @@ void print_and_log_error(const std::string& text) {
     log_message(text);
 }
 
+// Set when the start failed because the endpoint could not be served; the exit code says so.
+std::atomic<bool> start_refused{false};
+
 // Runs the IPC task on a thread of its own; `finished` becomes ready when it ends.
-std::shared_future<void> start_ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal) {
+std::shared_future<void> start_ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
+                                        std::shared_ptr<servers::EndpointClaim> claim) {
     auto done = std::make_shared<std::promise<void>>();
     std::shared_future<void> finished = done->get_future().share();
-    std::thread([exit_signal, done] {
-        servers::ipc_task(exit_signal);
+    std::thread([exit_signal, claim, done] {
+        servers::ipc_task(exit_signal, claim);
         done->set_value();
     }).detach();
     return finished;
@@ -67,12 +73,27 @@ void run_service() {
     print_and_log("Successfully registered service control handler");
     auto config = build_service_config();
     auto state = std::make_shared<update::BackgroundUpdateState>();
-    if (auto failed = host::report_running()) return error_ending(*failed);
+    const bool running_once_serving = host::reports_running_once_serving();
+    if (!running_once_serving) {
+        if (auto failed = host::report_running()) return error_ending(*failed);
+    }
 
     update::spawn_background_checker(config, state);
     log_message("Background update checker started by run_service.");
     auto exit_signal = std::make_shared<common::Channel<StopMessage>>();
-    const auto ipc_finished = start_ipc_task(exit_signal);
+    auto claim = std::make_shared<servers::EndpointClaim>();
+    const auto ipc_finished = start_ipc_task(exit_signal, claim);
+    if (running_once_serving) {
+        if (const auto refusal = claim->wait()) {
+            print_and_log_error("Failed to start service: " + *refusal);
+            start_refused.store(true);
+            return;
+        }
+        if (auto failed = host::report_running()) {
+            stop_ipc(*exit_signal, ipc_finished, false);
+            return error_ending(*failed);
+        }
+    }
 
     while (true) {
         const auto control = controls->receive();
@@ -92,7 +113,7 @@ void run_service() {
 int run_service_mode() {
     print_and_log("Starting " + std::string(SERVICE_NAME) + " service");
     const auto failure = host::run_dispatcher(run_service);
-    if (!failure) return 0;
+    if (!failure) return start_refused.load() ? 1 : 0;
     print_and_log_error("Failed to start service: " + failure->description);
     print_error_line("Error: " + failure->debug_description);
     return 1;

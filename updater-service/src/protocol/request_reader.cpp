@@ -33,6 +33,7 @@ struct Field {
     bool seen = false;
 };
 
+constexpr std::string_view control_character = "control character (\\u0000-\\u001F) found while parsing a string";
 constexpr std::string_view kind_list = "one of `CheckForUpdate`, `DownloadAndInstall`, `GetUpdateStatus`";
 
 bool is_whitespace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -146,8 +147,28 @@ private:
         append_utf8(out, code_point);
     }
 
-    // At the opening quote. Ignored values pass `check_utf8` false: they are skipped unchecked.
-    std::string read_string(bool check_utf8) {
+    // At the opening quote. A skipped string is only scanned: its escapes need their hex
+    // digits but need not name a character, and its bytes need not be UTF-8.
+    void skip_string() {
+        ++pos_;
+        while (true) {
+            if (pos_ >= in_.size()) fail("EOF while parsing a string");
+            const char c = in_[pos_++];
+            if (c == '"') return;
+            if (static_cast<unsigned char>(c) < 0x20) fail(std::string(control_character));
+            if (c != '\\') continue;
+            if (pos_ >= in_.size()) fail("EOF while parsing a string");
+            const char escape = in_[pos_++];
+            if (escape == 'u') {
+                (void)read_hex4();
+            } else if (std::string_view(R"("\/bfnrt)").find(escape) == std::string_view::npos) {
+                fail("invalid escape");
+            }
+        }
+    }
+
+    // At the opening quote of a string that is read.
+    std::string read_string() {
         ++pos_;
         std::string out;
         while (true) {
@@ -176,18 +197,17 @@ private:
                 continue;
             }
             ++pos_;
-            if (static_cast<unsigned char>(c) < 0x20) fail("control character (\\u0000-\\u001F) found while parsing a string");
+            if (static_cast<unsigned char>(c) < 0x20) fail(std::string(control_character));
             out += c;
         }
-        if (check_utf8 && check_utf8_ && !utf8::is_valid(out)) fail("invalid unicode code point");
+        if (check_utf8_ && !utf8::is_valid(out)) fail("invalid unicode code point");
         return out;
     }
 
-    // At '-' or a digit; gives the found-value text of an "invalid type" description.
-    std::string read_number() {
+    // At '-' or a digit; checks the number's form only, so a skipped number may be of any size.
+    std::string_view scan_number() {
         const std::size_t start = pos_;
-        const bool negative = in_[pos_] == '-';
-        if (negative) ++pos_;
+        if (in_[pos_] == '-') ++pos_;
         if (pos_ >= in_.size()) fail("EOF while parsing a value");
         const char first = in_[pos_++];
         if (first == '0') {
@@ -197,10 +217,8 @@ private:
         } else {
             fail("invalid number");
         }
-        bool is_float = false;
         if (pos_ < in_.size() && in_[pos_] == '.') {
             ++pos_;
-            is_float = true;
             const std::size_t digits = pos_;
             while (pos_ < in_.size() && is_digit(static_cast<unsigned char>(in_[pos_]))) ++pos_;
             if (pos_ == digits) {
@@ -210,13 +228,19 @@ private:
         }
         if (pos_ < in_.size() && (in_[pos_] == 'e' || in_[pos_] == 'E')) {
             ++pos_;
-            is_float = true;
             if (pos_ < in_.size() && (in_[pos_] == '+' || in_[pos_] == '-')) ++pos_;
             if (pos_ >= in_.size()) fail("EOF while parsing a value");
             if (!is_digit(static_cast<unsigned char>(in_[pos_++]))) fail("invalid number");
             while (pos_ < in_.size() && is_digit(static_cast<unsigned char>(in_[pos_]))) ++pos_;
         }
-        const std::string text(in_.substr(start, pos_ - start));
+        return in_.substr(start, pos_ - start);
+    }
+
+    // At '-' or a digit; gives the found-value text of an "invalid type" description.
+    std::string read_number() {
+        const std::string text(scan_number());
+        const bool negative = text.front() == '-';
+        const bool is_float = text.find_first_of(".eE") != std::string::npos;
         if (!is_float) {
             if (negative) {
                 std::int64_t value = 0;
@@ -244,7 +268,7 @@ private:
             case 'n': ++pos_; read_ident("ull"); return "null";
             case 't': ++pos_; read_ident("rue"); return "boolean `true`";
             case 'f': ++pos_; read_ident("alse"); return "boolean `false`";
-            case '"': return "string " + debug_text::quoted(read_string(true));
+            case '"': return "string " + debug_text::quoted(read_string());
             case '[': return "sequence";
             case '{': return "map";
             default:
@@ -260,7 +284,7 @@ private:
 
     std::string read_text() {
         if (expect_value_start() != '"') fail_invalid_type("a string");
-        return read_string(true);
+        return read_string();
     }
 
     std::optional<std::string> read_optional_text() {
@@ -328,7 +352,7 @@ private:
             }
             first = false;
             if (*c != '"') fail_peek("key must be a string");
-            const std::string name = read_string(true);
+            const std::string name = read_string();
             Field* field = nullptr;
             for (auto& candidate : fields) {
                 if (candidate.name == name) field = &candidate;
@@ -392,7 +416,7 @@ private:
     }
 
     Kind read_kind_name() {
-        const std::string name = read_string(true);
+        const std::string name = read_string();
         const auto kind = kind_named(name);
         if (!kind) fail("unknown variant `" + name + "`, expected " + std::string(kind_list));
         return *kind;
@@ -453,11 +477,11 @@ private:
                 case 'n': ++pos_; read_ident("ull"); break;
                 case 't': ++pos_; read_ident("rue"); break;
                 case 'f': ++pos_; read_ident("alse"); break;
-                case '"': read_string(false); break;
+                case '"': skip_string(); break;
                 case '[':
                 case '{': ++pos_; open.push_back(c); opened = true; break;
                 default:
-                    if (c == '-' || is_digit(c)) read_number();
+                    if (c == '-' || is_digit(c)) (void)scan_number();
                     else fail_peek("expected value");
             }
             if (open.empty()) return;
@@ -484,7 +508,7 @@ private:
                 const auto key = peek_nonblank();
                 if (!key) fail_peek("EOF while parsing a value");
                 if (*key != '"') fail_peek("key must be a string");
-                read_string(true);
+                skip_string();
                 read_colon();
             }
         }

@@ -8,8 +8,10 @@
 #include "status/local_time.hpp"
 #include "status/status_report.hpp"
 #include "status/update_status.hpp"
+#include "update/checked_update.hpp"
 #include "update/download_install.hpp"
 #include "update/update_check.hpp"
+#include "update/update_hosts.hpp"
 
 namespace requests {
 namespace {
@@ -20,6 +22,9 @@ using protocol::ServiceResponse;
 constexpr std::string_view no_signature_text = "Maximum security enabled: Cannot install update without a signature";
 constexpr std::string_view no_key_text =
     "Maximum security enabled: Cannot install update without a public key for verification";
+constexpr std::string_view unknown_host_text = "Update endpoint is not a known update host: ";
+constexpr std::string_view not_checked_text =
+    "Cannot install update: only the update found by the last update check can be installed";
 
 void start_detached(std::function<void()> work) { std::thread(std::move(work)).detach(); }
 
@@ -59,11 +64,17 @@ void store_key_if_built_in(const std::optional<std::string>& pub_key) {
     });
 }
 
-ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadStarter& start_thread) {
+ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadStarter& start_thread,
+                                 const std::vector<platform::UrlOrigin>& known_hosts) {
     log_message("process_request_sync: Processing CheckForUpdate request for version " + request.current_version);
     if (request.endpoints.empty()) {
         log_message("process_request_sync: Error - No endpoints provided");
         return protocol::error_response("No endpoints provided");
+    }
+    if (!update::is_known_update_host(request.endpoints.front(), known_hosts)) {
+        const std::string text = std::string(unknown_host_text) + request.endpoints.front();
+        log_message("process_request_sync: Error - " + text);
+        return protocol::error_response(text);
     }
     store_key_if_built_in(request.pub_key);
 
@@ -97,6 +108,10 @@ ServiceResponse download_and_install(protocol::DownloadAndInstall request, const
     if (!request.signature) return refuse_and_record(no_signature_text);
     const auto key = stored_public_key().read();
     if (!key || !*key) return refuse_and_record(no_key_text);
+    const auto checked = update::last_checked_update().read();
+    if (!checked || !update::is_checked_update(*checked, request.version, request.url, request.signature)) {
+        return refuse_and_record(not_checked_text);
+    }
 
     status::write_status(status::Downloading{request.version, 0, std::nullopt});
     auto work = [version = request.version, url = std::move(request.url), signature = request.signature,
@@ -134,12 +149,13 @@ common::Guarded<std::optional<std::string>>& stored_public_key() {
 }
 
 ServiceResponse process_request_sync(protocol::Request request) {
-    return process_request_sync(std::move(request), start_detached);
+    return process_request_sync(std::move(request), start_detached, update::service_update_hosts());
 }
 
-ServiceResponse process_request_sync(protocol::Request request, const ThreadStarter& start_thread) {
+ServiceResponse process_request_sync(protocol::Request request, const ThreadStarter& start_thread,
+                                     const std::vector<platform::UrlOrigin>& known_hosts) {
     if (auto* check = std::get_if<protocol::CheckForUpdate>(&request.request_type)) {
-        return check_for_update(std::move(*check), start_thread);
+        return check_for_update(std::move(*check), start_thread, known_hosts);
     }
     if (auto* download = std::get_if<protocol::DownloadAndInstall>(&request.request_type)) {
         return download_and_install(std::move(*download), start_thread);

@@ -34,10 +34,11 @@ void start_pipe_stop_forwarder(std::shared_ptr<platform::WakeEvent> exit_flag,
     }).detach();
 }
 
-void start_service_pipe_thread(std::shared_ptr<common::Channel<StopMessage>> pipe_stop, std::promise<void> completion) {
-    std::thread([pipe_stop, completion = std::move(completion)]() mutable {
+void start_service_pipe_thread(std::shared_ptr<common::Channel<StopMessage>> pipe_stop, std::promise<void> completion,
+                               std::shared_ptr<EndpointClaim> claim) {
+    std::thread([pipe_stop, completion = std::move(completion), claim]() mutable {
         try {
-            (void)service_pipe_server(app::SERVICE_PIPE_PATH, pipe_stop, std::move(completion));
+            (void)service_pipe_server(app::SERVICE_PIPE_PATH, pipe_stop, std::move(completion), claim);
         } catch (const std::system_error&) {
             // The exit monitor could not start: the completion is dropped unsent.
         }
@@ -57,7 +58,8 @@ bool service_pipe_closed_normally(std::future<void>& completion) {
 
 }  // namespace
 
-common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal) {
+common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
+                                     std::shared_ptr<EndpointClaim> claim) {
     auto exit_flag = std::make_shared<platform::WakeEvent>();
     start_exit_watcher(exit_signal, exit_flag);
 
@@ -70,7 +72,7 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
     auto pipe_stop = std::make_shared<common::Channel<StopMessage>>(2);
     start_pipe_stop_forwarder(exit_flag, pipe_stop);
     try {
-        start_service_pipe_thread(pipe_stop, std::move(completion_sender));
+        start_service_pipe_thread(pipe_stop, std::move(completion_sender), claim);
     } catch (const std::system_error& error) {
         return common::fail(error.what());
     }
@@ -89,6 +91,7 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
         app::print_error_line("Failed to create IPC listener: " + listener.error());
         return common::fail(listener.error());
     }
+    claim->served();
     print_line("IPC listener created");
     print_line("IPC server listening on local socket");
     run_accept_loop(*listener.value(), *exit_flag, {"", "Client connection received", "Error accepting connection: "},
@@ -100,8 +103,9 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
     return common::Done{};
 }
 
-void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal) {
-    const auto outcome = run_ipc_server(std::move(exit_signal));
+void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal, std::shared_ptr<EndpointClaim> claim) {
+    const auto outcome = run_ipc_server(std::move(exit_signal), claim);
+    claim->refused(outcome.ok() ? "the IPC server ended" : outcome.error());
     if (outcome.ok()) {
         app::print_and_log("IPC server completed successfully");
     } else {

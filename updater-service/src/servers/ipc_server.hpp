@@ -6,13 +6,16 @@
 
 #include "common/channel.hpp"
 #include "common/outcome.hpp"
+#include "servers/endpoint_claim.hpp"
 #include "servers/service_pipe_server.hpp"
 
 namespace servers {
 
-common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal);
+// `claim` hears once clients can connect, or why they cannot.
+common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
+                                     std::shared_ptr<EndpointClaim> claim);
 
 // Runs run_ipc_server and writes its outcome.
-void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal);
+void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal, std::shared_ptr<EndpointClaim> claim);
 
 }  // namespace servers

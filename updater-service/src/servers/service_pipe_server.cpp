@@ -11,6 +11,7 @@
 #include "quorvelant/utf8.hpp"
 #include "requests/process_request.hpp"
 #include "servers/client_connection.hpp"
+#include "servers/connection_slots.hpp"
 
 namespace servers {
 namespace {
@@ -50,21 +51,25 @@ void answer(platform::LocalConnection& connection, const std::string& text) {
     }
 }
 
-void serve_client(platform::LocalConnection connection) {
-    const auto limit = app::timings().client_io_timeout;
-    log_message("Attempting to read from client pipe...");
-    const auto request = connection.read_once(REQUEST_READ_LIMIT, limit);
-    if (!request.ok()) {
-        log_message("ReadFile failed: Error " + request.error());
-    } else if (request.value().empty()) {
-        log_message("ReadFile succeeded but read 0 bytes (client might have disconnected)");
-    } else {
-        const std::string text = utf8::to_lossy(request.value());
-        log_message("Service pipe received request (" + std::to_string(request.value().size()) + " bytes)");
-        log_message("Request data: " + text);
-        answer(connection, text);
-        // The reply is flushed to the client before the connection ends.
-        connection.finish(limit);
+void serve_client(platform::LocalConnection accepted, int client_number) {
+    // Logged here rather than by the accept loop, whose pauses would hold up the next client.
+    log_message("Client " + std::to_string(client_number) + " connected to service pipe");
+    {
+        platform::LocalConnection connection = std::move(accepted);  // disconnected at the end of this block
+        const auto limit = app::timings().client_io_timeout;
+        log_message("Attempting to read from client pipe...");
+        const auto request = connection.read_once(REQUEST_READ_LIMIT, limit);
+        if (!request.ok()) {
+            log_message("ReadFile failed: Error " + request.error());
+        } else if (request.value().empty()) {
+            log_message("ReadFile succeeded but read 0 bytes (client might have disconnected)");
+        } else {
+            const std::string text = utf8::to_lossy(request.value());
+            log_message("Service pipe received request (" + std::to_string(request.value().size()) + " bytes)");
+            log_message("Request data: " + text);
+            answer(connection, text);
+            connection.finish(limit);
+        }
     }
     log_message("Client disconnected from service pipe");
 }
@@ -73,25 +78,29 @@ void serve_client(platform::LocalConnection connection) {
 
 common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
                                           std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
-                                          std::promise<void> completion) {
+                                          std::promise<void> completion, std::shared_ptr<EndpointClaim> claim) {
     app::print_and_log("Attempting direct Windows API pipe creation for service pipe: " + std::string(pipe_path));
     auto created = platform::LocalListener::create(pipe_path);
     if (!created.ok()) {
         app::print_and_log("Failed to create service pipe with direct Windows API: " + created.error());
+        claim->refused(created.error());
         log_message("Falling back to local socket approach for service pipe");
         return common::fail(created.error());
     }
     auto listener = std::move(created).value();
+    claim->served();
     auto stop_notice = std::make_shared<std::atomic<bool>>(false);
     start_exit_monitor(pipe_stop, stop_notice);
 
+    ConnectionSlots slots;
     int client_number = 0;
     while (true) {
         if (stop_notice->load()) {
             log_message("Exit signal received from monitoring thread");
             break;
         }
-        log_message("Service pipe waiting for client connection...");
+        // Written without the log pause: each pause here would hold up every client queued behind.
+        app::print_line("Service pipe waiting for client connection...");
         auto accepted = listener->accept(std::chrono::milliseconds(-1));
         if (!accepted.connection) {
             log_message("Failed to connect client to service pipe: Error " + accepted.error);
@@ -99,8 +108,8 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
             continue;
         }
         ++client_number;
-        log_message("Client " + std::to_string(client_number) + " connected to service pipe");
-        serve_client(std::move(*accepted.connection));
+        auto connection = std::make_shared<platform::LocalConnection>(std::move(*accepted.connection));
+        slots.run([connection, client_number] { serve_client(std::move(*connection), client_number); });
         if (stop_notice->load()) {
             log_message("Exit signal received from monitoring thread after client disconnect");
             break;

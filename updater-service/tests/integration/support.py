@@ -13,7 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from service_manager import ServiceManager  # noqa: E402
+from service_manager import ServiceManager, ServiceManagerError  # noqa: E402,F401
 
 SERVICE = os.environ.get("UPDATER_SERVICE_BINARY", "")
 DEPLOYED_SERVICE = os.environ.get("UPDATER_SERVICE_DEPLOYED_BINARY", "")
@@ -73,10 +73,13 @@ class UpdateServer:
 
     def __init__(self):
         self.routes = {}
+        self.requests = []
         routes = self.routes
+        requests = self.requests
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):  # noqa: N802
+                requests.append(self.path)
                 status, body = routes.get(self.path, (404, b"not found"))
                 self.send_response(status)
                 self.send_header("Content-Length", str(len(body)))
@@ -152,5 +155,5 @@ class ServiceTestCase(unittest.TestCase):
         self.addCleanup(manager.close)
         return manager
 
-    def request(self, text):
-        return exchange(socket_path(self.runtime_dir), text)
+    def request(self, text, timeout=10.0):
+        return exchange(socket_path(self.runtime_dir), text, timeout)

@@ -5,7 +5,7 @@ import socket
 import subprocess
 import time
 
-from support import DEPLOYED_SERVICE, SERVICE, ServiceTestCase
+from support import DEPLOYED_SERVICE, SERVICE, ServiceManager, ServiceManagerError, ServiceTestCase
 
 NULLS = '"update_version":null,"update_url":null,"update_signature":null,"update_body":null,"update_date":null}'
 TIME = r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{3}|\.\d{6}|\.\d{9})?[+-]\d\d:\d\d"
@@ -48,16 +48,82 @@ class ServiceModeTest(ServiceTestCase):
         reply = json.loads(self.request(request))
         self.assertEqual(reply["message"], "Failed to parse request: EOF while parsing a string at line 1 column 16384")
 
-    def test_a_silent_client_holds_the_pipe_only_for_the_time_limit(self):
+    def connect(self):
+        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        client.connect(self.socket())
+        self.addCleanup(client.close)
+        return client
+
+    def test_a_silent_client_is_cut_off_after_the_time_limit(self):
         self.start_service()
-        self.request('{"request_type":"GetUpdateStatus"}')
-        silent = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        silent.connect(self.socket())
-        self.addCleanup(silent.close)
-        began = time.monotonic()
+        silent = self.connect()
+        silent.settimeout(10)
+        self.assertEqual(silent.recv(100), b"")
+        self.assertIn("ReadFile failed: Error timed out", self.wait_for_log("ReadFile failed"))
+
+    def test_silent_and_slow_clients_do_not_hold_up_a_status_request(self):
+        self.env["QUORVELANT_TEST_TIMINGS"] = self.timings.replace("client_io_timeout=2s", "client_io_timeout=60s")
+        self.start_service()
+        silent = [self.connect() for _ in range(3)]
+        slow = self.connect()  # sends its request only after the status request has its answer
+        self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}', timeout=10))["success"])
+        for client in silent + [slow]:
+            client.setblocking(False)
+            with self.assertRaises(BlockingIOError, msg="a waiting client was answered or cut off"):
+                client.recv(100)
+        slow.setblocking(True)
+        slow.settimeout(10)
+        slow.sendall(b'{"request_type":"GetUpdateStatus"}')
+        self.assertIn(b'"message":"No active update process"', slow.recv(4096))
+
+    def test_a_client_that_stays_connected_after_its_reply_does_not_hold_the_server(self):
+        self.env["QUORVELANT_TEST_TIMINGS"] = self.timings.replace("client_io_timeout=2s", "client_io_timeout=60s")
+        self.start_service()
+        lingering = self.connect()
+        lingering.settimeout(10)
+        lingering.sendall(b'{"request_type":"GetUpdateStatus"}')
+        reply = b""
+        while chunk := lingering.recv(4096):
+            reply += chunk
+        self.assertTrue(json.loads(reply)["success"])
+        self.assertIn("Client disconnected from service pipe", self.wait_for_log("Client disconnected"))
+        self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}', timeout=10))["success"])
+
+    def test_ready_is_reported_only_once_the_socket_accepts(self):
+        for start in range(3):
+            with self.subTest(start=start):
+                manager = self.start_service()
+                client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                with client:
+                    client.connect(self.socket())  # no retry: READY promised a listening socket
+                self.assertEqual(manager.stop().exit_code, 0)
+
+    def test_a_file_that_is_not_a_socket_is_left_in_place_and_the_start_fails(self):
+        os.makedirs(self.runtime_dir)
+        with open(self.socket(), "w") as f:
+            f.write("not a socket")
+        manager = ServiceManager([SERVICE], env=self.env, log_path=self.log)
+        with self.assertRaises(ServiceManagerError):
+            manager.start()
+        self.addCleanup(manager.close)
+        self.assertEqual(manager.process.returncode, 1)
+        with open(self.socket()) as f:
+            self.assertEqual(f.read(), "not a socket")
+        self.assertIn("Failed to start service: " + self.socket() + " is not a socket; it is left in place",
+                      self.log_text())
+
+    def test_a_second_instance_exits_while_the_first_serves_on(self):
+        self.start_service()
+        second_log = os.path.join(self.folder, "second.log")
+        second = ServiceManager([SERVICE], env=self.env, log_path=second_log)
+        with self.assertRaises(ServiceManagerError):
+            second.start()
+        self.addCleanup(second.close)
+        self.assertEqual(second.process.returncode, 1)
+        self.assertFalse([n for n in second.notifications if "READY=1" in n])
+        with open(second_log, encoding="utf-8", errors="replace") as f:
+            self.assertIn("Failed to start service: another instance serves the socket " + self.socket(), f.read())
         self.assertTrue(json.loads(self.request('{"request_type":"GetUpdateStatus"}'))["success"])
-        self.assertLess(time.monotonic() - began, 4.0)
-        self.assertIn("ReadFile failed: Error timed out", self.log_text())
 
     def socket(self):
         from support import socket_path

@@ -1,6 +1,7 @@
 import base64
 import json
 import os
+import time
 
 from support import FAKE_INSTALLER, TEST_PUBLIC_KEY_TEXT, ServiceTestCase, UpdateServer, make_key, sign, wait_until
 
@@ -10,6 +11,8 @@ class UpdateFlowTest(ServiceTestCase):
         super().setUp()
         self.server = UpdateServer()
         self.addCleanup(self.server.close)
+        # The loopback server is this service's configured update host.
+        self.env["UPDATE_ENDPOINT"] = self.server.url("/api/updater")
         self.start_service()
 
     def publish(self, signature, version="2.0.0", installer=FAKE_INSTALLER):
@@ -27,8 +30,9 @@ class UpdateFlowTest(ServiceTestCase):
                                                        "pub_key": TEST_PUBLIC_KEY_TEXT}}}
         return json.loads(self.request(json.dumps(request)))
 
-    def install(self, signature):
-        request = {"request_type": {"DownloadAndInstall": {"version": "2.0.0", "url": self.server.url("/installer.exe"),
+    def install(self, signature, url=None):
+        request = {"request_type": {"DownloadAndInstall": {"version": "2.0.0",
+                                                           "url": url or self.server.url("/installer.exe"),
                                                            "signature": signature}}}
         return json.loads(self.request(json.dumps(request)))
 
@@ -68,8 +72,6 @@ class UpdateFlowTest(ServiceTestCase):
 
     def test_refused_installers_never_run_and_the_status_says_why(self):
         signature = sign(self.folder, FAKE_INSTALLER)
-        self.publish(signature)
-        self.check_until_available()
         other_key = make_key(self.folder, "other")
         edited = base64.b64decode(signature).replace(b"trusted comment: quorvelant", b"trusted comment: Quorvelant")
         cases = [
@@ -81,7 +83,8 @@ class UpdateFlowTest(ServiceTestCase):
         ]
         for name, used_signature, served, reason in cases:
             with self.subTest(name):
-                self.server.routes["/installer.exe"] = (200, served)
+                self.publish(used_signature, installer=served)
+                self.check_until_available()
                 self.assertTrue(self.install(used_signature)["success"])
                 done = self.final_status()
                 self.assertEqual(done["message"],
@@ -114,3 +117,31 @@ echo end >> "$FAKE_INSTALLER_RECORD"
         self.assertTrue(json.loads(self.request(json.dumps(request)))["success"])
         status = wait_until(lambda: (lambda s: s if not s["message"].startswith("Checking") else None)(self.status()))
         self.assertEqual(status["message"], "Failed to check for updates: HTTP 404 Not Found")
+
+    def test_a_check_naming_a_host_the_service_does_not_know_fetches_nothing(self):
+        foreign = UpdateServer()
+        self.addCleanup(foreign.close)
+        foreign.routes["/internal-only/manifest"] = (200, b'{"version":"9.9.9","notes":"","platforms":{}}')
+        endpoint = foreign.url("/internal-only/manifest")
+        request = {"request_type": {"CheckForUpdate": {"current_version": "1.0.0", "endpoints": [endpoint],
+                                                       "pub_key": TEST_PUBLIC_KEY_TEXT}}}
+        reply = json.loads(self.request(json.dumps(request)))
+        self.assertEqual((reply["success"], reply["message"]),
+                         (False, "Update endpoint is not a known update host: " + endpoint))
+        self.assertEqual(self.status()["message"], "No active update process")
+        self.assertEqual((foreign.requests, self.server.requests), ([], []))
+
+    def test_an_install_of_anything_but_the_checked_update_downloads_nothing(self):
+        signature = sign(self.folder, FAKE_INSTALLER)
+        self.publish(signature)
+        self.check_until_available()
+        self.server.routes["/old-installer.exe"] = (200, FAKE_INSTALLER)
+        fetched_by_check = list(self.server.requests)
+        refused = "Cannot install update: only the update found by the last update check can be installed"
+        reply = self.install(signature, url=self.server.url("/old-installer.exe"))
+        self.assertEqual((reply["success"], reply["message"]), (False, refused))
+        status = self.status()
+        self.assertEqual((status["success"], status["message"]), (False, refused))
+        time.sleep(0.3)
+        self.assertEqual(self.server.requests, fetched_by_check)
+        self.assertFalse(os.path.exists(self.record))

@@ -6,6 +6,8 @@
 #include "app/timings.hpp"
 #include "requests/process_request.hpp"
 #include "status/update_status.hpp"
+#include "update/checked_update.hpp"
+#include "update/update_hosts.hpp"
 
 namespace {
 
@@ -21,7 +23,15 @@ protected:
         fast.log_write_delay = std::chrono::milliseconds(0);
         app::set_timings(fast);
         status::write_status(status::Idle{});
+        update::last_checked_update().write(update::CheckedUpdate{"2.0.0", "http://127.0.0.1/i", "sig"});
     }
+
+    protocol::ServiceResponse ask(Request request, const requests::ThreadStarter& starter) {
+        return process_request_sync(std::move(request), starter, known_hosts);
+    }
+
+    static constexpr const char* endpoint = "http://127.0.0.1:8080/api/updater";
+    const std::vector<platform::UrlOrigin> known_hosts = update::known_update_hosts(endpoint);
 
     std::vector<std::function<void()>> started;
     requests::ThreadStarter record = [this](std::function<void()> work) { started.push_back(std::move(work)); };
@@ -32,8 +42,9 @@ protected:
     static Request check(std::vector<std::string> endpoints, std::optional<std::string> key) {
         return {CheckForUpdate{"1.0.0", std::move(endpoints), std::move(key)}};
     }
-    static Request download(std::optional<std::string> signature) {
-        return {DownloadAndInstall{"2.0.0", "http://127.0.0.1/i", std::move(signature)}};
+    static Request download(std::optional<std::string> signature, std::string version = "2.0.0",
+                            std::string url = "http://127.0.0.1/i") {
+        return {DownloadAndInstall{std::move(version), std::move(url), std::move(signature)}};
     }
     static std::string status_message() {
         return process_request_sync({protocol::GetUpdateStatus{}}).message;
@@ -42,42 +53,78 @@ protected:
 
 TEST_F(ProcessRequest, KeepsOnlyTheBuiltInKeyForLaterDownloads) {
     const std::string built_in(app::UPDATE_PUBLIC_KEY);
-    EXPECT_EQ(process_request_sync(check({}, built_in), record).message, "No endpoints provided");
-    EXPECT_EQ(process_request_sync(download("sig"), record).message,
+    EXPECT_EQ(ask(check({}, built_in), record).message, "No endpoints provided");
+    EXPECT_EQ(ask(download("sig"), record).message,
               "Maximum security enabled: Cannot install update without a public key for verification");
     EXPECT_EQ(status_message(), "Maximum security enabled: Cannot install update without a public key for verification");
 
-    EXPECT_EQ(process_request_sync(check({"http://a", "http://b"}, built_in + "x"), record).message,
-              "Update check started in background");
-    EXPECT_EQ(process_request_sync(download("sig"), record).success, false);
-    EXPECT_EQ(process_request_sync(check({"http://a"}, built_in), record).message, "Update check started in background");
-    EXPECT_EQ(process_request_sync(check({"http://a"}, std::nullopt), record).message, "Update check started in background");
+    EXPECT_EQ(ask(check({endpoint, "http://b"}, built_in + "x"), record).message, "Update check started in background");
+    EXPECT_EQ(ask(download("sig"), record).success, false);
+    EXPECT_EQ(ask(check({endpoint}, built_in), record).message, "Update check started in background");
+    EXPECT_EQ(ask(check({endpoint}, std::nullopt), record).message, "Update check started in background");
     EXPECT_EQ(status_message(), "Checking for updates");
 
-    const auto accepted = process_request_sync(download("sig"), record);
+    const auto accepted = ask(download("sig"), record);
     EXPECT_EQ(accepted.message, "Download started in background");
     EXPECT_EQ(accepted.update_version, "2.0.0");
     EXPECT_EQ(status_message(), "Downloading update v2.0.0");
-    EXPECT_EQ(process_request_sync(download(std::nullopt), record).message,
+    EXPECT_EQ(ask(download(std::nullopt), record).message,
               "Maximum security enabled: Cannot install update without a signature");
     EXPECT_EQ(started.size(), 4u);
 }
 
 TEST_F(ProcessRequest, AnswersFromAKnownUpdateWithoutStartingACheck) {
     status::write_status(status::UpdateAvailable{{"2.0.0", "http://u", "sig", "notes", std::nullopt}});
-    const auto reply = process_request_sync(check({"http://a"}, std::nullopt), record);
+    const auto reply = ask(check({endpoint}, std::nullopt), record);
     EXPECT_EQ(reply, (protocol::ServiceResponse{true, "Update available", true, "2.0.0", "http://u", "sig", "notes", {}}));
     EXPECT_TRUE(started.empty());
 }
 
+TEST_F(ProcessRequest, RefusesEndpointsOfHostsItDoesNotKnowAndStartsNothing) {
+    const std::string production = "https://" + std::string(app::DEPLOYMENT_HOSTS[1]);
+    const std::string production_host(app::DEPLOYMENT_HOSTS[1]);
+    for (const std::string& known :
+         std::vector<std::string>{production + "/api/updater", production + ":443/other", endpoint}) {
+        EXPECT_EQ(ask(check({known}, std::nullopt), record).message, "Update check started in background") << known;
+    }
+    for (const std::string& foreign : std::vector<std::string>{
+             "http://127.0.0.1:8081/api/updater", "https://127.0.0.1:8080/api/updater",
+             "http://" + production_host + "/api/updater", production + ".example.test/api/updater",
+             production + ":8443/api/updater", "http://" + production_host + "@127.0.0.1:9/", "/api/updater",
+             "file:///etc/passwd"}) {
+        status::write_status(status::Idle{});
+        const auto reply = ask(check({foreign, endpoint}, std::string(app::UPDATE_PUBLIC_KEY)), record);
+        EXPECT_EQ(reply, protocol::error_response("Update endpoint is not a known update host: " + foreign));
+        EXPECT_EQ(status_message(), "No active update process");
+    }
+    EXPECT_EQ(started.size(), 3u);
+}
+
+TEST_F(ProcessRequest, InstallsOnlyTheUpdateTheLastCheckFound) {
+    ask(check({endpoint}, std::string(app::UPDATE_PUBLIC_KEY)), record);
+    const std::string refused =
+        "Cannot install update: only the update found by the last update check can be installed";
+    for (const auto& other :
+         {download("sig", "1.0.0"), download("sig", "2.0.0", "http://127.0.0.1/old"), download("other signature")}) {
+        status::write_status(status::Idle{});
+        EXPECT_EQ(ask(other, record), protocol::error_response(refused));
+        EXPECT_EQ(status_message(), refused);
+    }
+    update::last_checked_update().write(std::nullopt);
+    EXPECT_EQ(ask(download("sig"), record).message, refused);
+    update::last_checked_update().write(update::CheckedUpdate{"2.0.0", std::nullopt, "sig"});
+    EXPECT_EQ(ask(download("sig"), record).message, refused);
+    EXPECT_EQ(started.size(), 1u);
+}
+
 TEST_F(ProcessRequest, AThreadThatCannotStartIsReportedNotAnsweredAsStarted) {
-    const auto check_reply = process_request_sync(check({"http://a"}, std::nullopt), refuse);
+    const auto check_reply = ask(check({endpoint}, std::nullopt), refuse);
     EXPECT_FALSE(check_reply.success);
     EXPECT_TRUE(check_reply.message.starts_with("Failed to start update check: ")) << check_reply.message;
     EXPECT_EQ(status_message(), check_reply.message);
 
-    process_request_sync(check({"http://a"}, std::string(app::UPDATE_PUBLIC_KEY)), record);
-    const auto download_reply = process_request_sync(download("sig"), refuse);
+    ask(check({endpoint}, std::string(app::UPDATE_PUBLIC_KEY)), record);
+    const auto download_reply = ask(download("sig"), refuse);
     EXPECT_FALSE(download_reply.success);
     EXPECT_TRUE(download_reply.message.starts_with("Failed to start download: ")) << download_reply.message;
     EXPECT_EQ(status_message(), download_reply.message);

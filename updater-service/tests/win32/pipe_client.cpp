@@ -1,11 +1,13 @@
 // A pipe client for the Wine tests: opens the pipe (waiting while it is busy), writes one
 // request, and prints the reply. Usage: pipe_client <pipe path> <request> [--read-once]
 // With --read-once one read of at most 4096 bytes is made; otherwise it reads until the
-// server closes. Exit codes: 0 a reply was read, 2 the pipe could not be opened, 3 the
-// exchange failed; the Windows error number is printed on standard error.
+// server closes. With --silent <ms> it writes nothing and keeps the pipe open that long.
+// Exit codes: 0 a reply was read (or the silence kept), 2 the pipe could not be opened,
+// 3 the exchange failed; the Windows error number is printed on standard error.
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -44,6 +46,11 @@ int wmain(int argc, wchar_t** argv) {
     const bool read_once = argc > 3 && std::wstring(argv[3]) == L"--read-once";
     const HANDLE pipe = open_pipe(argv[1]);
     if (pipe == INVALID_HANDLE_VALUE) return fail("open", 2);
+    if (argc > 4 && std::wstring(argv[3]) == L"--silent") {
+        Sleep(static_cast<DWORD>(std::wcstoul(argv[4], nullptr, 10)));
+        CloseHandle(pipe);
+        return 0;
+    }
     const std::string request = to_utf8(argv[2]);
     DWORD written = 0;
     if (!WriteFile(pipe, request.data(), static_cast<DWORD>(request.size()), &written, nullptr)) return fail("write", 3);

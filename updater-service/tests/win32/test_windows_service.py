@@ -88,8 +88,9 @@ class UpdateServer:
 class WindowsServiceTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.wine = WinePrefix()
         cls.updates = UpdateServer()
+        # The loopback server is the service's configured, and so known, update host.
+        cls.wine = WinePrefix(system_environment={"UPDATE_ENDPOINT": cls.updates.base + "/manifest.json"})
 
     @classmethod
     def tearDownClass(cls):
@@ -212,6 +213,16 @@ class WindowsServiceTest(unittest.TestCase):
 
         self.sc("interrogate", SERVICE_NAME)
         self.assertIn("RUNNING", self.service_state())
+
+        # Three clients that stay silent for 12 s: one after another they would hold the
+        # pipe for 5 s each, side by side the status request is answered while they wait.
+        silent = [self.wine.start(CLIENT, SERVICE_PIPE, "", "--silent", "12000") for _ in range(3)]
+        time.sleep(2)
+        answered = json.loads(self.ask(SERVICE_PIPE, '{"request_type":"GetUpdateStatus"}'))
+        self.assertTrue(answered["update_body"].startswith("Status: "), answered)
+        self.assertEqual([client.poll() for client in silent], [None, None, None])
+        for client in silent:
+            client.communicate(timeout=30)
 
         self.clear_installer_log()
         check = {"CheckForUpdate": {"current_version": "1.0.0", "endpoints": [self.updates.base + "/manifest.json"],

@@ -9,6 +9,7 @@ import tempfile
 
 WINE = os.environ.get("WINE", "/usr/lib/wine/wine64")
 WINESERVER = os.environ.get("WINESERVER", "/usr/lib/wine/wineserver")
+SYSTEM_ENVIRONMENT = r"HKLM\System\CurrentControlSet\Control\Session Manager\Environment"
 
 
 def windows_path(unix_path):
@@ -17,13 +18,18 @@ def windows_path(unix_path):
 
 
 class WinePrefix:
-    def __init__(self):
+    def __init__(self, system_environment=None):
+        """`system_environment`: machine-wide variables, which services start with. Wine's
+        service manager reads them once when it starts, so they are set before it does."""
         self.folder = tempfile.mkdtemp(prefix="quorvelant-wine-")
         self.env = dict(os.environ, WINEPREFIX=self.folder, WINEDEBUG="-all", LANG="C.UTF-8",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
         self.env.pop("DISPLAY", None)
         subprocess.run([WINE, "wineboot", "--init"], env=self.env, check=True, timeout=120,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for name, value in (system_environment or {}).items():
+            subprocess.run([WINE, "reg", "add", SYSTEM_ENVIRONMENT, "/v", name, "/d", value, "/f"], env=self.env,
+                           check=True, timeout=60, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The boot's server must have ended (and saved the new prefix) before the
         # persistent one starts.
         subprocess.run([WINESERVER, "-w"], env=self.env, check=True, timeout=60)

@@ -1,0 +1,31 @@
+#include "update/update_hosts.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "app/service_config.hpp"
+
+namespace update {
+
+std::vector<platform::UrlOrigin> known_update_hosts(std::string_view configured_endpoint) {
+    std::vector<platform::UrlOrigin> known;
+    for (const std::string_view host : app::DEPLOYMENT_HOSTS) {
+        auto origin = platform::url_origin("https://" + std::string(host) + "/api/updater");
+        if (origin.ok()) known.push_back(std::move(origin).value());
+    }
+    auto configured = platform::url_origin(configured_endpoint);
+    if (configured.ok()) known.push_back(std::move(configured).value());
+    return known;
+}
+
+const std::vector<platform::UrlOrigin>& service_update_hosts() {
+    static const std::vector<platform::UrlOrigin> known = known_update_hosts(app::build_service_config()->endpoint);
+    return known;
+}
+
+bool is_known_update_host(std::string_view endpoint, const std::vector<platform::UrlOrigin>& known) {
+    const auto origin = platform::url_origin(endpoint);
+    return origin.ok() && std::find(known.begin(), known.end(), origin.value()) != known.end();
+}
+
+}  // namespace update

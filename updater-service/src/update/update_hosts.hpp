@@ -1,0 +1,21 @@
+#pragma once
+// The update hosts a CheckForUpdate may name. Any local user can send one, and the service
+// fetches as root and keeps the answer for everyone, so only known hosts are asked.
+#include <string_view>
+#include <vector>
+
+#include "platform/url.hpp"
+
+namespace update {
+
+// The deployment's back-end hosts over https, and the origin of `configured_endpoint`
+// (UPDATE_ENDPOINT, else the built-in default) when it is an http or https URL.
+std::vector<platform::UrlOrigin> known_update_hosts(std::string_view configured_endpoint);
+
+// This process's list, built on first use from its configuration.
+const std::vector<platform::UrlOrigin>& service_update_hosts();
+
+// Whether `endpoint` goes to one of `known`: the same scheme, host and port.
+bool is_known_update_host(std::string_view endpoint, const std::vector<platform::UrlOrigin>& known);
+
+}  // namespace update
