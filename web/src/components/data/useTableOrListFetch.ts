@@ -20,6 +20,8 @@ const EMPTY: PageAnswer<never> = { items: [], total: 0, total_pages: 0 };
 /**
  * The fetch functions of a page that shows the same rows as a table or, when narrow, as a list with
  * a search box. `fetchPage` must be stable (module level); a failure is logged and toasted and shows no rows.
+ * The views reload only when their own query changes, so the list view takes `listKey` as its key and
+ * starts afresh for a new search.
  */
 export function useTableOrListFetch<T>(
   fetchPage: (request: PageRequest, view: FetchView) => Promise<PageAnswer<T>>,
@@ -47,6 +49,7 @@ export function useTableOrListFetch<T>(
   );
 
   return {
+    listKey: settledSearch,
     search,
     setSearch,
     listPage,

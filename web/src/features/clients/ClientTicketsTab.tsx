@@ -113,6 +113,7 @@ export function ClientTicketsTab({ clientId, narrow }: { clientId: string; narro
       <div className="grid gap-2">
         {bar}
         <GenericListView
+          key={`${filter}|${settled}`}
           title="Tickets"
           fetchItems={fetchList}
           keyField="id"

@@ -42,7 +42,7 @@ export function ClientsPage() {
   const [adding, setAdding] = useState(false);
   const reload = () => setRefresh((count) => count + 1);
 
-  const { search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchClients, {
+  const { listKey, search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchClients, {
     log: "Error fetching clients:",
     toast: "Failed to load clients",
   });
@@ -128,7 +128,7 @@ export function ClientsPage() {
             {addButton(true)}
           </div>
           <GenericListView
-            key={refresh}
+            key={`${listKey}|${refresh}`}
             title="Clients"
             fetchItems={fetchList}
             keyField="uuid"
