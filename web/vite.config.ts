@@ -14,6 +14,7 @@ export default defineConfig({
     __DEFAULT_AI_URL__: setting("QUORVELANT_AI_URL", "https://ai.jexahelpdesk.com"),
     __DEFAULT_PSA_URL__: setting("QUORVELANT_PSA_URL", "https://psa.jexahelpdesk.com"),
     __SUPPORT_ORGANISATION__: setting("QUORVELANT_SUPPORT_ORG", "Jexa Support"),
+    __PUBLIC_SITE_NAME__: setting("QUORVELANT_PUBLIC_SITE_NAME", "jexahelpdesk.com"),
     __SUPPORT_PHONE__: setting("QUORVELANT_SUPPORT_PHONE", "+1 800 555 0100"),
     __IOS_STORE_URL__: setting("QUORVELANT_IOS_STORE_URL", "https://apps.apple.com/app/jexa-helpdesk"),
     __ANDROID_STORE_URL__: setting("QUORVELANT_ANDROID_STORE_URL", "https://play.google.com/store/apps/details?id=com.jexa.quorvelant"),

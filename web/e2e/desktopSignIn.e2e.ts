@@ -9,7 +9,7 @@ const { url } = suite;
 let page: Page;
 
 type HostCall = { cmd: string; args: Record<string, unknown> };
-type FakeHost = { calls: HostCall[]; deliver: (event: string, payload: unknown, windowLabel?: string) => void };
+type FakeHost = { calls: HostCall[]; deliver: (event: string, payload: unknown, windowLabel?: string, origin?: string) => void };
 
 /** A stand-in for the desktop host's bridge, with a way for the test to deliver host events. */
 async function installFakeHost(platform = "linux") {
@@ -19,8 +19,9 @@ async function installFakeHost(platform = "linux") {
     const tokens = new Map<string, string>();
     (window as unknown as { __host: FakeHost }).__host = {
       calls,
-      deliver: (event, payload, windowLabel = "main") =>
-        listeners.get(event)?.forEach((handler) => handler({ event, payload, windowLabel })),
+      // Like the host, every page event names the window and the page origin it came from.
+      deliver: (event, payload, windowLabel = "main", origin = "quorvelant://localhost") =>
+        listeners.get(event)?.forEach((handler) => handler({ event, payload, windowLabel, origin })),
     };
     window.__QUORVELANT__ = {
       windowLabel: "main",
@@ -46,10 +47,16 @@ async function installFakeHost(platform = "linux") {
 }
 
 const hostCalls = () => page.evaluate(() => (window as unknown as { __host: FakeHost }).__host.calls);
-const deliver = (event: string, payload: unknown, windowLabel?: string) =>
+const deliver = (event: string, payload: unknown, windowLabel?: string, origin?: string) =>
   page.evaluate(
-    ([name, body, label]) => (window as unknown as { __host: FakeHost }).__host.deliver(name as string, body, label as string | undefined),
-    [event, payload, windowLabel] as const,
+    ([name, body, label, from]) =>
+      (window as unknown as { __host: FakeHost }).__host.deliver(
+        name as string,
+        body,
+        label as string | undefined,
+        from as string | undefined,
+      ),
+    [event, payload, windowLabel, origin] as const,
   );
 
 beforeEach(async () => {
@@ -77,8 +84,9 @@ describe("Microsoft sign-in inside the desktop host", () => {
       resizable: false,
     });
 
-    await deliver("microsoft-auth-success", { sessionId: "forged" }, "main");
-    await deliver("microsoft-auth-success", { sessionId: "sess-1" }, "microsoft-auth");
+    await deliver("microsoft-auth-success", { sessionId: "forged" }, "main", suite.server.origin);
+    await deliver("microsoft-auth-success", { sessionId: "foreign" }, "microsoft-auth", "https://elsewhere.example");
+    await deliver("microsoft-auth-success", { sessionId: "sess-1" }, "microsoft-auth", suite.server.origin);
     await page.waitForURL(url("/dashboard/inbox/my-tickets"));
     const exchanges = fakeBackend.requests
       .filter((request) => request.path.startsWith("/retrieve-oauth-tokens/"))

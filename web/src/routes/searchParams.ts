@@ -14,6 +14,14 @@ function compact<T extends object>(record: T): T {
   return Object.fromEntries(Object.entries(record).filter(([, value]) => value !== undefined)) as T;
 }
 
+export interface ChatPageSearch {
+  chatId?: number;
+  tab?: "all" | "my";
+}
+
+export const chatPageSearch = (raw: Raw): ChatPageSearch =>
+  compact({ chatId: finiteNumber(raw.chatId), tab: oneOf(raw.tab, ["all", "my"] as const) });
+
 export const chatPopupSearch = (raw: Raw) => compact({ chatId: finiteNumber(raw.chatId) });
 
 // The default search parser reads "42" as a number; the chat key is text either way.

@@ -1,49 +1,55 @@
 import type { ReactNode } from "react";
-import { useRunning } from "@/lib/useRunning";
-import { Button } from "./button";
-import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "./dialog";
+import {
+  AlertDialog,
+  AlertDialogAction,
+  AlertDialogCancel,
+  AlertDialogContent,
+  AlertDialogDescription,
+  AlertDialogTitle,
+  AlertDialogTrigger,
+} from "./alert-dialog";
+import { cn } from "@/lib/utils";
 
-export interface ConfirmDialogProps {
-  title: ReactNode;
-  description?: ReactNode;
+interface ConfirmDialogProps {
+  title: string;
+  description: ReactNode;
+  confirmText: string;
+  onConfirm: () => void;
+  /** Opens the dialog; without it the dialog is controlled through `open`. */
+  trigger?: ReactNode;
+  open?: boolean;
+  onOpenChange?: (open: boolean) => void;
+  /** The confirm button in the plain colours rather than the destructive ones. */
+  plain?: boolean;
   children?: ReactNode;
-  confirmLabel: string;
-  /** Shown on the confirm button while `onConfirm` runs. */
-  runningLabel?: string;
-  destructive?: boolean;
-  onConfirm: () => Promise<void>;
-  onClose: () => void;
 }
 
-/** An open confirmation: Cancel, and a confirm button that stays disabled while its task runs. */
+/** A question before an action: "Cancel" or the confirming button. */
 export function ConfirmDialog({
   title,
   description,
-  children,
-  confirmLabel,
-  runningLabel,
-  destructive = true,
+  confirmText,
   onConfirm,
-  onClose,
+  trigger,
+  open,
+  onOpenChange,
+  plain,
+  children,
 }: ConfirmDialogProps) {
-  const [running, run] = useRunning();
   return (
-    <Dialog open onOpenChange={(open) => !open && onClose()}>
-      <DialogContent data-slot="confirm-dialog">
-        <DialogHeader>
-          <DialogTitle>{title}</DialogTitle>
-          {description && <DialogDescription>{description}</DialogDescription>}
-        </DialogHeader>
+    <AlertDialog open={open} onOpenChange={onOpenChange}>
+      {trigger && <AlertDialogTrigger asChild>{trigger}</AlertDialogTrigger>}
+      <AlertDialogContent data-slot="confirm-dialog">
+        <AlertDialogTitle className="font-semibold">{title}</AlertDialogTitle>
+        <AlertDialogDescription className="text-sm text-muted-foreground">{description}</AlertDialogDescription>
         {children}
-        <DialogFooter>
-          <Button variant="outline" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant={destructive ? "destructive" : "default"} disabled={running} onClick={() => void run(onConfirm)}>
-            {running && runningLabel ? runningLabel : confirmLabel}
-          </Button>
-        </DialogFooter>
-      </DialogContent>
-    </Dialog>
+        <div className="flex justify-end gap-2">
+          <AlertDialogCancel>Cancel</AlertDialogCancel>
+          <AlertDialogAction className={cn(plain && "bg-primary hover:bg-primary/90")} onClick={onConfirm}>
+            {confirmText}
+          </AlertDialogAction>
+        </div>
+      </AlertDialogContent>
+    </AlertDialog>
   );
 }

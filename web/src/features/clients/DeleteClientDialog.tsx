@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import { ConfirmDialog } from "@/components/ui/confirm-dialog";
+import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
 import { errorText } from "@/lib/api/conventions";
 import { clientApi } from "./clientApi";
 import type { EditableClient } from "./types";
@@ -17,7 +17,7 @@ export function DeleteClientDialog({ client, onClose, onDeleted }: { client: Edi
     }
   };
   return (
-    <ConfirmDialog
+    <AsyncConfirmDialog
       title="Delete Client"
       description={`Are you sure you want to delete ${client.name}?`}
       confirmLabel="Delete Client"
@@ -28,6 +28,6 @@ export function DeleteClientDialog({ client, onClose, onDeleted }: { client: Edi
       <p className="text-sm">
         This action cannot be undone. This will permanently delete the client account and remove all associated data.
       </p>
-    </ConfirmDialog>
+    </AsyncConfirmDialog>
   );
 }

@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import { ConfirmDialog } from "@/components/ui/confirm-dialog";
+import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
 import { guestApi } from "./guestApi";
 import type { Guest } from "./types";
 
@@ -16,7 +16,7 @@ export function DeleteGuestDialog({ guest, onClose, onDeleted }: { guest: Guest;
     }
   };
   return (
-    <ConfirmDialog
+    <AsyncConfirmDialog
       title="Delete Guest"
       description="Are you sure you want to delete this guest?"
       confirmLabel="Delete"
@@ -28,6 +28,6 @@ export function DeleteGuestDialog({ guest, onClose, onDeleted }: { guest: Guest;
         <p className="font-medium">{guest.name}</p>
         <p className="text-muted-foreground">{guest.email}</p>
       </div>
-    </ConfirmDialog>
+    </AsyncConfirmDialog>
   );
 }

@@ -1,2 +1,3 @@
 export { WebSocketProvider, useWebSocketContext } from "./WebSocketProvider";
 export type * from "./types";
+export { attentionNotifier } from "./attentionNotifier";

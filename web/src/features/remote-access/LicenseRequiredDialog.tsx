@@ -1,5 +1,5 @@
 import { AlertTriangle } from "lucide-react";
-import { ConfirmDialog } from "@/components/ui/confirm-dialog";
+import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
 import { fullName } from "./UserAvatar";
 import type { RemoteUser } from "./types";
 
@@ -13,7 +13,7 @@ export function LicenseRequiredDialog({
   onProceed: () => Promise<void>;
 }) {
   return (
-    <ConfirmDialog
+    <AsyncConfirmDialog
       title="License Required"
       description={`${fullName(user)} doesn't have an active remote access license. Assigning them to a computer will activate a new monthly license.`}
       confirmLabel="Proceed with Assignment"
@@ -25,6 +25,6 @@ export function LicenseRequiredDialog({
         <AlertTriangle className="size-4" aria-hidden />
         Monthly License Fee Applies
       </p>
-    </ConfirmDialog>
+    </AsyncConfirmDialog>
   );
 }

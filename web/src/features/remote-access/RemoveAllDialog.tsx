@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import { ConfirmDialog } from "@/components/ui/confirm-dialog";
+import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
 import { remoteAccessApi } from "./remoteAccessApi";
 
 function Figure({ value, label }: { value: number; label: string }) {
@@ -34,7 +34,7 @@ export function RemoveAllDialog({
     }
   };
   return (
-    <ConfirmDialog
+    <AsyncConfirmDialog
       title="Remove All Licenses"
       description={
         <>
@@ -54,6 +54,6 @@ export function RemoveAllDialog({
       <p className="rounded-md border border-red-400 bg-red-50 p-3 text-sm text-red-900 dark:bg-red-950 dark:text-red-100">
         <strong>Warning:</strong> This action cannot be undone. Make sure you have a backup of your current assignments if needed.
       </p>
-    </ConfirmDialog>
+    </AsyncConfirmDialog>
   );
 }

@@ -1,4 +1,4 @@
-import { ConfirmDialog } from "@/components/ui/confirm-dialog";
+import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
 import { fullName } from "./UserAvatar";
 import type { UserSummary } from "./types";
 
@@ -14,7 +14,7 @@ export function RemoveAssignmentDialog({
   onConfirm: () => Promise<void>;
 }) {
   return (
-    <ConfirmDialog
+    <AsyncConfirmDialog
       title="Remove User Assignment"
       description={`Are you sure you want to remove ${fullName(user)}'s access to this computer?`}
       confirmLabel="Remove User"
@@ -27,6 +27,6 @@ export function RemoveAssignmentDialog({
           <p>This is the user's last assigned computer. Removing this assignment will release their license.</p>
         </div>
       )}
-    </ConfirmDialog>
+    </AsyncConfirmDialog>
   );
 }

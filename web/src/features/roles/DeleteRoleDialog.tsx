@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import { ConfirmDialog } from "@/components/ui/confirm-dialog";
+import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
 import { customRolesApi } from "./customRolesApi";
 import type { RoleTexts } from "./roleTexts";
 import type { CustomRole } from "./types";
@@ -27,7 +27,7 @@ export function DeleteRoleDialog({
     }
   };
   return (
-    <ConfirmDialog
+    <AsyncConfirmDialog
       title={texts.deleteTitle}
       description={`Are you sure you want to delete the "${role.name}"${texts.deleteQuestionEnd}`}
       confirmLabel="Delete Role"
@@ -43,6 +43,6 @@ export function DeleteRoleDialog({
           <li>Cannot be recovered once deleted</li>
         </ul>
       </div>
-    </ConfirmDialog>
+    </AsyncConfirmDialog>
   );
 }

@@ -1,5 +1,7 @@
 import type { FakeArea } from "./area";
 import { auditArea } from "./audit";
+import { chatArea } from "./chat";
+import { chatQueuesArea } from "./chatQueues";
 import { clientsArea } from "./clients";
 import { companiesArea } from "./companies";
 import { coreArea } from "./core";
@@ -9,6 +11,8 @@ import { membersArea } from "./members";
 import { remoteAccessArea } from "./remoteAccess";
 import { rolesArea } from "./roles";
 import { signInArea } from "./signIn";
+import { supportArea } from "./support";
+import { ticketsArea } from "./tickets";
 
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
 // To add an area: write `<area>.ts` beside this file exporting a FakeArea (its state, its
@@ -24,4 +28,8 @@ export const fakeAreas: FakeArea[] = [
   clientsArea,
   guestsArea,
   companiesArea,
+  supportArea,
+  ticketsArea,
+  chatArea,
+  chatQueuesArea,
 ];

@@ -91,7 +91,9 @@ export const clientsArea: FakeArea = {
         clientsBackend.clients = clientsBackend.clients.filter((client) => client.uuid !== params.uuid);
         return new HttpResponse(null, { status: 204 });
       }),
+      // The support area answers contacts too; with none of its own this area lets it.
       http.get(at("/connectwise/contacts"), ({ request }) => {
+        if (clientsBackend.contacts.length === 0) return;
         const search = (new URL(request.url).searchParams.get("search") ?? "").toLowerCase();
         const items = clientsBackend.contacts.filter((contact) =>
           `${contact.first_name} ${contact.last_name ?? ""}`.toLowerCase().includes(search),

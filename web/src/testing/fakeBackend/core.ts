@@ -40,7 +40,5 @@ export const coreArea: FakeArea = {
       return json({ success: true, message: "Stopped" });
     }),
     http.get(at("/websocket-token"), () => json({ token: "ws-token-1" })),
-    http.patch(at("/chats/:id/answer"), () => json({ success: true })),
-    http.patch(at("/chats/:id/join"), () => json({ success: true })),
   ],
 };

@@ -38,7 +38,9 @@ export const membersArea: FakeArea = {
   handlers(at) {
     const byUuid = (uuid: unknown) => membersBackend.members.find((member) => member.uuid === uuid);
     return [
+      // Other areas answer these too; with no members of its own this area lets them.
       http.get(at("/members"), ({ request }) => {
+        if (membersBackend.members.length === 0) return;
         const url = new URL(request.url);
         membersBackend.queries.push(url.searchParams.toString());
         const search = (url.searchParams.get("search") ?? url.searchParams.get("name") ?? "").toLowerCase();
@@ -47,7 +49,9 @@ export const membersArea: FakeArea = {
       }),
       http.get(at("/members/:uuid"), ({ params }) => {
         const member = byUuid(params.uuid);
-        return member ? json(member) : json({ detail: "Not found" }, 404);
+        // Paths such as /members/emails belong to other areas.
+        if (!member) return membersBackend.members.length === 0 ? undefined : json({ detail: "Not found" }, 404);
+        return json(member);
       }),
       http.patch(at("/members/:uuid"), async ({ request, params }) => {
         const body = (await noteBody(`/members/${params.uuid}`, request)) as { user_type: string };

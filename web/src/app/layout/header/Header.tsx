@@ -1,7 +1,11 @@
 import { useNavigate, useRouterState } from "@tanstack/react-router";
 import { PanelLeft, Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
+import { AgentAvailabilityMenu } from "@/features/chat-queues/AgentAvailabilityMenu";
 import { NotificationBell } from "@/features/notifications/NotificationBell";
+import { ActiveCallMeTracker } from "@/features/support";
+import { useSessionSelector } from "@/lib/session/sessionStore";
+import { STAFF_ROLES, hasRole } from "@/lib/session/types";
 import { Separator } from "@/components/ui/misc";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { Breadcrumbs } from "./Breadcrumbs";
@@ -28,7 +32,11 @@ function NewRequestButton() {
 }
 
 export function Header() {
-  const { toggleSidebar } = useSidebar();
+  const { toggleSidebar, isMobile } = useSidebar();
+  const staff = hasRole(
+    useSessionSelector((auth) => auth.user?.role),
+    STAFF_ROLES,
+  );
   return (
     <header className="flex h-14 shrink-0 items-center gap-2 border-b px-3">
       <Button variant="ghost" size="icon" onClick={toggleSidebar} aria-label="Toggle Sidebar">
@@ -37,7 +45,9 @@ export function Header() {
       <Separator vertical />
       <Breadcrumbs />
       <div className="ml-auto flex items-center gap-2">
-        {/* Slots: call-back indicator, agent availability, AI assistant toggle. */}
+        {/* Slots: AI assistant toggle; the phone part of the availability menu. */}
+        <ActiveCallMeTracker />
+        {staff && <AgentAvailabilityMenu small={isMobile} />}
         <ImpersonationBanner />
         <NewRequestButton />
         <NotificationBell />

@@ -1,13 +1,13 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
 import { PermissionRoute } from "@/components/routing/PermissionRoute";
+import { ChatQueuesPage } from "@/features/chat-queues/ChatQueuesPage";
 
-export const Route = createLazyRoute("/dashboard/admin/chat/queues")({ component: ChatQueuesPage });
+export const Route = createLazyRoute("/dashboard/admin/chat/queues")({ component: ChatQueuesRoute });
 
-function ChatQueuesPage() {
+function ChatQueuesRoute() {
   return (
     <PermissionRoute permissions="chat_queues_manage">
-      <FeaturePlaceholder title="Chat Queues" />
+      <ChatQueuesPage />
     </PermissionRoute>
   );
 }

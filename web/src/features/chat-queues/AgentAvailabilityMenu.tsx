@@ -1,0 +1,155 @@
+import { useState } from "react";
+import { Check, ChevronDown, Phone, PhoneOff } from "lucide-react";
+import { toast } from "sonner";
+import { useAppDispatch } from "@/app/hooks";
+import { Button } from "@/components/ui/button";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuLabel,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/ui/menu";
+import { Badge, Spinner } from "@/components/ui/misc";
+import { useSessionSelector } from "@/lib/session/sessionStore";
+import { STAFF_ROLES, hasRole } from "@/lib/session/types";
+import { cn } from "@/lib/utils";
+import { setChatQueueSignIn, signInFailure, type QueueRef } from "./chatQueueSignIn";
+import type { PhoneAvailability } from "./phoneAvailability";
+import { presenceOf } from "./presence";
+import { signOutEverywhere } from "./signOutEverywhere";
+import { PRESENCE_DOT, TeamsPresenceLabel } from "./TeamsPresenceLabel";
+import { useChatQueueMirror } from "./useChatQueueMirror";
+import { useQueueToggles } from "./useQueueToggles";
+
+interface Props {
+  small: boolean;
+  /** The phone-queue part; the voice area supplies it. */
+  phone?: PhoneAvailability;
+}
+
+const queueRef = (queue: { queue_id: number; queue_name?: unknown }): QueueRef => ({
+  queue_id: queue.queue_id,
+  queue_name: typeof queue.queue_name === "string" ? queue.queue_name : "",
+});
+
+export const countLabel = (count: number) => (count === 0 ? "No Queues" : `${count} ${count === 1 ? "Queue" : "Queues"}`);
+
+/** The header's view of the agent's phone presence and queue sign-ins. */
+export function AgentAvailabilityMenu({ small, phone }: Props) {
+  const dispatch = useAppDispatch();
+  const role = useSessionSelector((auth) => auth.user?.role);
+  const staff = hasRole(role, STAFF_ROLES);
+  useChatQueueMirror(staff);
+  const { queues, isLoading } = useSessionSelector((auth) => auth.chatQueue);
+  const { busy, run } = useQueueToggles();
+  const [open, setOpen] = useState(false);
+  const [signingOut, setSigningOut] = useState(false);
+
+  const phoneAgent = Boolean(phone?.isAgent);
+  if (isLoading && (phone?.loading ?? true) && staff) return <Spinner className="size-4" />;
+  if (!phoneAgent && queues.length === 0) return null;
+
+  const signedInChat = queues.filter((queue) => queue.is_signed_in);
+  const count = (phoneAgent ? (phone?.activeCount ?? 0) : 0) + signedInChat.length;
+  const presenceColour = presenceOf(phone?.presence).colour;
+
+  const toggle = (queue: QueueRef, signIn: boolean) =>
+    run(queue.queue_id, async () => {
+      try {
+        await setChatQueueSignIn(queue, signIn, dispatch);
+      } catch (error) {
+        console.error("Error changing chat queue sign-in:", error);
+        toast.error(signInFailure(queue.queue_name, signIn));
+      }
+    });
+
+  const signOutAll = async () => {
+    setSigningOut(true);
+    const phoneSignOut = phoneAgent && (phone?.activeCount ?? 0) > 0 ? phone!.signOutAll : null;
+    const allWent = await signOutEverywhere(signedInChat.map(queueRef), dispatch, phoneSignOut);
+    setSigningOut(false);
+    if (allWent) setOpen(false);
+  };
+
+  return (
+    <DropdownMenu open={open} onOpenChange={setOpen}>
+      <DropdownMenuTrigger asChild>
+        <Button
+          size="sm"
+          variant="outline"
+          aria-label="Agent availability"
+          className={cn(count > 0 && "border-green-600 bg-green-600 text-white hover:bg-green-700")}
+        >
+          {phoneAgent && <span className={cn("size-2 rounded-full", PRESENCE_DOT[presenceColour])} aria-hidden />}
+          {count > 0 ? <Phone aria-hidden /> : <PhoneOff aria-hidden />}
+          {!small && (
+            <>
+              <span data-testid="queue-count">{countLabel(count)}</span>
+              {phoneAgent && <span className="text-xs opacity-80">{presenceOf(phone?.presence).label}</span>}
+              <ChevronDown aria-hidden />
+            </>
+          )}
+        </Button>
+      </DropdownMenuTrigger>
+      <DropdownMenuContent align="end" className="w-72">
+        {phoneAgent && (
+          <>
+            <DropdownMenuLabel className="flex items-center justify-between gap-2">
+              <span className="flex flex-col">
+                <span>{phone?.agentId}</span>
+                <TeamsPresenceLabel presence={phone?.presence} />
+              </span>
+              <Badge>{(phone?.activeCount ?? 0) > 0 ? `${phone?.activeCount} Active` : "Inactive"}</Badge>
+            </DropdownMenuLabel>
+            <DropdownMenuSeparator />
+          </>
+        )}
+        {count > 0 && (
+          <DropdownMenuItem
+            disabled={signingOut}
+            onSelect={(event) => {
+              event.preventDefault();
+              void signOutAll();
+            }}
+          >
+            {signingOut && <Spinner className="size-4" />}
+            Sign Out from All Queues
+          </DropdownMenuItem>
+        )}
+        <DropdownMenuLabel className="text-xs text-muted-foreground">Available Queues</DropdownMenuLabel>
+        {phoneAgent && phone?.queueRows}
+        {queues.map((entry) => {
+          const queue = queueRef(entry);
+          const working = busy.has(queue.queue_id);
+          return (
+            <DropdownMenuItem
+              key={queue.queue_id}
+              disabled={working}
+              onSelect={(event) => {
+                event.preventDefault();
+                void toggle(queue, !entry.is_signed_in);
+              }}
+              className="flex items-center gap-2"
+            >
+              {working ? (
+                <Spinner className="size-4" />
+              ) : (
+                <Check
+                  aria-label={entry.is_signed_in ? "Signed in" : undefined}
+                  className={cn("size-4", !entry.is_signed_in && "invisible")}
+                />
+              )}
+              <span className="flex min-w-0 flex-1 flex-col">
+                <span className="truncate">{queue.queue_name}</span>
+                <span className="text-xs text-muted-foreground">chat queue</span>
+              </span>
+              <span className="text-xs font-medium">{entry.is_signed_in ? "Sign Out" : "Sign In"}</span>
+            </DropdownMenuItem>
+          );
+        })}
+      </DropdownMenuContent>
+    </DropdownMenu>
+  );
+}

@@ -1,0 +1,113 @@
+import { useState } from "react";
+import { Button } from "@/components/ui/button";
+import { useSessionSelector } from "@/lib/session/sessionStore";
+import { joinChat } from "./chatActions";
+import { ChatHeader } from "./ChatHeader";
+import type { ChatRecord } from "./chatTypes";
+import { Composer } from "./Composer";
+import { ClosedNotice, WaitingNotice } from "./CustomerNotices";
+import { isGuestLikeClient } from "./guestClient";
+import { ManageTemplatesDialog } from "./ManageTemplatesDialog";
+import { MessageTimeline } from "./MessageTimeline";
+import { StaffComposer } from "./StaffComposer";
+import { mayTakeChat } from "./takeRules";
+import type { ChatConsoleModel } from "./useChatConsole";
+import type { StartChatFlow } from "./useStartChat";
+import { UnverifiedBanner } from "./VerificationStatus";
+
+interface Props {
+  model: ChatConsoleModel;
+  chat: ChatRecord;
+  detailsOpen: boolean;
+  onToggleDetails: () => void;
+  flow: StartChatFlow;
+}
+
+/** The selected chat: header, messages and whatever the user may write with. */
+export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }: Props) {
+  const { controller, state, user, customer, composerRef } = model;
+  const myQueues = useSessionSelector((auth) => auth.chatQueue.queues);
+  const [text, setText] = useState("");
+  const [templatesOpen, setTemplatesOpen] = useState(false);
+  const [templatesVersion, setTemplatesVersion] = useState(0);
+
+  const send = () => {
+    if (controller.send(text)) setText("");
+  };
+  const changeText = (next: string) => {
+    setText(next);
+    controller.typing.changed(next, chat.id);
+  };
+  const closeTemplates = (open: boolean) => {
+    setTemplatesOpen(open);
+    if (!open) setText((current) => (current.startsWith("!") ? current.slice(1) : current));
+  };
+
+  const ownsChat = customer ? true : Boolean(user?.uuid) && chat.member?.uuid === user?.uuid;
+  const mayTake =
+    !customer &&
+    mayTakeChat(
+      chat,
+      user?.uuid,
+      myQueues.map((queue) => queue.queue_id),
+    );
+  const waiting = customer && !chat.is_answered && !chat.is_closed;
+  const unverified = !customer && !chat.is_closed && isGuestLikeClient(chat.client) && !chat.client_verified;
+
+  let footer = null;
+  if (customer)
+    footer = chat.is_closed ? (
+      <ClosedNotice chat={chat} flow={flow} />
+    ) : (
+      <Composer text={text} onTextChange={changeText} onSend={send} textareaRef={composerRef} />
+    );
+  else if (mayTake) {
+    footer = (
+      <div className="flex justify-center border-t p-3">
+        <Button onClick={() => void joinChat(controller, chat.id)}>Join Chat</Button>
+      </div>
+    );
+  } else if (ownsChat) {
+    footer = (
+      <StaffComposer
+        controller={controller}
+        chat={chat}
+        text={text}
+        onTextChange={changeText}
+        onSend={send}
+        textareaRef={composerRef}
+        templatesVersion={templatesVersion}
+        onEditTemplates={() => setTemplatesOpen(true)}
+      />
+    );
+  }
+
+  return (
+    <div className="flex h-full min-h-0 flex-col">
+      <ChatHeader
+        model={model}
+        chat={chat}
+        ownsChat={ownsChat}
+        detailsOpen={detailsOpen}
+        onToggleDetails={onToggleDetails}
+        onOpenTemplates={() => setTemplatesOpen(true)}
+      />
+      <MessageTimeline
+        chatId={chat.id}
+        messages={state.messages}
+        typing={state.typing[chat.id] ?? []}
+        myEmail={user?.email}
+        banner={unverified ? <UnverifiedBanner allowed={chat.verification_allowed} /> : undefined}
+        after={waiting ? <WaitingNotice position={state.queuePosition} /> : undefined}
+      />
+      {footer}
+      {!customer && (
+        <ManageTemplatesDialog
+          open={templatesOpen}
+          onOpenChange={closeTemplates}
+          onChanged={() => setTemplatesVersion((version) => version + 1)}
+        />
+      )}
+    </div>
+  );
+}

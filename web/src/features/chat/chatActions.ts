@@ -1,0 +1,55 @@
+import { toast } from "sonner";
+import type { ChatConsoleController } from "./chatConsoleController";
+import { chatApi } from "./chatApi";
+import { dismissChatNotices } from "./chatNotices";
+
+/** Answers a waiting chat (from its header or from a notice). */
+export async function answerChat(controller: ChatConsoleController, chatId: number): Promise<void> {
+  try {
+    await chatApi.answerChat(chatId);
+    dismissChatNotices(chatId);
+    if (controller.listTab() === "all") controller.store.updateChat(chatId, { is_answered: true });
+    else await controller.loadList({ refresh: true });
+    controller.select(chatId);
+    controller.live.writeAddress(chatId);
+    controller.live.focusComposer(100);
+  } catch (error) {
+    console.error("Error answering chat:", error);
+    toast.error("Failed to answer chat");
+  }
+}
+
+export async function joinChat(controller: ChatConsoleController, chatId: number): Promise<void> {
+  try {
+    await chatApi.joinChat(chatId);
+    dismissChatNotices(chatId);
+    const user = controller.live.user;
+    controller.store.updateChat(chatId, {
+      invited_user: null,
+      is_pending_queue_transfer: false,
+      member: { uuid: user?.uuid, name: `${user?.first_name ?? ""} ${user?.last_name ?? ""}`.trim() || user?.email, email: user?.email },
+    });
+    controller.select(chatId);
+    controller.live.writeAddress(chatId);
+    controller.live.focusComposer(100);
+    toast.success("Successfully joined the chat");
+  } catch (error) {
+    console.error("Error joining chat:", error);
+    toast.error("Failed to join chat");
+  }
+}
+
+export async function endChat(controller: ChatConsoleController, chatId: number): Promise<void> {
+  const { store } = controller;
+  try {
+    const reply = await chatApi.closeChat(chatId);
+    if (reply?.status === "deleted") store.set((state) => ({ chats: state.chats.filter((chat) => chat.id !== chatId) }));
+    else store.updateChat(chatId, { is_closed: true, invited_user: null });
+    controller.deselect();
+    controller.live.writeAddress();
+    toast.success("This chat has been successfully closed");
+  } catch (error) {
+    console.error("Error closing chat:", error);
+    toast.error("Failed to close chat");
+  }
+}
