@@ -9,6 +9,7 @@ import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";
 import { TitleBarLayout } from "@/app/layout/titlebar/TitleBarLayout";
 import { GlobalDeepLinkHandler } from "@/features/auth-signin/GlobalDeepLinkHandler";
 import { MicrosoftLoginDialog } from "@/features/auth-signin/MicrosoftLoginDialog";
+import { LicenseBillingProvider } from "@/features/remote-access/LicenseBillingProvider";
 import { PendingNotificationEffect } from "@/features/push/PendingNotificationEffect";
 import { WebSocketProvider } from "@/features/realtime/WebSocketProvider";
 import { DesktopUpdateEffect } from "@/features/updater/DesktopUpdateEffect";
@@ -34,20 +35,22 @@ function RouterWithSession({ router }: { router: AppRouter }) {
 export function App({ router }: { router: AppRouter }) {
   return (
     <Provider store={store}>
-      <ThemeProvider>
-        <HostStartupEffect />
-        <DesktopUpdateEffect />
-        <PendingNotificationEffect />
-        <ChunkErrorReloadEffect />
-        <TitleBarLayout>
-          <MicrosoftLoginDialog />
-          <WebSocketProvider navigate={(options) => void router.navigate(options as never)}>
-            <GlobalDeepLinkHandler />
-            <RouterWithSession router={router} />
-          </WebSocketProvider>
-          <StoreUpdatePrompt />
-        </TitleBarLayout>
-      </ThemeProvider>
+      <LicenseBillingProvider>
+        <ThemeProvider>
+          <HostStartupEffect />
+          <DesktopUpdateEffect />
+          <PendingNotificationEffect />
+          <ChunkErrorReloadEffect />
+          <TitleBarLayout>
+            <MicrosoftLoginDialog />
+            <WebSocketProvider navigate={(options) => void router.navigate(options as never)}>
+              <GlobalDeepLinkHandler />
+              <RouterWithSession router={router} />
+            </WebSocketProvider>
+            <StoreUpdatePrompt />
+          </TitleBarLayout>
+        </ThemeProvider>
+      </LicenseBillingProvider>
     </Provider>
   );
 }

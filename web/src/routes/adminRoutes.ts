@@ -3,7 +3,7 @@ import { NotFoundPage } from "@/pages/NotFoundPage";
 import { dashboardRoute } from "./dashboardRoutes";
 import { adminRoles, layoutIndex, requirePermission as permission, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { phoneConsoleSearch, surveyResponseSearch } from "./searchParams";
+import { detailTabSearch, phoneConsoleSearch, surveyResponseSearch } from "./searchParams";
 
 const withNotFound = (route: AnyRoute) => route.update({ notFoundComponent: NotFoundPage });
 
@@ -45,9 +45,15 @@ const integrations = () => integrationsRoute;
 
 const adminPages: AnyRoute[] = [
   lazyPage(admin, "members", () => import("./dashboard/admin/members.lazy"), { beforeLoad: permission("members_view") }),
-  lazyPage(admin, "member/$memberId", () => import("./dashboard/admin/member._memberId.lazy"), { beforeLoad: permission("members_view") }),
+  lazyPage(admin, "member/$memberId", () => import("./dashboard/admin/member._memberId.lazy"), {
+    beforeLoad: permission("members_view"),
+    validateSearch: detailTabSearch,
+  }),
   lazyPage(admin, "clients", () => import("./dashboard/admin/clients.lazy"), { beforeLoad: permission("clients_view") }),
-  lazyPage(admin, "client/$clientId", () => import("./dashboard/admin/client._clientId.lazy"), { beforeLoad: permission("clients_view") }),
+  lazyPage(admin, "client/$clientId", () => import("./dashboard/admin/client._clientId.lazy"), {
+    beforeLoad: permission("clients_view"),
+    validateSearch: detailTabSearch,
+  }),
   lazyPage(admin, "guests", () => import("./dashboard/admin/guests.lazy"), { beforeLoad: permission("guests_view") }),
   rolesRoute,
   memberRolesRoute,

@@ -68,3 +68,6 @@ export const phoneConsoleSearch = (raw: Raw) =>
     agentId: nonEmptyText(raw.agentId),
     creating: nonEmptyText(raw.creating),
   });
+
+/** A details page's tab, kept in the address. */
+export const detailTabSearch = (raw: Raw) => compact({ tab: nonEmptyText(raw.tab) });

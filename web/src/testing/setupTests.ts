@@ -1,6 +1,7 @@
 import "@testing-library/jest-dom/vitest";
 import { cleanup } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
+import { forgetLoadedImpersonationTokens } from "@/lib/api/impersonation";
 import { pageNavigation } from "@/lib/navigation";
 import { forgetSessionOnlyTokens } from "@/lib/session/tokenStorage";
 import { resetFakeBackend } from "./fakeBackend/handlers";
@@ -17,6 +18,7 @@ beforeEach(() => {
     if (name) document.cookie = `${name}=; max-age=0; path=/`;
   }
   forgetSessionOnlyTokens();
+  forgetLoadedImpersonationTokens();
   // jsdom cannot load pages; tests read these spies instead.
   vi.spyOn(pageNavigation, "load").mockImplementation(() => undefined);
   vi.spyOn(pageNavigation, "reload").mockImplementation(() => undefined);

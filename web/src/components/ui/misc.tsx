@@ -40,3 +40,12 @@ export function Avatar({ src, fallback, className }: { src?: string | null; fall
     </span>
   );
 }
+
+/** A spinner over its positioned parent while something loads. */
+export function LoadingOverlay({ className }: { className?: string }) {
+  return (
+    <div data-slot="loading-overlay" className={cn("absolute inset-0 z-10 flex items-center justify-center bg-background/60", className)}>
+      <Spinner />
+    </div>
+  );
+}

@@ -13,12 +13,14 @@ export function TabsList({ className, ...props }: ComponentProps<typeof Primitiv
     />
   );
 }
-export function TabsTrigger({ className, ...props }: ComponentProps<typeof Primitive.Trigger>) {
+/** `tight` for narrow layouts. */
+export function TabsTrigger({ className, tight, ...props }: ComponentProps<typeof Primitive.Trigger> & { tight?: boolean }) {
   return (
     <Primitive.Trigger
       data-slot="tabs-trigger"
       className={cn(
         "inline-flex items-center justify-center rounded-md px-3 py-1 text-sm font-medium text-muted-foreground data-[state=active]:bg-background data-[state=active]:text-foreground data-[state=active]:shadow-sm",
+        tight && "px-2 py-1",
         className,
       )}
       {...props}

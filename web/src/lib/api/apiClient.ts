@@ -5,7 +5,7 @@ import { isInsideHost } from "@/lib/host";
 import { goToSignIn, pageNavigation } from "@/lib/navigation";
 import { apiUrl } from "./apiUrl";
 import { csrfToken, UNSAFE_METHODS } from "./csrf";
-import { impersonationAccessToken, isImpersonating, removeImpersonationTokens } from "./impersonation";
+import { impersonationAccessToken, isImpersonating, loadImpersonationTokens, removeImpersonationTokens } from "./impersonation";
 import { isTokenExpired } from "./jwt";
 import { isRefreshCall } from "@/lib/session/refreshCall";
 import { clientGuard, clientRefresh, impersonationGuard, impersonationRefresh, signOutToLogin } from "@/lib/session/sessionRefresh";
@@ -60,6 +60,7 @@ apiClient.interceptors.request.use(async (config) => {
   const { authType } = sessionStore().getState().auth;
   const refreshCall = isRefreshCall(config.url);
   config.headers.set("X-Auth-Type", authType);
+  await loadImpersonationTokens();
   if (isImpersonating()) {
     await prepareImpersonated(config, refreshCall);
     return config;
@@ -81,7 +82,7 @@ function resend(config: RetriableConfig, token: string | null) {
 async function onRefreshCallFailed(status: number | undefined) {
   if (status !== 401) return;
   if (isImpersonating()) {
-    removeImpersonationTokens();
+    await removeImpersonationTokens();
     pageNavigation.load("/dashboard");
     return;
   }

@@ -1,5 +1,6 @@
 import { createListenerMiddleware } from "@reduxjs/toolkit";
 import { logout, setCredentials } from "@/lib/session/authSlice";
+import { removeImpersonationTokens } from "@/lib/api/impersonation";
 import { removeAccessToken, removeRefreshToken } from "@/lib/session/tokenStorage";
 import { storageKeys, writeJson } from "@/lib/storageKeys";
 
@@ -22,14 +23,13 @@ const SIGNED_OUT_KEYS = [
   storageKeys.activeCallbacks,
   storageKeys.accessToken,
   storageKeys.refreshToken,
-  storageKeys.impersonationAccessToken,
-  storageKeys.impersonationRefreshToken,
 ];
 
 sessionListener.startListening({
   actionCreator: logout,
   effect: () => {
     for (const key of SIGNED_OUT_KEYS) localStorage.removeItem(key);
+    void removeImpersonationTokens();
     removeRefreshToken().catch((error) => console.error("Failed to remove refresh token:", error));
     removeAccessToken().catch((error) => console.error("Failed to remove access token:", error));
   },

@@ -2,11 +2,10 @@ import type { AxiosInstance } from "axios";
 import { sessionStore } from "@/lib/session/sessionStore";
 import { logout, setCredentials } from "@/lib/session/authSlice";
 import { goToSignIn, pageNavigation } from "@/lib/navigation";
-import { storageKeys } from "@/lib/storageKeys";
 import { decodeJwt } from "@/lib/api/jwt";
 import { RefreshGuard } from "./refreshGuard";
 import { postRefresh, StatusError } from "./refreshCall";
-import { removeImpersonationTokens } from "@/lib/api/impersonation";
+import { impersonationRefreshToken, removeImpersonationTokens, storeImpersonationTokens } from "@/lib/api/impersonation";
 import { getRefreshToken, removeStoredTokens, storeAccessToken, storeRefreshToken } from "./tokenStorage";
 
 // Refreshes the request and response steps of apiClient start. The service refresh of
@@ -42,27 +41,26 @@ export async function clientRefresh(client: AxiosInstance, form: RefreshForm): P
 
 /** Impersonation refresh; any failure ends impersonation and returns to the user's own session. */
 export async function impersonationRefresh(client: AxiosInstance, form: RefreshForm): Promise<string | null> {
-  const refresh = localStorage.getItem(storageKeys.impersonationRefreshToken);
+  const refresh = impersonationRefreshToken();
   if (!refresh) {
     if (form === "request") return null;
-    endImpersonation();
+    await endImpersonation();
     throw new Error("No impersonation refresh token");
   }
   try {
     const data = await postRefresh(client, refresh);
     if (!data.access) throw new Error("Invalid response from impersonation token refresh");
     if (decodeJwt(data.access)?.imp !== true) throw new Error("New token is not an impersonation token");
-    localStorage.setItem(storageKeys.impersonationAccessToken, data.access);
-    if (data.refresh) localStorage.setItem(storageKeys.impersonationRefreshToken, data.refresh);
+    await storeImpersonationTokens(data.access, data.refresh);
     return data.access;
   } catch (error) {
-    endImpersonation();
+    await endImpersonation();
     if (form === "response") throw error;
     return null;
   }
 }
 
-function endImpersonation(): void {
-  removeImpersonationTokens();
+async function endImpersonation(): Promise<void> {
+  await removeImpersonationTokens();
   pageNavigation.load("/dashboard");
 }

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { RemoteComputersPage } from "@/features/remote-access/RemoteComputersPage";
 
-export const Route = createLazyRoute("/dashboard/remote")({ component: RemotePage });
-
-function RemotePage() {
-  return <FeaturePlaceholder title="Remote" />;
-}
+export const Route = createLazyRoute("/dashboard/remote")({ component: RemoteComputersPage });

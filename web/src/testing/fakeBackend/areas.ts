@@ -1,8 +1,15 @@
 import type { FakeArea } from "./area";
+import { auditArea } from "./audit";
 import { chatArea } from "./chat";
 import { chatQueuesArea } from "./chatQueues";
+import { clientsArea } from "./clients";
+import { companiesArea } from "./companies";
 import { coreArea } from "./core";
+import { guestsArea } from "./guests";
 import { notificationsArea } from "./notifications";
+import { membersArea } from "./members";
+import { remoteAccessArea } from "./remoteAccess";
+import { rolesArea } from "./roles";
 import { signInArea } from "./signIn";
 import { supportArea } from "./support";
 import { ticketsArea } from "./tickets";
@@ -15,6 +22,13 @@ export const fakeAreas: FakeArea[] = [
   coreArea,
   signInArea,
   notificationsArea,
+  remoteAccessArea,
+  membersArea,
+  rolesArea,
+  auditArea,
+  clientsArea,
+  guestsArea,
+  companiesArea,
   supportArea,
   ticketsArea,
   chatArea,

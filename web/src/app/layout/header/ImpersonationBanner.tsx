@@ -2,7 +2,7 @@ import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { accountApi } from "@/features/auth/accountApi";
-import { removeImpersonationTokens } from "@/lib/api/impersonation";
+import { impersonationAccessToken, loadImpersonationTokens, removeImpersonationTokens } from "@/lib/api/impersonation";
 import { setImpersonationBearer } from "@/lib/api/impersonationHeader";
 import { currentPathAndSearch, pageNavigation } from "@/lib/navigation";
 import { storageKeys } from "@/lib/storageKeys";
@@ -10,8 +10,8 @@ import { storageKeys } from "@/lib/storageKeys";
 const CHECK_INTERVAL_MS = 60_000;
 
 /** Ends impersonation locally: tokens, start path and the shared client's bearer. */
-function forgetImpersonation(): void {
-  removeImpersonationTokens();
+async function forgetImpersonation(): Promise<void> {
+  await removeImpersonationTokens();
   localStorage.removeItem(storageKeys.impersonationStartPath);
   setImpersonationBearer(null);
 }
@@ -21,7 +21,8 @@ export function ImpersonationBanner() {
 
   useEffect(() => {
     const check = async () => {
-      const token = localStorage.getItem(storageKeys.impersonationAccessToken);
+      await loadImpersonationTokens();
+      const token = impersonationAccessToken();
       if (!token) {
         setActive(false);
         return;
@@ -30,7 +31,7 @@ export function ImpersonationBanner() {
       try {
         const { is_impersonating } = await accountApi.impersonationStatus(token);
         setActive(is_impersonating);
-        if (!is_impersonating) forgetImpersonation();
+        if (!is_impersonating) await forgetImpersonation();
       } catch (error) {
         console.error("Failed to check impersonation status:", error);
       }
@@ -42,11 +43,11 @@ export function ImpersonationBanner() {
 
   const returnToMyAccount = async () => {
     const back = currentPathAndSearch();
-    const token = localStorage.getItem(storageKeys.impersonationAccessToken) ?? "";
+    const token = impersonationAccessToken() ?? "";
     try {
       const { success } = await accountApi.stopImpersonation(token);
       if (!success) throw new Error("stop-impersonation was refused");
-      forgetImpersonation();
+      await forgetImpersonation();
       toast.success("Returned to original user");
       pageNavigation.load(back);
     } catch (error) {

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { AuditLogPage } from "@/features/audit/AuditLogPage";
 
 export const Route = createLazyRoute("/dashboard/admin/audit")({ component: AuditLogPage });
-
-function AuditLogPage() {
-  return <FeaturePlaceholder title="Audit Log" />;
-}

@@ -1,8 +1,17 @@
-import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { createLazyRoute, useNavigate } from "@tanstack/react-router";
+import { ClientDetailsPage } from "@/features/clients/ClientDetailsPage";
 
 export const Route = createLazyRoute("/dashboard/admin/client/$clientId")({ component: ClientPage });
 
 function ClientPage() {
-  return <FeaturePlaceholder title="Client" />;
+  const { clientId } = Route.useParams() as { clientId: string };
+  const { tab } = Route.useSearch() as { tab?: string };
+  const navigate = useNavigate();
+  return (
+    <ClientDetailsPage
+      clientId={clientId}
+      tab={tab}
+      onTabChange={(next) => void navigate({ to: ".", search: (next === "info" ? {} : { tab: next }) as never, replace: true })}
+    />
+  );
 }

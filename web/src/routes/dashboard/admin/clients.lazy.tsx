@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { ClientsPage } from "@/features/clients/ClientsPage";
 
 export const Route = createLazyRoute("/dashboard/admin/clients")({ component: ClientsPage });
-
-function ClientsPage() {
-  return <FeaturePlaceholder title="Clients" />;
-}

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { GuestsPage } from "@/features/guests/GuestsPage";
 
 export const Route = createLazyRoute("/dashboard/admin/guests")({ component: GuestsPage });
-
-function GuestsPage() {
-  return <FeaturePlaceholder title="Guests" />;
-}

@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { RolesPage } from "@/features/roles/RolesPage";
 
 export const Route = createLazyRoute("/dashboard/admin/member-roles")({ component: MemberRolesPage });
 
 function MemberRolesPage() {
-  return <FeaturePlaceholder title="Member Roles" />;
+  return <RolesPage roleType="MEMBER" />;
 }

@@ -1,8 +1,17 @@
-import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { createLazyRoute, useNavigate } from "@tanstack/react-router";
+import { MemberDetailsPage } from "@/features/members/MemberDetailsPage";
 
 export const Route = createLazyRoute("/dashboard/admin/member/$memberId")({ component: MemberPage });
 
 function MemberPage() {
-  return <FeaturePlaceholder title="Member" />;
+  const { memberId } = Route.useParams() as { memberId: string };
+  const { tab } = Route.useSearch() as { tab?: string };
+  const navigate = useNavigate();
+  return (
+    <MemberDetailsPage
+      memberId={memberId}
+      tab={tab}
+      onTabChange={(next) => void navigate({ to: ".", search: { tab: next } as never, replace: true })}
+    />
+  );
 }

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { MembersPage } from "@/features/members/MembersPage";
 
 export const Route = createLazyRoute("/dashboard/admin/members")({ component: MembersPage });
-
-function MembersPage() {
-  return <FeaturePlaceholder title="Members" />;
-}

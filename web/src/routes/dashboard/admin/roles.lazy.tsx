@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { RolesPage } from "@/features/roles/RolesPage";
 
 export const Route = createLazyRoute("/dashboard/admin/roles")({ component: ClientRolesPage });
 
 function ClientRolesPage() {
-  return <FeaturePlaceholder title="Client Roles" />;
+  return <RolesPage roleType="CLIENT" />;
 }

@@ -1,0 +1,2 @@
+// The audit log is reached only through its route; nothing here is shared.
+export {};

@@ -1,0 +1,2 @@
+export { EditUserDialog, type EditUserDialogProps } from "./EditUserDialog";
+export type { EditableClient } from "./types";

@@ -1,0 +1,2 @@
+// The guests page is reached only through its route; nothing here is shared.
+export {};

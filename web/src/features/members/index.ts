@@ -1,0 +1,3 @@
+export { ImpersonateButton } from "./ImpersonateButton";
+export { buildPeopleQuery, type PeopleQueryOptions, type QueryInput } from "./peopleQuery";
+export { joinedText } from "./joinedText";

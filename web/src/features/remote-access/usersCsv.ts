@@ -1,0 +1,51 @@
+import { csvText } from "./csvText";
+import type { AssignedComputer, RemoteUser } from "./types";
+
+export const USERS_CSV_HEADER = [
+  "Full Name",
+  "Username",
+  "License Status",
+  "Assigned Computers Count",
+  "Assigned Computers",
+  "Computer Details",
+];
+
+export interface UsersCsvRow {
+  user: RemoteUser;
+  computers: AssignedComputer[];
+  releasedThisMonth: boolean;
+}
+
+const joinedOrNone = (parts: string[]) => (parts.length > 0 ? parts.join("; ") : "None");
+
+export function usersCsv(rows: UsersCsvRow[]): string {
+  return csvText(
+    USERS_CSV_HEADER,
+    rows.map(({ user, computers, releasedThisMonth }) => [
+      `${user.first_name} ${user.last_name}`.trim(),
+      user.username,
+      computers.length > 0 ? "Active License" : releasedThisMonth ? "Released Slot" : "No License",
+      String(computers.length),
+      joinedOrNone(computers.map((computer) => `${computer.computer_name} (${computer.is_online ? "Online" : "Offline"})`)),
+      joinedOrNone(
+        computers.map((computer) => `${computer.computer_name} - OS: ${computer.operating_system}, IP: ${computer.network_address}`),
+      ),
+    ]),
+  );
+}
+
+export function usersCsvFileName(now = new Date()): string {
+  return `users_export_${now.toISOString().slice(0, 10)}.csv`;
+}
+
+/** Hands the text to the browser as a download. */
+export function downloadCsv(text: string, fileName: string): void {
+  const url = URL.createObjectURL(new Blob([text], { type: "text/csv;charset=utf-8;" }));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = fileName;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  URL.revokeObjectURL(url);
+}
