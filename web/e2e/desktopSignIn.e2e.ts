@@ -75,8 +75,9 @@ describe("Microsoft sign-in inside the desktop host", () => {
     await page.goto(url("/login"));
     await page.getByRole("button", { name: "Sign in with Microsoft" }).click();
     await page.getByRole("button", { name: "Signing in..." }).waitFor();
-    const created = (await hostCalls()).find((call) => call.cmd === "plugin:webview|create_webview_window");
-    expect(created?.args).toMatchObject({
+    // The button turns before the window is asked for, so wait for the call itself.
+    const created = async () => (await hostCalls()).find((call) => call.cmd === "plugin:webview|create_webview_window")?.args;
+    await expect.poll(created, { timeout: 10_000 }).toMatchObject({
       label: "microsoft-auth",
       url: `${suite.server.origin}/api/microsoft-login?auth_type=jwt&state=desktop-jwt`,
       width: 500,
