@@ -1,0 +1,3 @@
+export { voiceApi } from "./voiceApi";
+export type { VoiceApi } from "./voiceApi";
+export type * from "./voiceTypes";
