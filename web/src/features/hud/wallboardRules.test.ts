@@ -99,3 +99,26 @@ describe("presence feed", () => {
     expect(readPresenceSnapshot({ queue_activity: [{ call_id: "q" }] })).toEqual({ presence: {}, calls: [{ call_id: "q" }], chats: [] });
   });
 });
+
+describe("layout comparison", () => {
+  it("ignores order and the grid's own fields but sees a moved tile", async () => {
+    const { sameLayouts } = await import("./layoutCompare");
+    const stored = {
+      lg: [
+        { i: "a", x: 0, y: 0, w: 2, h: 2 },
+        { i: "b", x: 2, y: 0, w: 2, h: 2, minH: 1 },
+      ],
+    };
+    const reordered = { lg: [{ i: "b", x: 2, y: 0, w: 2, h: 2, moved: false } as never, { i: "a", x: 0, y: 0, w: 2, h: 2 }] };
+    expect(sameLayouts(stored, reordered)).toBe(true);
+    expect(
+      sameLayouts(stored, {
+        lg: [
+          { i: "a", x: 0, y: 3, w: 2, h: 2 },
+          { i: "b", x: 2, y: 0, w: 2, h: 2 },
+        ],
+      }),
+    ).toBe(false);
+    expect(sameLayouts(stored, { ...stored, xs: [{ i: "a", x: 0, y: 0, w: 2, h: 2 }] })).toBe(false);
+  });
+});

@@ -31,6 +31,8 @@ export function presenceStats(presence: PresenceMap) {
   };
 }
 
+export const byEntryTime = (a: QueueItem, b: QueueItem) => timeOf(a.entry_time) - timeOf(b.entry_time);
+
 export const queueItemKey = (item: QueueItem) =>
   item.activity_type === "call" ? `call-${item.call_id}-${item.queue_id}` : `chat-${item.chat_id}`;
 
@@ -48,7 +50,7 @@ export function mergeQueueItems(calls: PhoneActivity[], chats: ChatActivity[]): 
     seenChatQueues.add(item.queue_id);
     firstInQueue.add(queueItemKey(item));
   }
-  items.sort((a, b) => timeOf(a.entry_time) - timeOf(b.entry_time));
+  items.sort(byEntryTime);
   return { items, firstInQueue };
 }
 
@@ -108,5 +110,3 @@ export function updatedAgo(last: number, now: number): string {
   if (seconds < 3600) return `${Math.floor(seconds / 60)}m ago`;
   return `${Math.floor(seconds / 3600)}h ago`;
 }
-
-export const plural = (count: number, word: string) => `${count} ${word}${count === 1 ? "" : "s"}`;
