@@ -127,7 +127,7 @@ describe("editing the board", () => {
     expect((await storedTabs())[0].widgets).toHaveLength(5);
   });
 
-  it("closes a tab and puts it back at its place, and rotates under the clock", async () => {
+  it("closes a tab and puts it back at its place with Ctrl+Z, and rotates under the clock", async () => {
     await page.clock.install();
     await openBoard();
     for (const name of ["Wall", "Night"]) {
@@ -139,7 +139,8 @@ describe("editing the board", () => {
     await page.getByRole("button", { name: "Close Wall" }).click();
     const tabNames = () => page.getByRole("tab").allTextContents();
     expect(await tabNames()).toEqual(["Main Dashboard", "Night"]);
-    await page.getByRole("button", { name: "Restore Tab" }).click();
+    expect(await page.getByRole("button", { name: "Restore Tab" }).getAttribute("title")).toBe("Restore deleted tab: Wall");
+    await page.keyboard.press("Control+z");
     expect(await tabNames()).toEqual(["Main Dashboard", "Wall", "Night"]);
     expect((await storedTabs()).map((tab: { name: string }) => tab.name)).toEqual(["Main Dashboard", "Wall", "Night"]);
 

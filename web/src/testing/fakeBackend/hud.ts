@@ -23,8 +23,8 @@ export const hudBackend = {
   missingPhotos: ["missing@example.test"],
 };
 
-// A 1×1 PNG: enough for an <img> to load.
-const PIXEL = Uint8Array.from(atob("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNk+A8AAQUBAScY42YAAAAASUVORK5CYII="), (c) =>
+// A 1×1 blue PNG: enough for an <img> to load.
+const PIXEL = Uint8Array.from(atob("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGPwrzgBAAKpAZCh2M+uAAAAAElFTkSuQmCC"), (c) =>
   c.charCodeAt(0),
 );
 
