@@ -89,7 +89,8 @@ export interface GridItem {
 
 export type LayoutSet = Record<string, GridItem[]>;
 
-export interface HudDashboardTab {
+/** A named board: a tab ("main" or "tab-{ms}"), or a saved layout ("layout-{ms}"). */
+export interface HudBoard {
   id: string;
   name: string;
   layouts: LayoutSet;
@@ -98,14 +99,8 @@ export interface HudDashboardTab {
   updatedAt?: string;
 }
 
-export interface HudSavedLayout {
-  id: string;
-  name: string;
-  layouts: LayoutSet;
-  widgets: HudWidget[];
-  createdAt: string;
-  updatedAt?: string;
-}
+export type HudDashboardTab = HudBoard;
+export type HudSavedLayout = HudBoard;
 
 export interface HudUndoEntry {
   layouts: LayoutSet;

@@ -1,14 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { PauseIcon, PlayIcon, Trash2Icon } from "lucide-react";
-import {
-  AlertDialog,
-  AlertDialogAction,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-} from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { Dialog, DialogContent, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
 import type { AudioFile } from "../flowModel";
@@ -82,20 +75,18 @@ export function AudioLibraryDialog({ open, onOpenChange, library, currentUrl, on
           </ul>
         </DialogContent>
       </Dialog>
-      <AlertDialog open={doomed !== null} onOpenChange={(next) => !next && setDoomed(null)}>
-        <AlertDialogContent>
-          <AlertDialogTitle>Delete Audio File</AlertDialogTitle>
-          <AlertDialogDescription>
-            {doomed?.url === currentUrl
-              ? "This audio file is currently being used by one or more nodes. Deleting it will remove it from those nodes."
-              : "Are you sure you want to delete this audio file?"}
-          </AlertDialogDescription>
-          <div className="flex justify-end gap-2">
-            <AlertDialogCancel>Cancel</AlertDialogCancel>
-            <AlertDialogAction onClick={() => doomed && onDelete(doomed)}>Delete</AlertDialogAction>
-          </div>
-        </AlertDialogContent>
-      </AlertDialog>
+      <ConfirmDialog
+        open={doomed !== null}
+        onOpenChange={(next) => !next && setDoomed(null)}
+        title="Delete Audio File"
+        description={
+          doomed?.url === currentUrl
+            ? "This audio file is currently being used by one or more nodes. Deleting it will remove it from those nodes."
+            : "Are you sure you want to delete this audio file?"
+        }
+        confirmLabel="Delete"
+        onConfirm={() => doomed && onDelete(doomed)}
+      />
     </>
   );
 }

@@ -1,14 +1,7 @@
 import { useState, type ReactNode } from "react";
 import { MaximizeIcon, PencilIcon, PlusIcon, RefreshCwIcon, Trash2Icon, Undo2Icon, WifiIcon, WifiOffIcon } from "lucide-react";
-import {
-  AlertDialog,
-  AlertDialogAction,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-} from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuTrigger } from "@/components/ui/menu";
 import { Badge } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
@@ -108,18 +101,14 @@ export function HudToolbar(props: HudToolbarProps) {
           {props.editing ? "Exit Edit Mode" : "Edit Layout"}
         </Button>
       </div>
-      <AlertDialog open={clearing} onOpenChange={setClearing}>
-        <AlertDialogContent>
-          <AlertDialogTitle>Clear All Widgets</AlertDialogTitle>
-          <AlertDialogDescription>
-            Are you sure you want to remove all widgets from the current dashboard? This will create a completely empty dashboard.
-          </AlertDialogDescription>
-          <div className="flex justify-end gap-2">
-            <AlertDialogCancel>Cancel</AlertDialogCancel>
-            <AlertDialogAction onClick={props.onClearAll}>Clear All</AlertDialogAction>
-          </div>
-        </AlertDialogContent>
-      </AlertDialog>
+      <ConfirmDialog
+        open={clearing}
+        onOpenChange={setClearing}
+        title="Clear All Widgets"
+        description="Are you sure you want to remove all widgets from the current dashboard? This will create a completely empty dashboard."
+        confirmLabel="Clear All"
+        onConfirm={props.onClearAll}
+      />
     </div>
   );
 }

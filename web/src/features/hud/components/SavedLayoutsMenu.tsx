@@ -1,14 +1,7 @@
 import { useState } from "react";
 import { CheckIcon, LayoutGridIcon, PencilIcon, SaveIcon, Trash2Icon, UploadIcon } from "lucide-react";
-import {
-  AlertDialog,
-  AlertDialogAction,
-  AlertDialogCancel,
-  AlertDialogContent,
-  AlertDialogDescription,
-  AlertDialogTitle,
-} from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
@@ -131,25 +124,17 @@ export function SavedLayoutsMenu({ saved, onSave, onOverwrite, onLoad, onReset }
           </Button>
         </PopoverContent>
       </Popover>
-      <AlertDialog open={overwriting !== null} onOpenChange={(open) => !open && setOverwriting(null)}>
-        <AlertDialogContent>
-          <AlertDialogTitle>Overwrite Layout</AlertDialogTitle>
-          <AlertDialogDescription>
-            Are you sure you want to overwrite the layout {quoted(overwriting?.name ?? "")} with the current layout configuration?
-          </AlertDialogDescription>
-          <div className="flex justify-end gap-2">
-            <AlertDialogCancel>Cancel</AlertDialogCancel>
-            <AlertDialogAction
-              onClick={() => {
-                if (overwriting) onOverwrite(overwriting);
-                setName("");
-              }}
-            >
-              Overwrite
-            </AlertDialogAction>
-          </div>
-        </AlertDialogContent>
-      </AlertDialog>
+      <ConfirmDialog
+        open={overwriting !== null}
+        onOpenChange={(open) => !open && setOverwriting(null)}
+        title="Overwrite Layout"
+        description={`Are you sure you want to overwrite the layout ${quoted(overwriting?.name ?? "")} with the current layout configuration?`}
+        confirmLabel="Overwrite"
+        onConfirm={() => {
+          if (overwriting) onOverwrite(overwriting);
+          setName("");
+        }}
+      />
       <Dialog open={renaming !== null} onOpenChange={(open) => !open && setRenaming(null)}>
         <DialogContent>
           <DialogHeader>
@@ -177,18 +162,14 @@ export function SavedLayoutsMenu({ saved, onSave, onOverwrite, onLoad, onReset }
           </DialogFooter>
         </DialogContent>
       </Dialog>
-      <AlertDialog open={deleting !== null} onOpenChange={(open) => !open && setDeleting(null)}>
-        <AlertDialogContent>
-          <AlertDialogTitle>Delete Layout</AlertDialogTitle>
-          <AlertDialogDescription>
-            Are you sure you want to delete the layout {quoted(deleting?.name ?? "")}? This action cannot be undone.
-          </AlertDialogDescription>
-          <div className="flex justify-end gap-2">
-            <AlertDialogCancel>Cancel</AlertDialogCancel>
-            <AlertDialogAction onClick={() => deleting && saved.remove(deleting.id)}>Delete</AlertDialogAction>
-          </div>
-        </AlertDialogContent>
-      </AlertDialog>
+      <ConfirmDialog
+        open={deleting !== null}
+        onOpenChange={(open) => !open && setDeleting(null)}
+        title="Delete Layout"
+        description={`Are you sure you want to delete the layout ${quoted(deleting?.name ?? "")}? This action cannot be undone.`}
+        confirmLabel="Delete"
+        onConfirm={() => deleting && saved.remove(deleting.id)}
+      />
     </>
   );
 }

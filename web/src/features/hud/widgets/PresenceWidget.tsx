@@ -1,8 +1,6 @@
 import { useState } from "react";
 import { Columns3Icon, FilterIcon } from "lucide-react";
-import { motion } from "motion/react";
 import { Button } from "@/components/ui/button";
-import { Input } from "@/components/ui/input";
 import {
   DropdownMenu,
   DropdownMenuContent,
@@ -14,6 +12,7 @@ import {
 import { HudAgentCard } from "../cards/HudAgentCard";
 import { STATUS_WORDS } from "../hudDefaults";
 import { filterPresence } from "../wallboardRules";
+import { AnimatedEntry, NameFilterBox } from "./AnimatedEntry";
 import { ChoiceSection, toggled } from "./ChoiceMenu";
 import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";
@@ -34,12 +33,7 @@ export function PresenceWidget({ widget, context, onChange, onRemove }: WidgetPr
       onRemove={onRemove}
       tools={
         <>
-          <Input
-            className="h-7 text-xs"
-            placeholder="Filter..."
-            value={widget.nameFilter ?? ""}
-            onChange={(event) => onChange({ nameFilter: event.target.value })}
-          />
+          <NameFilterBox value={widget.nameFilter} onChange={(nameFilter) => onChange({ nameFilter })} />
           <DropdownMenu>
             <DropdownMenuTrigger asChild>
               <Button size="sm" variant="outline" className="h-7" title="Status & Queue Filters">
@@ -91,14 +85,9 @@ export function PresenceWidget({ widget, context, onChange, onRemove }: WidgetPr
             const leaving = context.leavingKeys.has(key);
             const changed = context.changed.has(key);
             return (
-              <motion.div
-                key={key}
-                initial={changed ? { opacity: 0, x: -16 } : false}
-                animate={leaving ? { opacity: 0, x: 24 } : { opacity: 1, x: 0 }}
-                transition={{ duration: leaving ? 0.4 : 0.3, delay: changed ? index * 0.06 : 0 }}
-              >
+              <AnimatedEntry key={key} changed={changed} leaving={leaving} position={index}>
                 <HudAgentCard presenceKey={key} entry={entry} changed={changed} now={context.now} onTransferDrop={context.onTransferDrop} />
-              </motion.div>
+              </AnimatedEntry>
             );
           })}
         </div>

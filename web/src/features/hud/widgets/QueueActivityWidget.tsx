@@ -1,12 +1,11 @@
 import { useState } from "react";
 import { FilterIcon } from "lucide-react";
-import { motion } from "motion/react";
 import { Button } from "@/components/ui/button";
-import { Input } from "@/components/ui/input";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
 import { HudCallCard } from "../cards/HudCallCard";
 import { HudChatCard } from "../cards/HudChatCard";
 import { ACTIVITY_TYPES, filterQueueItems, queueItemKey } from "../wallboardRules";
+import { AnimatedEntry, NameFilterBox } from "./AnimatedEntry";
 import { ChoiceSection, toggled } from "./ChoiceMenu";
 import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";
@@ -23,12 +22,7 @@ export function QueueActivityWidget({ widget, context, onChange, onRemove }: Wid
       onRemove={onRemove}
       tools={
         <>
-          <Input
-            className="h-7 text-xs"
-            placeholder="Filter..."
-            value={widget.nameFilter ?? ""}
-            onChange={(event) => onChange({ nameFilter: event.target.value })}
-          />
+          <NameFilterBox value={widget.nameFilter} onChange={(nameFilter) => onChange({ nameFilter })} />
           <DropdownMenu>
             <DropdownMenuTrigger asChild>
               <Button size="sm" variant="outline" className="h-7" title="Activity & Queue Filters">
@@ -65,18 +59,13 @@ export function QueueActivityWidget({ widget, context, onChange, onRemove }: Wid
             const leaving = context.leavingKeys.has(key);
             const first = context.firstInQueue.has(key);
             return (
-              <motion.div
-                key={key}
-                initial={changed ? { opacity: 0, x: -16 } : false}
-                animate={leaving ? { opacity: 0, x: 24 } : { opacity: 1, x: 0 }}
-                transition={{ duration: leaving ? 0.4 : 0.3, delay: changed ? index * 0.06 : 0 }}
-              >
+              <AnimatedEntry key={key} changed={changed} leaving={leaving} position={index}>
                 {item.activity_type === "call" ? (
                   <HudCallCard call={item} changed={changed} firstInQueue={first} now={context.now} />
                 ) : (
                   <HudChatCard chat={item} changed={changed} firstInQueue={first} now={context.now} />
                 )}
-              </motion.div>
+              </AnimatedEntry>
             );
           })}
         </div>
