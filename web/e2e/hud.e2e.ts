@@ -125,6 +125,15 @@ describe("editing the board", () => {
     await page.getByRole("region", { name: "New Stats Widget" }).waitFor({ state: "detached" });
     expect(await undo.getAttribute("title")).toBe("Nothing to undo");
     expect((await storedTabs())[0].widgets).toHaveLength(5);
+
+    // An edit on one tab is never undone onto another.
+    await page.getByRole("button", { name: "Add Widget" }).click();
+    await page.getByRole("menuitem", { name: "Alerts" }).click();
+    await page.getByRole("button", { name: "Add new dashboard" }).click();
+    await page.getByPlaceholder("Tab name...").fill("Second");
+    await page.keyboard.press("Enter");
+    await page.getByRole("tab", { name: "Second", selected: true }).waitFor();
+    expect(await undo.getAttribute("title")).toBe("Nothing to undo");
   });
 
   it("closes a tab and puts it back at its place with Ctrl+Z, and rotates under the clock", async () => {
@@ -191,6 +200,33 @@ describe("live-call controls", () => {
     await confirm.getByRole("button", { name: "Start Listening" }).click();
     await page.getByText("Listening to call").waitFor();
     expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/abc123/listen")?.body).toEqual({ supervisor_endpoint: "supervisor" });
+  });
+
+  it("closes the supervision dialogs when the agent's call ends", async () => {
+    await openBoard();
+    await until(() => realtime.openClients > 0, "the realtime connection");
+    await page.getByTestId("hud-agent-card").filter({ hasText: "Bob Ray" }).getByRole("button", { name: "Whisper" }).click();
+    await page.getByRole("dialog", { name: "Whisper to Agent" }).waitFor();
+    hudBackend.presence["bob@example.test"] = makePresence("Bob Ray", "Available");
+    realtime.push(presencePush());
+    await page.getByText("Call has ended").waitFor();
+    expect(await page.getByRole("dialog").count()).toBe(0);
+  });
+
+  it("transfers a queued call dropped on an agent card", async () => {
+    hudBackend.calls = [
+      { call_id: "call_0000xyz98765", queue_id: 1, queue_name: "Support", caller_name: "Val Kerr", entry_time: minutesAgo(1) },
+    ];
+    await openBoard();
+    await page.getByTestId("hud-call-card").dragTo(page.getByTestId("hud-agent-card").filter({ hasText: "Ann Lee" }));
+    const dialog = page.getByRole("dialog", { name: "Confirm Transfer" });
+    await dialog.getByText("Call ID: xyz98765").waitFor();
+    await dialog.getByRole("button", { name: "Transfer Call" }).click();
+    await page.getByText("Call transferred to Ann Lee").waitFor();
+    expect(fakeBackend.requests.find((request) => request.path === "/v1/agents")?.query).toBe("teams_id=ann%40example.test");
+    expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/0000xyz98765/transfer")?.body).toEqual({
+      destination: "sip:jdoe@pbx.example",
+    });
   });
 
   it("answers only the first chat of a queue", async () => {

@@ -4,6 +4,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Spinner } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
+import { SupervisionDialogs, type SupervisionMode } from "./cards/SupervisionDialogs";
 import type { TransferCall } from "./cards/TransferDrag";
 import { TransferDialog, type TransferRequest } from "./cards/TransferDialog";
 import { HudGrid } from "./components/HudGrid";
@@ -31,6 +32,7 @@ export function HudPage() {
   const now = useClock();
   const [editing, setEditing] = useState(false);
   const [transfer, setTransfer] = useState<TransferRequest | null>(null);
+  const [supervising, setSupervising] = useState<{ presenceKey: string; mode: SupervisionMode } | null>(null);
   const { tabs: tabList, active, showTab } = tabs;
 
   const step = useCallback(
@@ -41,6 +43,7 @@ export function HudPage() {
     [tabList, active.id, showTab],
   );
   const showNext = useCallback(() => step(1), [step]);
+  const closeSupervision = useCallback(() => setSupervising(null), []);
   const rotation = useRotation(tabList.length, active.id, showNext);
 
   const { restoreTab, closedTab, undo, canUndo } = tabs;
@@ -87,6 +90,7 @@ export function HudPage() {
         }
         setTransfer({ presenceKey, agent, call });
       },
+      onSupervise: (presenceKey: string, mode: SupervisionMode) => setSupervising({ presenceKey, mode }),
     };
   }, [
     presence,
@@ -217,6 +221,14 @@ export function HudPage() {
         }
         onRemoveWidget={removeWidget}
       />
+      {supervising && (
+        <SupervisionDialogs
+          mode={supervising.mode}
+          agentName={presence?.[supervising.presenceKey]?.display_name ?? ""}
+          call={presence?.[supervising.presenceKey]?.current_call ?? null}
+          onDone={closeSupervision}
+        />
+      )}
       {transfer && <TransferDialog request={transfer} onClose={() => setTransfer(null)} />}
     </div>
   );

@@ -5,7 +5,7 @@ import { usePermissions } from "@/lib/session/usePermissions";
 import { cn } from "@/lib/utils";
 import type { PresenceEntry } from "../hudTypes";
 import { activityLabel, agentInitials, COLOUR_CLASS, formatPhone, presenceDot, presenceMark, timeInState } from "./cardFormats";
-import { SupervisionDialogs, type SupervisionMode } from "./SupervisionDialogs";
+import type { SupervisionMode } from "./SupervisionDialogs";
 import { TRANSFER_DRAG_TYPE, type TransferCall } from "./TransferDrag";
 import { useProfilePhoto } from "./useProfilePhoto";
 
@@ -15,6 +15,8 @@ interface HudAgentCardProps {
   changed: boolean;
   now: number;
   onTransferDrop: (presenceKey: string, call: TransferCall) => void;
+  /** Opens the listen or whisper dialogs, which the page hosts so they outlive a card that moves to another widget. */
+  onSupervise: (presenceKey: string, mode: SupervisionMode) => void;
 }
 
 function Avatar({ presenceKey, name, availability }: { presenceKey: string; name: string; availability: string }) {
@@ -56,9 +58,8 @@ function Avatar({ presenceKey, name, availability }: { presenceKey: string; name
 }
 
 /** One tracked user: photo, presence, time in state, the current call and the supervision buttons. */
-export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop }: HudAgentCardProps) {
+export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop, onSupervise }: HudAgentCardProps) {
   const { hasPermission } = usePermissions();
-  const [mode, setMode] = useState<SupervisionMode | null>(null);
   const [glow, setGlow] = useState(false);
   const call = entry.current_call ?? null;
   const mark = presenceMark(entry.availability);
@@ -117,7 +118,7 @@ export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop 
               size="sm"
               variant="outline"
               title="Listen: You hear agent + caller, neither hears you"
-              onClick={() => setMode("listen")}
+              onClick={() => onSupervise(presenceKey, "listen")}
             >
               <EarIcon className="size-3" />
               Listen
@@ -128,7 +129,7 @@ export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop 
               size="sm"
               variant="outline"
               title="Whisper: You speak to agent only, caller cannot hear you"
-              onClick={() => setMode("whisper")}
+              onClick={() => onSupervise(presenceKey, "whisper")}
             >
               <MessageSquareIcon className="size-3" />
               Whisper
@@ -136,7 +137,6 @@ export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop 
           )}
         </div>
       )}
-      {mode && <SupervisionDialogs mode={mode} agentName={entry.display_name} call={call} onDone={() => setMode(null)} />}
     </div>
   );
 }

@@ -29,7 +29,7 @@ export function useHudFeed() {
   const [calls, setCalls] = useState<PhoneActivity[]>([]);
   const [chats, setChats] = useState<ChatActivity[]>([]);
   const [hudQueues, setHudQueues] = useState<HudQueue[]>([]);
-  const [loading, setLoading] = useState(false);
+  const [loading, setLoading] = useState(staff);
   const [error, setError] = useState<string | null>(null);
   const [lastUpdate, setLastUpdate] = useState(() => Date.now());
   const { marks: changed, mark: markChanged } = useTransientKeys();

@@ -86,7 +86,14 @@ export function PresenceWidget({ widget, context, onChange, onRemove }: WidgetPr
             const changed = context.changed.has(key);
             return (
               <AnimatedEntry key={key} changed={changed} leaving={leaving} position={index}>
-                <HudAgentCard presenceKey={key} entry={entry} changed={changed} now={context.now} onTransferDrop={context.onTransferDrop} />
+                <HudAgentCard
+                  presenceKey={key}
+                  entry={entry}
+                  changed={changed}
+                  now={context.now}
+                  onTransferDrop={context.onTransferDrop}
+                  onSupervise={context.onSupervise}
+                />
               </AnimatedEntry>
             );
           })}

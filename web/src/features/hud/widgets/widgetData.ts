@@ -1,4 +1,5 @@
 import type { HudQueue } from "@/features/voice";
+import type { SupervisionMode } from "../cards/SupervisionDialogs";
 import type { TransferCall } from "../cards/TransferDrag";
 import type { HudWidget, PresenceMap, QueueItem } from "../hudTypes";
 
@@ -14,6 +15,7 @@ export interface WidgetContext {
   now: number;
   editing: boolean;
   onTransferDrop: (presenceKey: string, call: TransferCall) => void;
+  onSupervise: (presenceKey: string, mode: SupervisionMode) => void;
 }
 
 export interface WidgetProps {
