@@ -168,6 +168,24 @@ describe("editing the board", () => {
     await page.getByRole("tab", { name: "Night", selected: true }).waitFor();
   });
 
+  it("renames a tab in place and reorders tabs by dragging", async () => {
+    await openBoard();
+    await page.getByRole("button", { name: "Add new dashboard" }).click();
+    await page.getByPlaceholder("Tab name...").fill("Wall");
+    await page.keyboard.press("Enter");
+    await page.getByRole("tab", { name: "Main Dashboard" }).dblclick();
+    await page.getByLabel("Tab name").fill("  Lobby  ");
+    await page.keyboard.press("Enter");
+    await page.getByRole("tab", { name: "Wall" }).dragTo(page.getByRole("tab", { name: "Lobby" }));
+    expect(await page.getByRole("tab").allTextContents()).toEqual(["Wall", "Lobby"]);
+    const stored = await storedTabs();
+    expect(stored.map((tab: { id: string; name: string }) => [tab.id, tab.name])).toEqual([
+      [expect.stringMatching(/^tab-\d+$/), "Wall"],
+      ["main", "Lobby"],
+    ]);
+    expect(stored[1].updatedAt).toEqual(expect.any(String));
+  });
+
   it("overwrites a saved layout whose name differs only in case", async () => {
     await openBoard();
     await page.getByRole("button", { name: "Layouts" }).click();
