@@ -60,6 +60,7 @@ async function openBoard(setup?: () => Promise<void>) {
   await setup?.();
   await page.goto(suite.url("/dashboard/hud"));
   await page.getByTestId("hud-page").waitFor();
+  await page.getByTestId("splash").waitFor({ state: "detached" });
 }
 
 const storedTabs = () => page.evaluate((key) => JSON.parse(localStorage.getItem(key) ?? "null"), TABS_KEY);

@@ -89,7 +89,7 @@ export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop,
       onDragOver={(event) => event.dataTransfer.types.includes(TRANSFER_DRAG_TYPE) && event.preventDefault()}
       onDrop={onDrop}
       className={cn(
-        "relative flex items-center gap-2 rounded-md border bg-card p-2 text-sm transition-shadow",
+        "relative flex flex-wrap items-center gap-2 rounded-md border bg-card p-2 text-sm transition-shadow",
         call && "border-l-4 border-l-green-500 bg-green-50 dark:bg-green-950/30",
         glow && "shadow-[0_0_12px_rgba(59,130,246,0.7)]",
       )}
@@ -112,7 +112,7 @@ export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop,
         )}
       </div>
       {call && (
-        <div className="flex shrink-0 gap-1">
+        <div className="flex w-full justify-end gap-1">
           {hasPermission("voice_listen_call") && (
             <Button
               size="sm"
