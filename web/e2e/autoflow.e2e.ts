@@ -58,6 +58,20 @@ describe("flow editor", () => {
     expect(await page.locator("[data-edge^='start-to-end-']").count()).toBe(1);
   });
 
+  it("adds a branch to a time rule and names the rule after its first branch", async () => {
+    await addOnEdge("edge-1", "Time Rule");
+    const rule = await ruleId();
+    await page.getByTestId(`flow-node-${rule}`).click();
+    const panel = page.getByRole("complementary", { name: "Node Settings" });
+    await panel.getByRole("button", { name: "Add Branch" }).click();
+    await page.locator(".react-flow__node").filter({ hasText: "New Branch" }).waitFor();
+    expect(await panel.getByTestId("time-rule-branch").count()).toBe(2);
+    await panel.getByLabel("Branch title").first().fill("Weekdays");
+    await page.getByTestId(`flow-node-${rule}`).getByText("Weekdays").waitFor();
+    await page.getByTestId(`flow-node-${rule}-business-hours`).getByText("Weekdays").waitFor();
+    expect(await panel.getByRole("button", { name: "Mon", pressed: true }).count()).toBe(1);
+  });
+
   it("keeps start in place when Backspace is pressed on it", async () => {
     await page.getByTestId("flow-node-start").click();
     await page.keyboard.press("Backspace");

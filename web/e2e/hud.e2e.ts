@@ -105,6 +105,18 @@ describe("wallboard data", () => {
   });
 });
 
+describe("a failed snapshot", () => {
+  it("offers Retry and shows the board once the snapshot loads", async () => {
+    hudBackend.snapshotStatus = 500;
+    await page.evaluate((user) => localStorage.setItem("user", user), JSON.stringify(fakeBackend.me));
+    await page.goto(suite.url("/dashboard/hud"));
+    await page.getByText("Failed to load presence data").waitFor();
+    hudBackend.snapshotStatus = 200;
+    await page.getByRole("button", { name: "Retry" }).click();
+    await page.getByTestId("hud-users").getByText("2").waitFor();
+  });
+});
+
 describe("editing the board", () => {
   it("stores nothing before the first change, then adds and undoes a widget", async () => {
     await openBoard();
