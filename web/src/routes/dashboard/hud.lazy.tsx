@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { HudPage } from "@/features/hud/HudPage";
 
 export const Route = createLazyRoute("/dashboard/hud")({ component: HudPage });
-
-function HudPage() {
-  return <FeaturePlaceholder title="HUD" />;
-}

@@ -6,6 +6,7 @@ import { clientsArea } from "./clients";
 import { companiesArea } from "./companies";
 import { coreArea } from "./core";
 import { guestsArea } from "./guests";
+import { hudArea } from "./hud";
 import { notificationsArea } from "./notifications";
 import { membersArea } from "./members";
 import { remoteAccessArea } from "./remoteAccess";
@@ -33,5 +34,6 @@ export const fakeAreas: FakeArea[] = [
   ticketsArea,
   chatArea,
   chatQueuesArea,
+  hudArea,
   voiceArea,
 ];

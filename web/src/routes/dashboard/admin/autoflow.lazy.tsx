@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { AutoflowPage } from "@/features/autoflow/AutoflowPage";
 
 export const Route = createLazyRoute("/dashboard/admin/autoflow")({ component: AutoflowPage });
-
-function AutoflowPage() {
-  return <FeaturePlaceholder title="Autoflow" />;
-}

@@ -1,0 +1,235 @@
+import { useCallback, useEffect, useMemo, useState } from "react";
+import { MinimizeIcon, MonitorIcon } from "lucide-react";
+import { toast } from "sonner";
+import { Button } from "@/components/ui/button";
+import { Spinner } from "@/components/ui/misc";
+import { cn } from "@/lib/utils";
+import { SupervisionDialogs, type SupervisionMode } from "./cards/SupervisionDialogs";
+import type { TransferCall } from "./cards/TransferDrag";
+import { TransferDialog, type TransferRequest } from "./cards/TransferDialog";
+import { HudGrid } from "./components/HudGrid";
+import { HudTabBar } from "./components/HudTabBar";
+import { HudToolbar } from "./components/HudToolbar";
+import { SavedLayoutsMenu } from "./components/SavedLayoutsMenu";
+import { useBoardFullscreen } from "./components/useBoardFullscreen";
+import { useClock } from "./components/useClock";
+import { useDashboardTabs } from "./components/useDashboardTabs";
+import { useHudFeed } from "./components/useHudFeed";
+import { useRotation } from "./components/useRotation";
+import { useSavedLayouts } from "./components/useSavedLayouts";
+import { defaultLayouts, newWidget, resetWidgets } from "./hudDefaults";
+import type { HudWidget, LayoutSet } from "./hudTypes";
+import { plainLayouts, sameLayouts } from "./layoutCompare";
+import { byEntryTime, mergeQueueItems, queueItemKey } from "./wallboardRules";
+import type { WidgetContext } from "./widgets/widgetData";
+
+/** The wallboard: live presence and queues in widgets on tabs the user arranges. */
+export function HudPage() {
+  const feed = useHudFeed();
+  const tabs = useDashboardTabs();
+  const saved = useSavedLayouts();
+  const screen = useBoardFullscreen();
+  const now = useClock();
+  const [editing, setEditing] = useState(false);
+  const [transfer, setTransfer] = useState<TransferRequest | null>(null);
+  const [supervising, setSupervising] = useState<{ presenceKey: string; mode: SupervisionMode } | null>(null);
+  const { tabs: tabList, active, showTab } = tabs;
+
+  const step = useCallback(
+    (by: number) => {
+      const index = tabList.findIndex((tab) => tab.id === active.id);
+      showTab(tabList[(index + by + tabList.length) % tabList.length]!.id);
+    },
+    [tabList, active.id, showTab],
+  );
+  const showNext = useCallback(() => step(1), [step]);
+  const closeSupervision = useCallback(() => setSupervising(null), []);
+  const rotation = useRotation(tabList.length, active.id, showNext);
+
+  const { restoreTab, closedTab, undo, canUndo } = tabs;
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (!(event.ctrlKey || event.metaKey) || event.shiftKey || event.key.toLowerCase() !== "z") return;
+      if (closedTab) {
+        event.preventDefault();
+        restoreTab();
+      } else if (canUndo) {
+        event.preventDefault();
+        undo();
+      }
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [closedTab, restoreTab, canUndo, undo]);
+
+  const presence = feed.presence;
+  const { items, firstInQueue } = useMemo(() => mergeQueueItems(feed.calls, feed.chats), [feed.calls, feed.chats]);
+  const context: WidgetContext = useMemo(() => {
+    const shownPresence = { ...Object.fromEntries(feed.departedPresence), ...(presence ?? {}) };
+    const liveKeys = new Set(items.map(queueItemKey));
+    const leavingItems = [...feed.departedItems.values()].filter((item) => !liveKeys.has(queueItemKey(item)));
+    const leavingKeys = new Set([
+      ...[...feed.departedPresence.keys()].filter((key) => !(presence && key in presence)),
+      ...leavingItems.map(queueItemKey),
+    ]);
+    return {
+      presence: shownPresence,
+      leavingKeys,
+      items: [...items, ...leavingItems].sort(byEntryTime),
+      firstInQueue,
+      changed: feed.changed,
+      hudQueues: feed.hudQueues,
+      connected: feed.connected,
+      now,
+      editing,
+      onTransferDrop: (presenceKey: string, call: TransferCall) => {
+        const agent = presence?.[presenceKey];
+        if (!agent) {
+          toast.error("Agent not found");
+          return;
+        }
+        setTransfer({ presenceKey, agent, call });
+      },
+      onSupervise: (presenceKey: string, mode: SupervisionMode) => setSupervising({ presenceKey, mode }),
+    };
+  }, [
+    presence,
+    feed.departedPresence,
+    feed.departedItems,
+    feed.changed,
+    feed.hudQueues,
+    feed.connected,
+    items,
+    firstInQueue,
+    now,
+    editing,
+  ]);
+
+  if (!presence && feed.loading)
+    return (
+      <div className="flex h-full flex-col items-center justify-center gap-2 p-10 text-muted-foreground">
+        <Spinner className="size-6" />
+        Loading presence data...
+      </div>
+    );
+  if (!presence && feed.error)
+    return (
+      <div className="flex h-full flex-col items-center justify-center gap-2 p-10">
+        <p>{feed.error}</p>
+        <Button onClick={() => void feed.refresh()}>Retry</Button>
+      </div>
+    );
+
+  const { layouts, widgets } = active;
+  const setWidgets = (next: HudWidget[], nextLayouts: LayoutSet, action: string) =>
+    tabs.updateActive({ widgets: next, layouts: nextLayouts }, action);
+  const addWidget = (type: string) => {
+    const { widget, item } = newWidget(type, Date.now());
+    const withItem = {
+      ...layouts,
+      lg: [...(layouts.lg ?? []), item],
+      md: [...(layouts.md ?? []), item],
+      sm: [...(layouts.sm ?? []), item],
+    };
+    setWidgets([...widgets, widget], withItem, `Add ${type} widget`);
+    setEditing(true);
+  };
+  const removeWidget = (widget: HudWidget) => {
+    const without = Object.fromEntries(
+      Object.entries(layouts).map(([breakpoint, list]) => [breakpoint, list.filter((item) => item.i !== widget.id)]),
+    );
+    setWidgets(
+      widgets.filter((item) => item.id !== widget.id),
+      without,
+      widget.title ? `Remove ${widget.title}` : "Remove widget",
+    );
+  };
+  const currentLayout = saved.currentId ? (saved.layouts.find((layout) => layout.id === saved.currentId)?.name ?? "Custom Layout") : null;
+
+  return (
+    <div
+      className={cn("flex min-h-full flex-col", screen.board && "fixed inset-0 z-50 overflow-auto bg-background")}
+      data-testid="hud-page"
+    >
+      {screen.board ? (
+        <div className="fixed right-2 top-2 z-50 flex gap-1 opacity-40 hover:opacity-100">
+          {!screen.browser && (
+            <Button size="sm" variant="outline" title="Enter Browser Fullscreen" onClick={screen.enterBrowser}>
+              <MonitorIcon className="size-4" />
+              Browser Fullscreen
+            </Button>
+          )}
+          <Button
+            size="sm"
+            variant="outline"
+            title={screen.browser ? "Exit Fullscreen" : "Exit Dashboard Fullscreen (Esc)"}
+            onClick={screen.exit}
+          >
+            <MinimizeIcon className="size-4" />
+            Exit Fullscreen
+          </Button>
+        </div>
+      ) : (
+        <>
+          <HudTabBar tabs={tabs} rotation={rotation} onStep={step} />
+          <HudToolbar
+            layoutName={currentLayout}
+            users={Object.keys(presence ?? {}).length}
+            calls={feed.calls.length}
+            chats={feed.chats.length}
+            connected={feed.connected}
+            lastUpdate={feed.lastUpdate}
+            now={now}
+            loading={feed.loading}
+            editing={editing}
+            undo={{ can: tabs.canUndo, count: tabs.undoCount, hint: tabs.undoHint, run: tabs.undo }}
+            layoutsMenu={
+              <SavedLayoutsMenu
+                saved={saved}
+                onSave={(name) => saved.save(name, layouts, widgets)}
+                onOverwrite={(layout) => saved.overwrite(layout.id, layouts, widgets)}
+                onLoad={(layout) => {
+                  tabs.updateActive({ layouts: structuredClone(layout.layouts), widgets: structuredClone(layout.widgets) });
+                  saved.setCurrentId(layout.id);
+                }}
+                onReset={() => {
+                  tabs.updateActive({ layouts: defaultLayouts(), widgets: resetWidgets() });
+                  saved.setCurrentId(null);
+                }}
+              />
+            }
+            onRefresh={() => void feed.refresh()}
+            onAddWidget={addWidget}
+            onClearAll={() => setWidgets([], { ...layouts, lg: [], md: [], sm: [] }, "Clear all widgets")}
+            onFullscreen={screen.toggleBoard}
+            onToggleEdit={() => setEditing((on) => !on)}
+          />
+        </>
+      )}
+      <HudGrid
+        key={active.id}
+        widgets={widgets}
+        layouts={layouts}
+        context={context}
+        onLayoutsChange={(reported, byUser) => {
+          if (sameLayouts(layouts, reported)) return;
+          // Compaction after an add, a removal or an undo is the grid's doing, not an edit to undo.
+          tabs.updateActive({ layouts: plainLayouts(reported) }, editing && byUser ? "Layout change" : undefined);
+        }}
+        onWidgetChange={(id, patch) =>
+          tabs.updateActive({ widgets: widgets.map((widget) => (widget.id === id ? { ...widget, ...patch } : widget)) })
+        }
+        onRemoveWidget={removeWidget}
+      />
+      {supervising && (
+        <SupervisionDialogs
+          mode={supervising.mode}
+          agentName={presence?.[supervising.presenceKey]?.display_name ?? ""}
+          call={presence?.[supervising.presenceKey]?.current_call ?? null}
+          onDone={closeSupervision}
+        />
+      )}
+      {transfer && <TransferDialog request={transfer} onClose={() => setTransfer(null)} />}
+    </div>
+  );
+}

@@ -1,0 +1,62 @@
+import { useRef } from "react";
+import { ResponsiveGridLayout, useContainerWidth, verticalCompactor, type ResponsiveLayouts } from "react-grid-layout";
+import "react-grid-layout/css/styles.css";
+import { GRID_BREAKPOINTS, GRID_COLUMNS } from "../hudDefaults";
+import type { HudWidget, LayoutSet } from "../hudTypes";
+import { HudWidgetView } from "../widgets/HudWidgetView";
+import type { WidgetContext } from "../widgets/widgetData";
+
+interface HudGridProps {
+  widgets: HudWidget[];
+  layouts: LayoutSet;
+  context: WidgetContext;
+  /** `byUser`: the change ends a drag or resize, not the grid's own compaction. */
+  onLayoutsChange: (layouts: LayoutSet, byUser: boolean) => void;
+  onWidgetChange: (id: string, patch: Partial<HudWidget>) => void;
+  onRemoveWidget: (widget: HudWidget) => void;
+}
+
+/** The movable, resizable tiles; moving and resizing only while editing. */
+export function HudGrid({ widgets, layouts, context, onLayoutsChange, onWidgetChange, onRemoveWidget }: HudGridProps) {
+  const { width, containerRef, mounted } = useContainerWidth();
+  const gesture = useRef(false);
+  const startGesture = () => {
+    gesture.current = true;
+  };
+  // The grid reports the layout after the stop callback; the flag outlives it by one turn.
+  const endGesture = () => {
+    setTimeout(() => (gesture.current = false), 0);
+  };
+  return (
+    <div ref={containerRef} className="min-h-0 w-full">
+      {mounted && (
+        <ResponsiveGridLayout
+          width={width}
+          layouts={layouts as ResponsiveLayouts}
+          breakpoints={GRID_BREAKPOINTS}
+          cols={GRID_COLUMNS}
+          rowHeight={60}
+          compactor={verticalCompactor}
+          dragConfig={{ enabled: context.editing }}
+          resizeConfig={{ enabled: context.editing }}
+          onDragStart={startGesture}
+          onResizeStart={startGesture}
+          onDragStop={endGesture}
+          onResizeStop={endGesture}
+          onLayoutChange={(_, all) => onLayoutsChange(all as LayoutSet, gesture.current)}
+        >
+          {widgets.map((widget) => (
+            <div key={widget.id}>
+              <HudWidgetView
+                widget={widget}
+                context={context}
+                onChange={(patch) => onWidgetChange(widget.id, patch)}
+                onRemove={() => onRemoveWidget(widget)}
+              />
+            </div>
+          ))}
+        </ResponsiveGridLayout>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,114 @@
+import { useState, type ReactNode } from "react";
+import { MaximizeIcon, PencilIcon, PlusIcon, RefreshCwIcon, Trash2Icon, Undo2Icon, WifiIcon, WifiOffIcon } from "lucide-react";
+import { Button } from "@/components/ui/button";
+import { ConfirmDialog } from "@/components/ui/confirm-dialog";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuTrigger } from "@/components/ui/menu";
+import { Badge } from "@/components/ui/misc";
+import { cn } from "@/lib/utils";
+import { updatedAgo } from "../wallboardRules";
+
+const WIDGET_TYPES: [string, string][] = [
+  ["presence", "Presence Widget"],
+  ["queueActivity", "Queue Activity"],
+  ["stats", "Statistics"],
+  ["alerts", "Alerts"],
+];
+
+interface HudToolbarProps {
+  layoutName: string | null;
+  users: number;
+  calls: number;
+  chats: number;
+  connected: boolean;
+  lastUpdate: number;
+  now: number;
+  loading: boolean;
+  editing: boolean;
+  undo: { can: boolean; count: number; hint: string; run: () => void };
+  layoutsMenu: ReactNode;
+  onRefresh: () => void;
+  onAddWidget: (type: string) => void;
+  onClearAll: () => void;
+  onFullscreen: () => void;
+  onToggleEdit: () => void;
+}
+
+export function HudToolbar(props: HudToolbarProps) {
+  const [clearing, setClearing] = useState(false);
+  return (
+    <div className={cn("flex flex-wrap items-center gap-2 border-b px-3 py-2 text-sm", props.editing && "bg-primary/10")}>
+      <div className="flex flex-1 flex-wrap items-center gap-3">
+        {props.layoutName && <Badge>{props.layoutName}</Badge>}
+        <span data-testid="hud-users">
+          {props.users}
+          <span className="hidden sm:inline"> users</span>
+        </span>
+        <span data-testid="hud-queue-counts">
+          <span className="hidden sm:inline">
+            {props.calls} {props.calls === 1 ? "call" : "calls"}, {props.chats} {props.chats === 1 ? "chat" : "chats"}
+          </span>
+          <span className="sm:hidden">{props.calls + props.chats}</span>
+        </span>
+        <span className={cn("flex items-center gap-1", props.connected ? "text-green-600" : "text-red-600")} data-testid="hud-connection">
+          {props.connected ? <WifiIcon className="size-4" /> : <WifiOffIcon className="size-4" />}
+          {props.connected ? "Connected" : "Disconnected"}
+        </span>
+        <span className="text-muted-foreground" data-testid="hud-updated">
+          Updated: {updatedAgo(props.lastUpdate, props.now)}
+        </span>
+      </div>
+      <div className="flex flex-wrap items-center gap-1">
+        <Button size="sm" variant="outline" disabled={props.loading} onClick={props.onRefresh}>
+          <RefreshCwIcon className={cn("size-4", props.loading && "animate-spin")} />
+          Refresh
+        </Button>
+        <DropdownMenu>
+          <DropdownMenuTrigger asChild>
+            <Button size="sm" variant="outline">
+              <PlusIcon className="size-4" />
+              Add Widget
+            </Button>
+          </DropdownMenuTrigger>
+          <DropdownMenuContent>
+            <DropdownMenuLabel>Widget Types</DropdownMenuLabel>
+            {WIDGET_TYPES.map(([type, label]) => (
+              <DropdownMenuItem key={type} onSelect={() => props.onAddWidget(type)}>
+                {label}
+              </DropdownMenuItem>
+            ))}
+          </DropdownMenuContent>
+        </DropdownMenu>
+        {props.layoutsMenu}
+        {props.editing && (
+          <>
+            <Button size="sm" variant="outline" onClick={() => setClearing(true)}>
+              <Trash2Icon className="size-4" />
+              Clear All
+            </Button>
+            <Button size="sm" variant="outline" disabled={!props.undo.can} title={props.undo.hint} onClick={props.undo.run}>
+              <Undo2Icon className="size-4" />
+              Undo
+              {props.undo.count > 0 && <Badge>{props.undo.count}</Badge>}
+            </Button>
+          </>
+        )}
+        <Button size="sm" variant="outline" title="Toggle Fullscreen (F11)" onClick={props.onFullscreen}>
+          <MaximizeIcon className="size-4" />
+          Fullscreen
+        </Button>
+        <Button size="sm" variant={props.editing ? "default" : "outline"} onClick={props.onToggleEdit}>
+          <PencilIcon className="size-4" />
+          {props.editing ? "Exit Edit Mode" : "Edit Layout"}
+        </Button>
+      </div>
+      <ConfirmDialog
+        open={clearing}
+        onOpenChange={setClearing}
+        title="Clear All Widgets"
+        description="Are you sure you want to remove all widgets from the current dashboard? This will create a completely empty dashboard."
+        confirmText="Clear All"
+        onConfirm={props.onClearAll}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,2 @@
+// The wallboard is reached only through its route; no other area uses it.
+export {};

@@ -1,0 +1,75 @@
+import { useState } from "react";
+import { FilterIcon } from "lucide-react";
+import { Button } from "@/components/ui/button";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
+import { HudCallCard } from "../cards/HudCallCard";
+import { HudChatCard } from "../cards/HudChatCard";
+import { ACTIVITY_TYPES, filterQueueItems, queueItemKey } from "../wallboardRules";
+import { AnimatedEntry, NameFilterBox } from "./AnimatedEntry";
+import { ChoiceSection, toggled } from "./ChoiceMenu";
+import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
+import type { WidgetProps } from "./widgetData";
+
+export function QueueActivityWidget({ widget, context, onChange, onRemove }: WidgetProps) {
+  const [types, setTypes] = useState<string[]>([]);
+  const [queues, setQueues] = useState<string[]>([]);
+  const shown = filterQueueItems(context.items, widget.nameFilter ?? "", types, queues);
+  return (
+    <WidgetFrame
+      title={widget.title}
+      count={shown.length}
+      editing={context.editing}
+      onRemove={onRemove}
+      tools={
+        <>
+          <NameFilterBox value={widget.nameFilter} onChange={(nameFilter) => onChange({ nameFilter })} />
+          <DropdownMenu>
+            <DropdownMenuTrigger asChild>
+              <Button size="sm" variant="outline" className="h-7" title="Activity & Queue Filters">
+                <FilterIcon className="size-3" />
+                {types.length + queues.length > 0 && <span>{types.length + queues.length}</span>}
+              </Button>
+            </DropdownMenuTrigger>
+            <DropdownMenuContent>
+              <ChoiceSection
+                title="Activity Types"
+                options={ACTIVITY_TYPES}
+                chosen={types}
+                onToggle={(type) => setTypes((list) => toggled(list, type))}
+              />
+              <DropdownMenuSeparator />
+              <ChoiceSection
+                title="Queues"
+                options={[...context.hudQueues.map((queue) => queue.name), "Chat"]}
+                chosen={queues}
+                onToggle={(name) => setQueues((list) => toggled(list, name))}
+              />
+            </DropdownMenuContent>
+          </DropdownMenu>
+        </>
+      }
+    >
+      {shown.length === 0 ? (
+        <EmptyWidget title="No calls or chats in queue" detail="Calls and chats will appear here when active" />
+      ) : (
+        <div className="grid gap-2">
+          {shown.map((item, index) => {
+            const key = queueItemKey(item);
+            const changed = context.changed.has(key);
+            const leaving = context.leavingKeys.has(key);
+            const first = context.firstInQueue.has(key);
+            return (
+              <AnimatedEntry key={key} changed={changed} leaving={leaving} position={index}>
+                {item.activity_type === "call" ? (
+                  <HudCallCard call={item} changed={changed} firstInQueue={first} now={context.now} />
+                ) : (
+                  <HudChatCard chat={item} changed={changed} firstInQueue={first} now={context.now} />
+                )}
+              </AnimatedEntry>
+            );
+          })}
+        </div>
+      )}
+    </WidgetFrame>
+  );
+}
