@@ -58,8 +58,9 @@ void print_step(installer_run::Step step, bool add_st_switch) {
         case Step::flushing: return print_line("Flushing and closing file...");
         case Step::pausing: return print_line("Waiting for file operations to complete...");
         case Step::launching:
-            return print_line(add_st_switch ? "Launching installer with /S, /UPDATE, /P, /CLEANUP, and /ST flags..."
-                                            : "Launching installer with /S, /UPDATE, /P, and /CLEANUP flags (no /ST)...");
+            return print_line(add_st_switch
+                                  ? "Launching installer with /S, /UPDATE, /P, /CLEANUP, and /ST flags..."
+                                  : "Launching installer with /S, /UPDATE, /P, and /CLEANUP flags (no /ST)...");
         case Step::started: return print_line("Installer process started successfully, waiting for completion...");
         case Step::completed: return print_line("Installer completed successfully");
         case Step::timing_out: return print_line("Installer timeout reached, terminating process...");

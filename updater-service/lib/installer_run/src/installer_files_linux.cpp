@@ -67,8 +67,8 @@ void remove_previous_installers(const Folder& folder) {
     if (listing) {
         while (const dirent* entry = ::readdir(listing)) {
             const std::string_view name = entry->d_name;
-            if (name.size() >= installer_prefix.size() + installer_suffix.size() && name.starts_with(installer_prefix) &&
-                name.ends_with(installer_suffix)) {
+            if (name.size() >= installer_prefix.size() + installer_suffix.size() &&
+                name.starts_with(installer_prefix) && name.ends_with(installer_suffix)) {
                 ::unlinkat(opened.fd, entry->d_name, 0);
             }
         }
