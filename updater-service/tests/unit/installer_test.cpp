@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "app/timings.hpp"
 #include "quorvelant/installer_files.hpp"
+#include "quorvelant/installer_run.hpp"
 #include "update/download_install.hpp"
 
 namespace {
@@ -86,6 +88,42 @@ TEST_F(InstallerFolder, RunsOnlyTheVerifiedBytes) {
     const std::string other = "#!/bin/sh\nexit 0\n";
     const std::span<const std::uint8_t> other_bytes(reinterpret_cast<const std::uint8_t*>(other.data()), other.size());
     EXPECT_LT(installer::start_installer(file, other_bytes, {}, {}).pid, 0);
+}
+
+// An installer nobody waits for replaces its starter, so it must leave the starter's
+// session; one that is waited for stays in it.
+TEST_F(InstallerFolder, OnlyAnInstallerLeftRunningGetsASessionOfItsOwn) {
+    const fs::path marker = fs::temp_directory_path() / ("installer-session-" + std::to_string(::getpid()));
+    const std::string script = "#!/bin/sh\ncut -d' ' -f6 /proc/$$/stat > '" + marker.string() + ".tmp' && mv '" +
+                               marker.string() + ".tmp' '" + marker.string() + "'\n";
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(script.data()), script.size());
+    struct Case {
+        std::optional<installer_run::WaitLimits> wait;
+        bool own_session;
+    };
+    for (const auto& [wait, own_session] :
+         {Case{installer_run::WaitLimits{std::chrono::milliseconds(10)}, false}, Case{std::nullopt, true}}) {
+        fs::remove(marker);
+        std::vector<installer_run::Step> steps;
+        const installer_run::RunPlan plan{
+            .folder = service_folder(),
+            .file_name = own_session ? "quorvelant_update_6.exe" : "quorvelant_update_5.exe",
+            .arguments = {},
+            .start_delay = std::chrono::milliseconds(0),
+            .wait = wait,
+            .on_step = [&](installer_run::Step step) { steps.push_back(step); },
+        };
+        const auto run = installer_run::write_and_run(plan, bytes);
+        ASSERT_EQ(run.failed, installer_run::Stage::done) << run.error;
+        for (int tries = 0; tries < 500 && !fs::exists(marker); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::string sid;
+        std::ifstream(marker) >> sid;
+        EXPECT_EQ(sid != std::to_string(::getsid(0)), own_session) << "installer session " << sid;
+        EXPECT_EQ(steps.back(), own_session ? installer_run::Step::started : installer_run::Step::completed);
+    }
+    fs::remove(marker);
 }
 
 TEST(InstallerNames, FollowTheFixedPatternAndSwitches) {
