@@ -1,5 +1,6 @@
 #include "updater/self_updater.h"
 
+#include "quorvelant/installer_run.hpp"
 #include "quorvelant/semver.hpp"
 
 #include "updater/update_manifest.h"
@@ -9,6 +10,10 @@ namespace updater {
 namespace {
 
 using CheckOutcome = runtime::Result<std::optional<AvailableUpdate>>;
+
+// How this program names its installer folder when refusing it.
+constexpr const char* folder_described_as = "the update folder";
+constexpr const char* folder_owner = "this user";
 
 bool is_success(long status) { return status >= 200 && status < 300; }
 
@@ -49,6 +54,12 @@ CheckOutcome compare_with_current(const SelfUpdateConfig& config, UpdateManifest
 
 }  // namespace
 
+std::filesystem::path default_installer_folder() {
+  return installer_run::choose_folder(
+             {"QUORVELANT_UPDATE_DIR", "quorvelant/updates", false, folder_described_as, folder_owner})
+      .path;
+}
+
 runtime::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdateConfig& config) {
   if (config.endpoints.empty()) return CheckOutcome::fail("no update endpoints are configured");
   std::string failures;
@@ -79,10 +90,20 @@ runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config
 }
 
 runtime::Status install_update(const SelfUpdateConfig& config, const VerifiedDownload& download) {
-  auto started =
-      updater_client::start_verified_installer(config.installer_folder, download.bytes(), config.installer_arguments);
-  if (!started.is_ok()) return runtime::Status::fail("the installer could not be started: " + started.error());
-  return started;
+  // No pause and no wait: the installer replaces this program.
+  const installer_run::RunPlan plan{
+      .folder = {config.installer_folder.string(), folder_described_as, folder_owner},
+      .file_name = updater_client::fresh_installer_name(),
+      .arguments = config.installer_arguments,
+      .start_delay = std::chrono::milliseconds(0),
+      .wait = std::nullopt,
+      .on_step = {},
+  };
+  const auto run = installer_run::write_and_run(plan, download.bytes());
+  if (run.failed != installer_run::Stage::done) {
+    return runtime::Status::fail("the installer could not be started: " + run.error);
+  }
+  return runtime::ok_status();
 }
 
 runtime::Status download_and_install(const SelfUpdateConfig& config, const AvailableUpdate& update,

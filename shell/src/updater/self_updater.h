@@ -18,12 +18,16 @@
 
 namespace updater {
 
+// Where downloaded installers are written: QUORVELANT_UPDATE_DIR when set,
+// else $XDG_CACHE_HOME/quorvelant/updates (~/.cache/... without it).
+std::filesystem::path default_installer_folder();
+
 struct SelfUpdateConfig {
   std::vector<std::string> endpoints;  // tried in order; the first usable manifest decides
   std::string public_key;              // base64 of the minisign public-key file
   std::string current_version;         // this program's semantic version
   std::string platform_key = updater_client::manifest_platform_key();
-  std::filesystem::path installer_folder = updater_client::default_installer_folder();
+  std::filesystem::path installer_folder = default_installer_folder();
   std::vector<std::string> installer_arguments;
   // A transfer that makes no progress for this long is abandoned.
   platform::http::Limits http{.head_timeout = std::chrono::seconds(30),
@@ -69,8 +73,9 @@ runtime::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdat
 runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
                                                   const DownloadCallbacks& callbacks);
 
-// Writes the verified bytes to a new private file and starts it; the caller
-// then ends the program (exit code 0), as the installer replaces it.
+// Writes the verified bytes to a new file of the private installer folder and
+// starts it without waiting, in a session of its own; the caller then ends the
+// program (exit code 0), as the installer replaces it.
 runtime::Status install_update(const SelfUpdateConfig& config, const VerifiedDownload& download);
 
 // download_update, then install_update.

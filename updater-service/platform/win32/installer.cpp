@@ -2,8 +2,6 @@
 // a folder only SYSTEM and administrators can write) and its process. The file is created
 // exclusively and held open, shared for reading only, from the check of its content until
 // the process has been created from it, so nobody can swap it in between.
-#include "platform/installer.hpp"
-
 #include <windows.h>
 
 #include <cstring>
@@ -13,14 +11,16 @@
 #include "platform/system_error.hpp"
 #include "platform/win32/handle_value.hpp"
 #include "platform/win32/wide_text.hpp"
+#include "quorvelant/installer_files.hpp"
 
-namespace platform::installer {
+namespace installer_run {
 namespace {
 
-using win32::handle_to_int;
-using win32::int_to_handle;
-using win32::to_utf8;
-using win32::to_wide;
+using platform::system_error_text;
+using platform::win32::handle_to_int;
+using platform::win32::int_to_handle;
+using platform::win32::to_utf8;
+using platform::win32::to_wide;
 
 constexpr std::string_view installer_prefix = "quorvelant_update_";
 constexpr std::string_view installer_suffix = ".exe";
@@ -77,10 +77,15 @@ HANDLE take_process(int pid, bool remove) {
 
 }  // namespace
 
-std::string installer_path(const std::string& file_name) { return to_utf8(temporary_folder()) + file_name; }
+Folder choose_folder(const FolderChoice& choice) {
+    return {to_utf8(temporary_folder()), choice.described_as, choice.owner};
+}
 
-void remove_previous_installers() {
-    const std::wstring folder = temporary_folder();
+// The temporary folder's path ends in a backslash.
+std::string installer_path(const Folder& folder, const std::string& file_name) { return folder.path + file_name; }
+
+void remove_previous_installers(const Folder& installers) {
+    const std::wstring folder = to_wide(installers.path);
     WIN32_FIND_DATAW entry{};
     const HANDLE listing = FindFirstFileW((folder + L"*").c_str(), &entry);
     if (listing == INVALID_HANDLE_VALUE) return;
@@ -95,45 +100,46 @@ InstallerFile::~InstallerFile() {
     if (fd_ != -1) CloseHandle(int_to_handle(fd_));
 }
 
-common::DoneOrFailure InstallerFile::write_all(std::span<const std::uint8_t> bytes) {
+std::optional<std::string> InstallerFile::write_all(std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
         DWORD written = 0;
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        if (!WriteFile(int_to_handle(fd_), bytes.data(), chunk, &written, nullptr)) return common::fail(last_error_text());
-        if (written == 0) return common::fail("failed to write whole buffer");
+        if (!WriteFile(int_to_handle(fd_), bytes.data(), chunk, &written, nullptr)) return last_error_text();
+        if (written == 0) return "failed to write whole buffer";
         bytes = bytes.subspan(written);
     }
-    return common::Done{};
+    return std::nullopt;
 }
 
-common::DoneOrFailure InstallerFile::close() {
-    if (fd_ == -1) return common::Done{};
+std::optional<std::string> InstallerFile::close() {
+    if (fd_ == -1) return std::nullopt;
     const HANDLE file = int_to_handle(fd_);
     fd_ = -1;
     const bool flushed = FlushFileBuffers(file);
     const std::string flush_error = flushed ? "" : last_error_text();
-    if (!CloseHandle(file)) return common::fail(last_error_text());
-    if (!flushed) return common::fail(flush_error);
-    return common::Done{};
+    if (!CloseHandle(file)) return last_error_text();
+    if (!flushed) return flush_error;
+    return std::nullopt;
 }
 
-common::Outcome<InstallerFile> create_installer_file(const std::string& file_name) {
-    const std::string path = installer_path(file_name);
+CreatedFile create_installer_file(const Folder& folder, const std::string& file_name) {
+    const std::string path = installer_path(folder, file_name);
     const HANDLE file = CreateFileW(to_wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return common::fail(last_error_text());
-    return InstallerFile(path, handle_to_int(file));
+    if (file == INVALID_HANDLE_VALUE) return {std::nullopt, last_error_text()};
+    return {InstallerFile(folder, file_name, handle_to_int(file)), {}};
 }
 
-common::Outcome<RunningInstaller> start_installer(const InstallerFile& file, std::span<const std::uint8_t> expected,
-                                                  const std::vector<std::string>& arguments) {
+// A Windows process has no session to leave: the installer outlives its starter anyway.
+StartedInstaller start_installer(const InstallerFile& file, std::span<const std::uint8_t> expected,
+                                 const std::vector<std::string>& arguments, ChildSetup) {
     const std::wstring program = to_wide(file.path());
     const HANDLE held = CreateFileW(program.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (held == INVALID_HANDLE_VALUE) return common::fail(last_error_text());
+    if (held == INVALID_HANDLE_VALUE) return {-1, last_error_text()};
     if (!holds_exactly(held, expected)) {
         CloseHandle(held);
-        return common::fail("the installer file no longer holds the verified download");
+        return {-1, "the installer file no longer holds the verified download"};
     }
     std::wstring line = command_line(program, arguments);
     STARTUPINFOW startup{};
@@ -143,19 +149,19 @@ common::Outcome<RunningInstaller> start_installer(const InstallerFile& file, std
         CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
     const std::string start_error = started ? "" : last_error_text();
     CloseHandle(held);
-    if (!started) return common::fail(start_error);
+    if (!started) return {-1, start_error};
     CloseHandle(process.hThread);
     const int pid = static_cast<int>(process.dwProcessId);
     {
         std::lock_guard lock(processes_mutex);
         process_handles[pid] = process.hProcess;
     }
-    return RunningInstaller(pid);
+    return {pid, {}};
 }
 
-PollResult poll_installer(const RunningInstaller& installer) {
+PollResult poll_installer(int pid) {
     PollResult result;
-    const HANDLE process = take_process(installer.pid(), false);
+    const HANDLE process = take_process(pid, false);
     if (!process) {
         result.error = system_error_text(ERROR_INVALID_HANDLE);
         return result;
@@ -171,16 +177,16 @@ PollResult poll_installer(const RunningInstaller& installer) {
     } else {
         result.exit_code = static_cast<int>(code);
     }
-    CloseHandle(take_process(installer.pid(), true));
+    CloseHandle(take_process(pid, true));
     return result;
 }
 
-void terminate_installer(const RunningInstaller& installer) {
-    const HANDLE process = take_process(installer.pid(), true);
+void terminate_installer(int pid) {
+    const HANDLE process = take_process(pid, true);
     if (!process) return;
     TerminateProcess(process, 1);
     WaitForSingleObject(process, INFINITE);
     CloseHandle(process);
 }
 
-}  // namespace platform::installer
+}  // namespace installer_run

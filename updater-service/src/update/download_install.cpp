@@ -3,13 +3,12 @@
 #include <chrono>
 #include <mutex>
 #include <span>
-#include <thread>
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
 #include "platform/http.hpp"
-#include "platform/installer.hpp"
 #include "platform/url.hpp"
+#include "quorvelant/installer_run.hpp"
 #include "signature/verify_update_signature.hpp"
 #include "status/update_status.hpp"
 
@@ -17,7 +16,6 @@ namespace update {
 namespace {
 
 using app::print_line;
-namespace installer = platform::installer;
 
 // Two installs at once would share a file name within one second and clean up each
 // other's files; one at a time keeps the verified file the one that runs.
@@ -48,48 +46,56 @@ common::Outcome<std::string> download(const std::string& url) {
     return answer.body;
 }
 
-common::DoneOrFailure wait_for_installer(const installer::RunningInstaller& process) {
-    const auto started = std::chrono::steady_clock::now();
-    while (true) {
-        const auto state = installer::poll_installer(process);
-        if (!state.error.empty()) return common::fail("Error waiting for installer: " + state.error);
-        if (!state.running) {
-            if (state.exit_code && *state.exit_code == 0) {
-                print_line("Installer completed successfully");
-                return common::Done{};
-            }
-            const std::string code = state.exit_code ? "Some(" + std::to_string(*state.exit_code) + ")" : "None";
-            return common::fail("Installer failed with exit code: " + code);
-        }
-        if (std::chrono::steady_clock::now() - started > app::timings().installer_timeout) {
-            print_line("Installer timeout reached, terminating process...");
-            installer::terminate_installer(process);
-            return common::fail("Installer timed out after 10 minutes");
-        }
-        std::this_thread::sleep_for(app::timings().installer_poll_interval);
+installer_run::Folder installer_folder() {
+    return installer_run::choose_folder(
+        {"QUORVELANT_INSTALLER_DIR", "quorvelant-updater", true, "installer folder", "the service"});
+}
+
+void print_step(installer_run::Step step, bool add_st_switch) {
+    using installer_run::Step;
+    switch (step) {
+        case Step::creating: return print_line("Creating installer file...");
+        case Step::flushing: return print_line("Flushing and closing file...");
+        case Step::pausing: return print_line("Waiting for file operations to complete...");
+        case Step::launching:
+            return print_line(add_st_switch
+                                  ? "Launching installer with /S, /UPDATE, /P, /CLEANUP, and /ST flags..."
+                                  : "Launching installer with /S, /UPDATE, /P, and /CLEANUP flags (no /ST)...");
+        case Step::started: return print_line("Installer process started successfully, waiting for completion...");
+        case Step::completed: return print_line("Installer completed successfully");
+        case Step::timing_out: return print_line("Installer timeout reached, terminating process...");
     }
 }
 
-common::DoneOrFailure write_and_run(const std::string& path_name, const std::string& body, bool add_st_switch) {
-    print_line("Creating installer file...");
-    auto created = installer::create_installer_file(path_name);
-    if (!created.ok()) return common::fail("Failed to create file: " + created.error());
-    installer::InstallerFile& file = created.value();
-    if (auto written = file.write_all(as_bytes(body)); !written.ok()) {
-        (void)file.close();
-        return common::fail("Failed to write to file: " + written.error());
+common::DoneOrFailure as_outcome(const installer_run::RunResult& run) {
+    using installer_run::Stage;
+    switch (run.failed) {
+        case Stage::done: return common::Done{};
+        case Stage::create: return common::fail("Failed to create file: " + run.error);
+        case Stage::write: return common::fail("Failed to write to file: " + run.error);
+        case Stage::start: return common::fail("Failed to execute installer: " + run.error);
+        case Stage::wait: return common::fail("Error waiting for installer: " + run.error);
+        case Stage::exit_code: {
+            const std::string code = run.exit_code ? "Some(" + std::to_string(*run.exit_code) + ")" : "None";
+            return common::fail("Installer failed with exit code: " + code);
+        }
+        case Stage::timeout: break;
     }
-    print_line("Flushing and closing file...");
-    if (auto closed = file.close(); !closed.ok()) return common::fail("Failed to write to file: " + closed.error());
+    return common::fail("Installer timed out after 10 minutes");
+}
 
-    print_line("Waiting for file operations to complete...");
-    std::this_thread::sleep_for(app::timings().installer_start_delay);
-    print_line(add_st_switch ? "Launching installer with /S, /UPDATE, /P, /CLEANUP, and /ST flags..."
-                             : "Launching installer with /S, /UPDATE, /P, and /CLEANUP flags (no /ST)...");
-    const auto started = installer::start_installer(file, as_bytes(body), installer_arguments(add_st_switch));
-    if (!started.ok()) return common::fail("Failed to execute installer: " + started.error());
-    print_line("Installer process started successfully, waiting for completion...");
-    return wait_for_installer(started.value());
+common::DoneOrFailure write_and_run(installer_run::Folder folder, const std::string& file_name, const std::string& body,
+                                    bool add_st_switch) {
+    const auto& timings = app::timings();
+    const installer_run::RunPlan plan{
+        .folder = std::move(folder),
+        .file_name = file_name,
+        .arguments = installer_arguments(add_st_switch),
+        .start_delay = timings.installer_start_delay,
+        .wait = installer_run::WaitLimits{timings.installer_poll_interval, timings.installer_timeout},
+        .on_step = [add_st_switch](installer_run::Step step) { print_step(step, add_st_switch); },
+    };
+    return as_outcome(installer_run::write_and_run(plan, as_bytes(body)));
 }
 
 }  // namespace
@@ -116,10 +122,11 @@ common::DoneOrFailure download_and_install_update(const std::string& url, const 
     std::lock_guard one_at_a_time(install_mutex);
 
     print_line("Cleaning up previous installer files...");
-    installer::remove_previous_installers();
+    auto folder = installer_folder();
+    installer_run::remove_previous_installers(folder);
     const auto file_name = installer_file_name(seconds_now());
     if (!file_name.ok()) return common::fail(file_name.error());
-    print_line("Using temporary installer path: " + installer::installer_path(file_name.value()));
+    print_line("Using temporary installer path: " + installer_run::installer_path(folder, file_name.value()));
 
     status::write_status(status::Downloading{version, 0, std::nullopt});
     print_line("Downloading update...");
@@ -134,7 +141,7 @@ common::DoneOrFailure download_and_install_update(const std::string& url, const 
     print_line("Signature verification successful");
     status::write_status(status::Installing{version});
 
-    return write_and_run(file_name.value(), body.value(), add_st_switch);
+    return write_and_run(std::move(folder), file_name.value(), body.value(), add_st_switch);
 }
 
 void download_install_thread(std::string version, std::string url, std::optional<std::string> signature,
