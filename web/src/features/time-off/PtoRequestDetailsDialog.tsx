@@ -42,8 +42,9 @@ export function PtoRequestDetailsDialog({ event, open, onOpenChange, onDataChang
   const [details, setDetails] = useState<PtoRequestDetails | null>(null);
   const [loading, setLoading] = useState(false);
   const [editing, setEditing] = useState<CalendarEvent | null>(null);
-  const [rejecting, setRejecting] = useState(false);
-  const [deleting, setDeleting] = useState(false);
+  // The request a confirmation acts on, kept even if the details close behind it.
+  const [rejecting, setRejecting] = useState<CalendarEvent | null>(null);
+  const [deleting, setDeleting] = useState<CalendarEvent | null>(null);
   const [timeEntryFor, setTimeEntryFor] = useState<string | null>(null);
   const eventId = open ? event?.id : undefined;
 
@@ -67,17 +68,18 @@ export function PtoRequestDetailsDialog({ event, open, onOpenChange, onDataChang
   const changed = () => onDataChanged?.();
   const close = () => onOpenChange(false);
 
-  async function decide(approved: boolean, reason?: string) {
-    if (!event) return;
+  async function decide(target: CalendarEvent, approved: boolean, reason?: string) {
     const verb = approved ? "approve" : "reject";
     try {
-      const answer = await ptoService.approvePTORequest(event.id, approved ? { is_approved: true } : { is_approved: false, reason });
+      const answer = await ptoService.approvePTORequest(target.id, approved ? { is_approved: true } : { is_approved: false, reason });
       if (!answer.success) {
         toast.error(`Failed to ${verb} PTO request`, { description: answer.message });
         return;
       }
-      toast.success(`PTO request ${verb}d successfully!`, { description: answer.message });
-      setRejecting(false);
+      toast.success(approved ? "PTO request approved successfully!" : "PTO request rejected successfully!", {
+        description: answer.message,
+      });
+      setRejecting(null);
       changed();
       close();
     } catch (error) {
@@ -87,16 +89,15 @@ export function PtoRequestDetailsDialog({ event, open, onOpenChange, onDataChang
     }
   }
 
-  async function remove(choices: DeleteChoices) {
-    if (!event) return;
+  async function remove(target: CalendarEvent, choices: DeleteChoices) {
     try {
-      const answer = await ptoService.deletePTORequest(event.id, choices);
+      const answer = await ptoService.deletePTORequest(target.id, choices);
       if (!answer.success) {
         toast.error("Failed to delete PTO request", { description: answer.message });
         return;
       }
       toast.success("PTO request deleted successfully!", { description: answer.message });
-      setDeleting(false);
+      setDeleting(null);
       changed();
       close();
     } catch (error) {
@@ -128,7 +129,10 @@ export function PtoRequestDetailsDialog({ event, open, onOpenChange, onDataChang
   return (
     <>
       <Dialog open={open && event !== null} onOpenChange={onOpenChange}>
-        <DialogContent className="max-h-[90vh] overflow-y-auto">
+        <DialogContent
+          className="max-h-[90vh] overflow-y-auto"
+          onInteractOutside={(outside) => (rejecting || deleting) && outside.preventDefault()}
+        >
           <DialogHeader>
             <DialogTitle>PTO Request Details</DialogTitle>
             <DialogDescription>View and manage this PTO request</DialogDescription>
@@ -185,34 +189,34 @@ export function PtoRequestDetailsDialog({ event, open, onOpenChange, onDataChang
                 </Button>
               )}
               {buttons.delete && (
-                <Button variant="destructive" onClick={() => setDeleting(true)}>
+                <Button variant="destructive" onClick={() => setDeleting(event)}>
                   Delete
                 </Button>
               )}
               {buttons.reject && (
-                <Button variant="destructive" onClick={() => setRejecting(true)}>
+                <Button variant="destructive" onClick={() => setRejecting(event)}>
                   Reject
                 </Button>
               )}
-              {buttons.approve && <Button onClick={() => void decide(true)}>Approve</Button>}
+              {buttons.approve && <Button onClick={() => void decide(event, true)}>Approve</Button>}
             </DialogFooter>
           )}
         </DialogContent>
       </Dialog>
       <RejectRequestDialog
-        open={rejecting}
-        onOpenChange={setRejecting}
-        userName={event?.user.name}
-        onConfirm={(reason) => decide(false, reason)}
+        open={rejecting !== null}
+        onOpenChange={(next) => !next && setRejecting(null)}
+        userName={rejecting?.user.name}
+        onConfirm={(reason) => (rejecting ? decide(rejecting, false, reason) : Promise.resolve())}
       />
       <DeleteRequestDialog
-        key={event?.id}
-        open={deleting}
-        onOpenChange={setDeleting}
-        userName={event?.user.name}
+        key={deleting?.id}
+        open={deleting !== null}
+        onOpenChange={(next) => !next && setDeleting(null)}
+        userName={deleting?.user.name}
         hasScheduleEntry={details?.hasScheduleEntry ?? false}
         hasTimeEntries={details?.hasTimeEntries ?? false}
-        onConfirm={remove}
+        onConfirm={(choices) => (deleting ? remove(deleting, choices) : Promise.resolve())}
       />
       <PtoRequestDialog
         open={editing !== null}

@@ -1,0 +1,300 @@
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import type { Page } from "playwright-core";
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { makePtoRequest, timeOffBackend } from "@/testing/fakeBackend/timeOff";
+import { makeUser } from "@/testing/fakeBackend/users";
+import { useBrowserSuite } from "./browserSuite";
+import { bodyOf, openAs, pickDay } from "./timeOffPages";
+
+const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
+const suite = useBrowserSuite();
+const { url } = suite;
+let page: Page;
+
+const robin = () => makeUser("MEMBER", [], { uuid: "user-robin", first_name: "Robin", last_name: "Lee" });
+const approver = () => makeUser("MEMBER", ["pto_approve_requests"], { uuid: "user-ann", first_name: "Ann", last_name: "Park" });
+const manager = () => makeUser("ADMIN", ["pto_manage_settings", "pto_approve_requests"], { uuid: "user-max" });
+
+beforeAll(() => mkdirSync(ARTIFACTS, { recursive: true }));
+beforeEach(async () => {
+  resetFakeBackend();
+  page = await suite.freshPage();
+});
+afterEach(async () => {
+  await page?.close();
+});
+
+describe("time-off requests", () => {
+  it("creates a request from the page, then resets the form", async () => {
+    await openAs(page, url, robin(), "/dashboard/admin/pto/request");
+    await page.getByRole("heading", { name: "New PTO Request" }).waitFor();
+    await page.getByTestId("hours-used").getByText("16").waitFor();
+    await page.getByRole("combobox", { name: "PTO Type" }).click();
+    await page.getByRole("option", { name: "Jury Duty" }).click();
+    await page.getByLabel("Reason for Request").fill("Called for jury service");
+    await page.getByRole("button", { name: "Submit Request" }).click();
+    await page.getByText("PTO request created successfully!").waitFor();
+    expect(bodyOf("/pto")).toEqual({
+      type: "jury_duty",
+      is_bonus: false,
+      start_date_time: "2026-06-10T13:00:00.000Z",
+      end_date_time: "2026-06-10T22:00:00.000Z",
+      reason: "Called for jury service",
+    });
+    expect(await page.getByLabel("Reason for Request").inputValue()).toBe("");
+    expect(await page.getByRole("combobox", { name: "PTO Type" }).textContent()).toContain("Vacation");
+  });
+
+  it("shows each rule under its field and keeps the values", async () => {
+    await openAs(page, url, robin(), "/dashboard/admin/pto/request");
+    await pickDay(page, "To", "2026-06-10");
+    await page.getByRole("button", { name: "To", exact: true }).click();
+    await page.getByLabel("Time").fill("08:00");
+    await page.keyboard.press("Escape");
+    await page.getByRole("button", { name: "Submit Request" }).click();
+    await page.getByText("End date and time must be after start date and time").waitFor();
+    await page.getByText("Reason is required").waitFor();
+    expect(bodyOf("/pto")).toBeUndefined();
+  });
+
+  it("disables the bonus box with the reason that applies", async () => {
+    const bonus = () => page.getByRole("checkbox", { name: "Vacation Bonus Request" });
+    await openAs(page, url, robin(), "/dashboard/admin/pto/request");
+    await page.getByText("Vacation bonus requires at least 3 business days").waitFor();
+    expect(await bonus().isDisabled()).toBe(true);
+
+    await pickDay(page, "To", "2026-06-12");
+    await page.getByText("Request additional vacation bonus for this time off").waitFor();
+    await bonus().click();
+    expect(await bonus().getAttribute("data-state")).toBe("checked");
+
+    // Friday to Monday is two business days: the bonus turns itself off.
+    await pickDay(page, "From", "2026-06-12");
+    await pickDay(page, "To", "2026-06-15");
+    await page.getByText("Vacation bonus requires at least 3 business days").waitFor();
+    expect(await bonus().getAttribute("data-state")).toBe("unchecked");
+
+    timeOffBackend.hoursUsed = { success: true, hours: 40, has_used_bonus: true };
+    await page.reload();
+    await page.getByText("You have already used your vacation bonus this year").waitFor();
+    expect(await bonus().isDisabled()).toBe(true);
+  });
+
+  it("sends the list's filters and sort in the query; only All sorts by employee", async () => {
+    timeOffBackend.requests = [
+      makePtoRequest(1, { user_name: "Zoe Hart", status: "approved", start_date_time: "2026-06-15T13:00:00Z" }),
+      makePtoRequest(2, { user_name: "Ann Park", status: "pending", start_date_time: "2026-06-16T13:00:00Z" }),
+    ];
+    await openAs(page, url, manager(), "/dashboard/admin/pto/requests");
+    await page.getByRole("heading", { name: "All PTO Requests" }).waitFor();
+    await page.getByRole("cell", { name: "Zoe Hart" }).waitFor();
+
+    const listCall = (check: (query: URLSearchParams) => boolean) =>
+      page.waitForRequest((request) => {
+        const address = new URL(request.url());
+        return address.pathname === "/api/pto" && check(address.searchParams);
+      });
+
+    let call = listCall((query) => query.get("sort_by") === "user_name");
+    await page.getByRole("button", { name: "Employee" }).click();
+    expect(new URL((await call).url()).searchParams.get("sort_order")).toBe("asc");
+
+    call = listCall((query) => query.get("status") === "approved");
+    await page.getByLabel("Filter Status").selectOption("approved");
+    await call;
+
+    call = listCall((query) => query.get("is_bonus") === "false");
+    await page.getByLabel("Filter Bonus").selectOption("false");
+    await call;
+
+    call = listCall((query) => query.get("search") === "zoe");
+    await page.getByPlaceholder("Search Employee").fill("zoe");
+    const query = new URL((await call).url()).searchParams;
+    expect(Object.fromEntries(query)).toMatchObject({ page: "1", page_size: "20", status: "approved", sort_by: "user_name" });
+
+    await page.goto(url("/dashboard/admin/pto/my-requests"));
+    await page.getByRole("heading", { name: "My PTO Requests" }).waitFor();
+    await page.getByRole("columnheader", { name: "Employee" }).waitFor();
+    expect(await page.getByRole("button", { name: "Employee" }).count()).toBe(0);
+    expect(await page.getByPlaceholder("Search Employee").count()).toBe(0);
+  });
+});
+
+describe("request details", () => {
+  const trip = () =>
+    makePtoRequest(7, {
+      user_uuid: "user-robin",
+      user_name: "Robin Lee",
+      status: "pending",
+      start_date_time: "2026-06-15T13:00:00Z",
+      end_date_time: "2026-06-17T22:00:00Z",
+    });
+
+  async function openDetails(user: ReturnType<typeof makeUser>) {
+    await openAs(page, url, user, "/dashboard/admin/pto/calendar");
+    await page.getByRole("button", { name: "Robin Lee" }).first().click();
+    await page.getByRole("heading", { name: "PTO Request Details" }).waitFor();
+    await page.getByText("Monday, June 15, 2026 at 8:00 AM").waitFor();
+  }
+
+  const footerButtons = () => page.getByRole("dialog").getByRole("button").filter({ hasNotText: /^$/ }).allTextContents();
+
+  it.each([
+    { who: "the requester", user: robin, canApprove: false, buttons: ["Time Entry", "Edit", "Delete"] },
+    { who: "an approver", user: approver, canApprove: true, buttons: ["Edit", "Reject", "Approve"] },
+  ])("shows $who the buttons $buttons", async ({ user, canApprove, buttons }) => {
+    timeOffBackend.requests = [trip()];
+    timeOffBackend.approver.approvable_employee_ids = ["user-robin"];
+    if (canApprove) timeOffBackend.canApprove = ["7"];
+    await openDetails(user());
+    await page.getByRole("dialog").getByRole("button", { name: "Edit" }).waitFor();
+    expect(await footerButtons()).toEqual(buttons);
+  });
+
+  it("shows another member the chip but does not open it", async () => {
+    timeOffBackend.requests = [trip()];
+    await openAs(page, url, makeUser("MEMBER", [], { uuid: "user-zoe" }), "/dashboard/admin/pto/calendar");
+    const chip = page.getByRole("button", { name: "Robin Lee" }).first();
+    expect(await chip.getAttribute("aria-disabled")).toBe("true");
+    await chip.click({ force: true });
+    expect(await page.getByRole("dialog").count()).toBe(0);
+  });
+
+  it("refuses a reject without a reason, then sends the trimmed reason", async () => {
+    timeOffBackend.requests = [trip()];
+    timeOffBackend.canApprove = ["7"];
+    await openDetails(makeUser("MEMBER_ADMIN", ["pto_approve_requests"], { uuid: "user-ann" }));
+    await page.getByRole("dialog").getByRole("button", { name: "Reject" }).click();
+    await page.getByText("A rejection reason is required to proceed.").waitFor();
+    const confirm = page.getByRole("button", { name: "Reject Request" });
+    expect(await confirm.isDisabled()).toBe(true);
+    await page.getByLabel("Rejection Reason").fill("  Team is short that week  ");
+    await confirm.click();
+    await page.getByText("PTO request rejected successfully!").waitFor();
+    expect(bodyOf("/pto/7/approve")).toEqual({ is_approved: false, reason: "Team is short that week" });
+  });
+
+  it("offers the ConnectWise delete options that exist", async () => {
+    timeOffBackend.requests = [{ ...trip(), has_connectwise_schedule_entry: true }];
+    await openDetails(robin());
+    await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
+    await page.getByText("Delete associated ConnectWise schedule entry").waitFor();
+    expect(await page.getByText("Delete associated ConnectWise time entries").count()).toBe(0);
+    await page.getByRole("checkbox", { name: "Delete associated ConnectWise schedule entry" }).click();
+    await page.getByRole("button", { name: "Delete Request" }).click();
+    await page.getByText("PTO request deleted successfully!").waitFor();
+    expect(bodyOf("/pto/7")).toEqual({ delete_connectwise_schedule: false, delete_connectwise_time: false });
+  });
+
+  it("submits time entries with clamped hours", async () => {
+    timeOffBackend.requests = [{ ...trip(), status: "approved" }];
+    timeOffBackend.timeEntries = [
+      { date: "2026-06-15", hours: 8, editable: true },
+      { date: "2026-06-16", hours: 8, editable: true },
+    ];
+    await openDetails(robin());
+    await page.getByRole("button", { name: "Time Entry" }).click();
+    await page.getByRole("heading", { name: "ConnectWise Time Entries" }).waitFor();
+    await page.getByText("Monday, June 15, 2026").waitFor();
+    await page.getByLabel("Hours:").nth(1).fill("12");
+    expect(await page.getByTestId("total-hours").textContent()).toBe("16.00 hours");
+    await page.getByLabel("Hours:").nth(0).fill("4.5");
+    await page.getByTestId("total-hours").getByText("12.50 hours").waitFor();
+    await page.getByRole("button", { name: "Create Time Entries" }).click();
+    await page.getByText("2 time entries added with 12.5 total hours").waitFor();
+    expect(bodyOf("/pto/submit-time-entries/7")).toEqual({
+      entries: [
+        { date: "2026-06-15", hours: 4.5 },
+        { date: "2026-06-16", hours: 8 },
+      ],
+    });
+  });
+});
+
+describe("calendar", () => {
+  function seedMonth() {
+    const day = (date: string, hour: number) => `${date}T${String(hour + 5).padStart(2, "0")}:00:00Z`;
+    timeOffBackend.requests = [
+      makePtoRequest(1, {
+        user_name: "Robin Lee",
+        status: "approved",
+        type: "Vacation",
+        start_date_time: day("2026-06-08", 8),
+        end_date_time: day("2026-06-10", 17),
+      }),
+      makePtoRequest(2, {
+        user_name: "Ann Park",
+        status: "pending",
+        type: "Jury Duty",
+        start_date_time: day("2026-06-10", 8),
+        end_date_time: day("2026-06-10", 17),
+      }),
+      makePtoRequest(3, {
+        user_name: "Zoe Hart",
+        status: "approved",
+        type: "Military",
+        start_date_time: day("2026-06-15", 8),
+        end_date_time: day("2026-06-19", 17),
+      }),
+      makePtoRequest(4, {
+        user_name: "Kim Ode",
+        status: "approved",
+        type: "Bereavement",
+        start_date_time: day("2026-06-22", 8),
+        end_date_time: day("2026-06-23", 17),
+      }),
+      makePtoRequest(5, {
+        user_name: "Lee Moss",
+        status: "approved",
+        type: "Maternity/Paternity",
+        start_date_time: day("2026-06-24", 8),
+        end_date_time: day("2026-06-26", 17),
+      }),
+    ];
+  }
+
+  it("draws the wide month with chips and asks the Sunday-to-Saturday window", async () => {
+    seedMonth();
+    const call = page.waitForRequest((request) => new URL(request.url()).pathname === "/api/pto/calendar");
+    await openAs(page, url, manager(), "/dashboard/admin/pto/calendar");
+    const query = new URL((await call).url()).searchParams;
+    expect([query.get("start_date"), query.get("end_date")]).toEqual(["2026-05-31", "2026-07-04"]);
+    await page.getByRole("heading", { name: "June 2026" }).waitFor();
+    await page.getByRole("button", { name: "Zoe Hart" }).first().waitFor();
+    expect(await page.getByRole("button", { name: "Robin Lee" }).count()).toBe(3);
+    expect(await page.locator('[data-status="pending"]').count()).toBe(1);
+    await page.setViewportSize({ width: 1600, height: 1200 });
+    await page.getByTestId("splash").waitFor({ state: "detached" });
+    await page.screenshot({ path: join(ARTIFACTS, "pto-calendar.png"), fullPage: true });
+    await page.setViewportSize({ width: 1280, height: 800 });
+  });
+
+  it("opens a new request at 08:00 to 17:00 on a future day, and not on a past one", async () => {
+    await openAs(page, url, robin(), "/dashboard/admin/pto/calendar");
+    await page.getByRole("heading", { name: "June 2026" }).waitFor();
+    await page.locator('[data-date="2026-6-9"]').click();
+    expect(await page.getByRole("dialog").count()).toBe(0);
+    await page.locator('[data-date="2026-6-18"]').click();
+    await page.getByRole("heading", { name: "Submit PTO Request" }).waitFor();
+    expect(await page.getByRole("button", { name: "From", exact: true }).textContent()).toContain("06/18/2026 08:00 AM");
+    expect(await page.getByRole("button", { name: "To", exact: true }).textContent()).toContain("06/18/2026 05:00 PM");
+  });
+
+  it("shows the compact month and the day list when narrow", async () => {
+    seedMonth();
+    await page.setViewportSize({ width: 420, height: 900 });
+    await openAs(page, url, manager(), "/dashboard/admin/pto/calendar");
+    await page.getByText("PTO on Wed, Jun 10").waitFor();
+    await page.getByText("Ann Park").waitFor();
+    expect(await page.getByText("Robin Lee").count()).toBe(1);
+    await page.getByRole("button", { name: "June 9, 2026" }).click();
+    await page.getByText("PTO on Tue, Jun 9").waitFor();
+    expect(await page.getByRole("button", { name: "PTO", exact: true }).getAttribute("title")).toBe(
+      "Cannot create PTO request for past dates",
+    );
+    await page.getByRole("button", { name: "June 12, 2026" }).click();
+    await page.getByText("No PTO requests for this date").waitFor();
+  });
+});
