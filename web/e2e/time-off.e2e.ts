@@ -3,10 +3,11 @@ import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makePtoRequest, timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
-import { bodyOf, openAs, pickDay } from "./timeOffPages";
+import { bodyOf, NOW, openAs, pickDay } from "./timeOffPages";
 
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
 const suite = useBrowserSuite();
@@ -296,5 +297,197 @@ describe("calendar", () => {
     );
     await page.getByRole("button", { name: "June 12, 2026" }).click();
     await page.getByText("No PTO requests for this date").waitFor();
+  });
+});
+
+describe("approvals", () => {
+  it("rejects a pending request only with a reason", async () => {
+    timeOffBackend.pending = [
+      {
+        id: 9,
+        employee_name: "Robin Lee",
+        employee_email: "robin@example.test",
+        type: "Vacation",
+        start_date_time: "2026-03-30T13:00:00Z",
+        end_date_time: "2026-04-02T22:00:00Z",
+        total_days: 3,
+        consecutive_days: 5,
+        reason: "Spring break",
+        created: "2026-03-01T15:00:00Z",
+      },
+    ];
+    await openAs(page, url, approver(), "/dashboard/admin/pto/approvals");
+    const card = page.getByTestId("pending-approval");
+    await card.getByText("Mar 30 - Apr 2, 2026 · 3 days").waitFor();
+    expect(await card.getByText("(5 consecutive)").count()).toBe(1);
+    expect(await page.getByTestId("pending-count").textContent()).toBe("1");
+    expect(await page.getByRole("tab", { name: "All Employees" }).count()).toBe(0);
+
+    await card.getByRole("button", { name: "Reject" }).click();
+    await page.getByText("Robin Lee's request for Mar 30 - Apr 2, 2026 (3 days)").waitFor();
+    await page.getByRole("dialog").getByRole("button", { name: "Reject" }).click();
+    await page.getByText("Please provide a reason for rejection").waitFor();
+    expect(bodyOf("/pto/9/approve")).toBeUndefined();
+    await page.getByLabel("Reason for Rejection").fill("Quarter close");
+    await page.getByRole("dialog").getByRole("button", { name: "Reject" }).click();
+    await page.getByText("Request rejected").waitFor();
+    await page.getByText("All caught up!").waitFor();
+    expect(bodyOf("/pto/9/approve")).toEqual({ is_approved: false, reason: "Quarter close" });
+  });
+});
+
+describe("e-mail decision page", () => {
+  const preview = (changes: Record<string, unknown> = {}) => ({
+    action: "approve",
+    actionable: true,
+    status: "pending",
+    employee_name: "Robin Lee",
+    pto_type: "Vacation",
+    start_date: "2026-06-15",
+    end_date: "2026-06-17",
+    total_days: 3,
+    reason: "Family trip",
+    ...changes,
+  });
+  const submissions = () => fakeBackend.bodies.filter((entry) => entry.path === "/pto/review/submit").map((entry) => entry.body);
+  const referrerMeta = () => page.locator('meta[name="referrer"][content="no-referrer"]').count();
+
+  async function openReview(search: string) {
+    await page.clock.install({ time: NOW });
+    await page.goto(url(`/pto/review${search}`));
+  }
+
+  it("approves once, 2500 ms after showing the request, then drops the token from the address", async () => {
+    timeOffBackend.review.preview = preview();
+    await openReview("?token=tok-1&action=approve");
+    await page.getByRole("heading", { name: "Approving PTO request" }).waitFor();
+    await page.getByText("Family trip").waitFor();
+    expect(await referrerMeta()).toBe(1);
+    await page.clock.runFor(2400);
+    expect(submissions()).toEqual([]);
+    await page.clock.runFor(200);
+    await page.getByRole("heading", { name: "Approved" }).waitFor();
+    await page.getByText("The PTO request has been approved.").waitFor();
+    await page.clock.runFor(5000);
+    expect(submissions()).toEqual([{ token: "tok-1" }]);
+    expect(new URL(page.url()).search).toBe("");
+    expect(fakeBackend.requests.filter((entry) => entry.path === "/pto/review/preview")).toHaveLength(1);
+  });
+
+  it("retries a denial that was not accepted, then shows it denied", async () => {
+    timeOffBackend.review.preview = preview({ action: "deny" });
+    timeOffBackend.review.submitSuccess = false;
+    await openReview("?token=tok-2&action=deny");
+    await page.getByRole("heading", { name: "Deny PTO request" }).waitFor();
+    const confirm = page.getByRole("button", { name: "Confirm Denial" });
+    expect(await confirm.isDisabled()).toBe(true);
+    await page.getByLabel("Reason for denial").fill("  Coverage gap  ");
+    await confirm.click();
+    await page.getByText("Something went wrong").waitFor();
+    timeOffBackend.review.submitSuccess = true;
+    await page.getByRole("button", { name: "Try again" }).click();
+    await page.getByRole("heading", { name: "Denied" }).waitFor();
+    expect(submissions()).toEqual([
+      { token: "tok-2", reason: "Coverage gap" },
+      { token: "tok-2", reason: "Coverage gap" },
+    ]);
+  });
+
+  it.each([
+    { name: "no token", search: "", setup: () => undefined, title: "Link invalid" },
+    {
+      name: "a decided request",
+      search: "?token=t",
+      setup: () => (timeOffBackend.review.preview = preview({ actionable: false, status: "approved" })),
+      title: "Already handled",
+    },
+    {
+      name: "a lost approver",
+      search: "?token=t",
+      setup: () => (timeOffBackend.review.preview = preview({ actionable: false })),
+      title: "Not authorized",
+    },
+    { name: "an expired link", search: "?token=t", setup: () => (timeOffBackend.review.previewStatus = 400), title: "Link invalid" },
+    {
+      name: "an approval already handled elsewhere",
+      search: "?token=t",
+      setup: () => {
+        timeOffBackend.review.preview = preview();
+        timeOffBackend.review.submitStatus = 409;
+      },
+      title: "Already handled",
+      wait: 2500,
+    },
+  ])("shows $title for $name", async ({ search, setup, title, wait }) => {
+    setup();
+    await openReview(search);
+    if (wait) {
+      await page.getByRole("heading", { name: "Approving PTO request" }).waitFor();
+      await page.clock.runFor(wait);
+    }
+    await page.getByRole("heading", { name: title }).waitFor();
+    await page.getByRole("button", { name: "Go to Quorvelant" }).waitFor();
+  });
+
+  it("asks the preview again after a failure", async () => {
+    timeOffBackend.review.previewStatus = 500;
+    await openReview("?token=t");
+    await page.getByText("We couldn't complete that. Please try again.").waitFor();
+    timeOffBackend.review.previewStatus = 200;
+    timeOffBackend.review.preview = preview({ action: "deny" });
+    await page.getByRole("button", { name: "Try again" }).click();
+    await page.getByRole("heading", { name: "Deny PTO request" }).waitFor();
+  });
+
+  it("removes the referrer policy when the page goes", async () => {
+    timeOffBackend.review.preview = preview({ action: "deny" });
+    await openReview("?token=t");
+    await page.getByRole("heading", { name: "Deny PTO request" }).waitFor();
+    expect(await referrerMeta()).toBe(1);
+    await page.evaluate(() => window.history.pushState(null, "", "/unauthorized"));
+    await page.evaluate(() => window.dispatchEvent(new PopStateEvent("popstate")));
+    await page.clock.runFor(1000);
+    await page.getByRole("heading", { name: "Deny PTO request" }).waitFor({ state: "detached" });
+    expect(await referrerMeta()).toBe(0);
+  });
+});
+
+describe("settings", () => {
+  it("guards a tab change with unsaved changes and saves weekly reminders with their day", async () => {
+    timeOffBackend.members = [{ id: 3, name: "Kim Ode", email: "kim@example.test" }];
+    await openAs(page, url, manager(), "/dashboard/admin/pto/settings");
+    const days = page.getByLabel("Days threshold:");
+    await days.fill("7");
+    await page.getByText("Unsaved changes").first().waitFor();
+    await page.getByLabel("Annual hours:").fill("164");
+    await page.getByText("(20.5 days)").waitFor();
+
+    await page.getByRole("tab", { name: "PTO Approval" }).click();
+    await page.getByRole("heading", { name: "Unsaved Changes" }).waitFor();
+    await page.getByRole("button", { name: "Discard Changes" }).click();
+    await page.getByText("No employees found.").waitFor();
+    await page.getByRole("tab", { name: "Settings" }).click();
+    expect(await page.getByLabel("Days threshold:").inputValue()).toBe("5");
+
+    await page.getByRole("button", { name: "Add Recipient" }).click();
+    await page.getByPlaceholder("Search members...").fill("KIM");
+    await page.getByRole("button", { name: "Kim Ode (kim@example.test)" }).click();
+    await page.getByRole("switch", { name: "Enable reminders" }).click();
+    await page.getByRole("combobox", { name: "Frequency" }).click();
+    await page.getByRole("option", { name: "Weekly" }).click();
+    await page.getByRole("combobox", { name: "Day of Week" }).click();
+    await page.getByRole("option", { name: "Friday" }).click();
+    await page.getByRole("button", { name: "Update Settings" }).click();
+    await page.getByText("PTO settings updated successfully").waitFor();
+    expect(bodyOf("/pto/settings")).toEqual({
+      approval_threshold: 5,
+      annual_hours_threshold: 160,
+      approval_max_depth: 1,
+      notification_emails: ["kim@example.test"],
+      backup_approvers: [],
+      reminder_enabled: true,
+      reminder_schedule: { frequency: "weekly", time: "08:00", day_of_week: "friday" },
+    });
+    expect(await page.getByText("Unsaved changes").count()).toBe(0);
   });
 });

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { ReviewPage } from "@/features/time-off/ReviewPage";
 
-export const Route = createLazyRoute("/pto/review")({ component: TimeOffReviewPage });
-
-function TimeOffReviewPage() {
-  return <FeaturePlaceholder title="Time-Off Review" />;
-}
+export const Route = createLazyRoute("/pto/review")({ component: ReviewPage });
