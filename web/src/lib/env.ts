@@ -4,6 +4,7 @@ export interface RuntimeEnv {
   VITE_WS_URL?: string;
   VITE_AI_URL?: string;
   VITE_PSA_URL?: string;
+  VITE_PUBLIC_WEB_URL?: string;
 }
 
 declare global {
@@ -36,4 +37,14 @@ export function resolveAiUrl(): string {
 /** The PSA (ConnectWise) site that ticket links open. */
 export function resolvePsaUrl(): string {
   return withoutTrailingSlash(readEnv("VITE_PSA_URL") ?? __DEFAULT_PSA_URL__);
+}
+
+/**
+ * The address customers open this web app at (survey links). Without the setting, the page's own origin
+ * serves only when it is http(s): inside the desktop host the origin is the embedded-file scheme.
+ */
+export function resolvePublicWebUrl(origin: string = window.location.origin): string | null {
+  const setting = readEnv("VITE_PUBLIC_WEB_URL");
+  if (setting) return withoutTrailingSlash(setting);
+  return /^https?:\/\//.test(origin) ? withoutTrailingSlash(origin) : null;
 }

@@ -50,3 +50,13 @@ export function surveyResponseSearch(raw: Raw): SurveyResponseSearch {
     respondent_role: oneOf(raw.respondent_role, ["client", "tech"] as const),
   });
 }
+
+// Survey links carry text; the default parser would turn a ticket "00123" into 123.
+export const publicSurveySearch = (raw: Raw) =>
+  compact({
+    email: nonEmptyText(raw.email),
+    ticket: nonEmptyText(raw.ticket),
+    firstName: nonEmptyText(raw.firstName),
+    lastName: nonEmptyText(raw.lastName),
+  });
+export const techSurveySearch = (raw: Raw) => compact({ ticket: nonEmptyText(raw.ticket) });
