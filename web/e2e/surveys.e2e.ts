@@ -4,7 +4,7 @@ import type { Page } from "playwright-core";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import type { QuestionRecord } from "@/features/surveys/surveyRecords";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
-import { makeSurveyTemplate, surveysBackend } from "@/testing/fakeBackend/surveys";
+import { makeSurveyResponse, makeSurveyTemplate, surveysBackend } from "@/testing/fakeBackend/surveys";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 import { bodyOf, NOW, openAs } from "./timeOffPages";
@@ -102,5 +102,139 @@ describe("respondent forms", () => {
     expect(new URL(page.url()).pathname).toBe("/tech-survey/tech-debrief");
     await page.clock.runFor(200);
     await page.waitForURL((address) => address.pathname !== "/tech-survey/tech-debrief");
+  });
+});
+
+const admin = () => makeUser("ADMIN", [], { uuid: "user-admin" });
+const categories = () => [
+  { id: 1, name: "Resolution", is_active: true, created: "2026-01-02T10:00:00Z" },
+  { id: 2, name: "Speed", is_active: true, created: "2026-01-03T10:00:00Z" },
+];
+
+describe("survey editor", () => {
+  it("creates a template and returns to the list", async () => {
+    surveysBackend.categories = categories();
+    await openAs(page, url, admin(), "/dashboard/admin/settings/surveys/new");
+    await page.getByRole("heading", { name: "Create Survey" }).waitFor();
+    await page.getByLabel("Survey Name").fill("Post-Ticket Survey!");
+    expect(await page.getByLabel("URL Slug").inputValue()).toBe("post-ticket-survey");
+    await page.getByRole("button", { name: "Create Survey" }).click();
+    await page.getByText("Please fix 1 error before saving").waitFor();
+    await page.getByText("At least one question is required").waitFor();
+
+    await page.getByRole("button", { name: "Add Question" }).click();
+    await page.getByLabel("Question 1 text").fill("Was the problem solved?");
+    await page.getByRole("combobox", { name: "Question 1 type" }).click();
+    await page.getByRole("option", { name: "Multiple Choice" }).click();
+    expect(await page.getByLabel("Question 1 option 2").inputValue()).toBe("Agree");
+    await page.getByRole("combobox", { name: "Question 1 category" }).click();
+    await page.getByRole("option", { name: "Speed" }).click();
+    await page.getByRole("button", { name: "Create Survey" }).click();
+    await page.getByText("Survey created").waitFor();
+    await page.waitForURL(
+      (address) => address.pathname === "/dashboard/admin/settings/general" && address.searchParams.get("tab") === "surveys",
+    );
+    expect(bodyOf("/surveys/templates")).toEqual({
+      name: "Post-Ticket Survey!",
+      slug: "post-ticket-survey",
+      respondent_role: "client",
+      questions: [
+        {
+          type: "scale_5",
+          text: "Was the problem solved?",
+          category_id: 2,
+          display_order: 0,
+          options: ["Strongly Agree", "Agree", "Neutral", "Disagree", "Strongly Disagree"],
+        },
+      ],
+    });
+  });
+
+  it("edits a template, refusing a slug already in use", async () => {
+    surveysBackend.categories = categories();
+    surveysBackend.templates = [
+      makeSurveyTemplate(4, { name: "Debrief", slug: "debrief", respondent_role: "tech", questions: [QUESTIONS[0]!] }),
+    ];
+    surveysBackend.takenSlugs = ["nps"];
+    await openAs(page, url, admin(), "/dashboard/admin/settings/surveys/debrief/edit");
+    await page.getByRole("heading", { name: "Edit Survey" }).waitFor();
+    await page.getByLabel("Survey Name").fill("Engineer Debrief");
+    expect(await page.getByLabel("URL Slug").inputValue()).toBe("debrief");
+    expect(await page.getByRole("combobox", { name: "Status" }).isDisabled()).toBe(true);
+    await page.getByLabel("URL Slug").fill("NPS");
+    await page.getByRole("button", { name: "Save Changes" }).click();
+    await page.getByText("This slug is already in use").waitFor();
+    await page.getByLabel("URL Slug").fill("engineer-debrief");
+    await page.getByRole("button", { name: "Save Changes" }).click();
+    await page.getByText("Survey updated").waitFor();
+    await page.waitForURL((address) => address.pathname === "/dashboard/admin/settings/general");
+    expect(bodyOf("/surveys/templates/4")).toMatchObject({ name: "Engineer Debrief", slug: "engineer-debrief" });
+  });
+});
+
+describe("responses", () => {
+  it("opens a response from the table and steps to its neighbours", async () => {
+    surveysBackend.responses = Array.from({ length: 25 }, (_, index) => makeSurveyResponse(index + 1));
+    await openAs(page, url, admin(), "/dashboard/admin/settings/general?tab=surveys");
+    await page.getByRole("heading", { name: "Client Surveys" }).waitFor();
+    await page.getByRole("cell", { name: "person23@client.test" }).click();
+    await page.waitForURL((address) => address.pathname === "/dashboard/admin/settings/surveys/responses/23");
+    expect(new URL(page.url()).searchParams.get("idx")).toBe("2");
+    const respondent = page.getByTestId("respondent");
+    await respondent.getByText("Pat Number23 (person23@client.test) · Northwind").waitFor();
+
+    await page.getByRole("button", { name: "Previous" }).click();
+    await respondent.getByText("Pat Number24").waitFor();
+    expect(new URL(page.url()).searchParams.get("idx")).toBe("1");
+    await page.getByRole("button", { name: "Next" }).click();
+    await respondent.getByText("Pat Number23").waitFor();
+    await page.getByRole("button", { name: "Next" }).click();
+    await respondent.getByText("Pat Number22").waitFor();
+    expect(new URL(page.url()).searchParams.get("idx")).toBe("3");
+  });
+
+  it("shows no neighbours without an index", async () => {
+    surveysBackend.responses = [makeSurveyResponse(5)];
+    await openAs(page, url, admin(), "/dashboard/admin/settings/surveys/responses/5");
+    await page.getByTestId("respondent").waitFor();
+    expect(await page.getByRole("button", { name: "Next" }).count()).toBe(0);
+  });
+});
+
+describe("survey settings tab", () => {
+  it("deactivates and restores surveys", async () => {
+    surveysBackend.templates = [
+      makeSurveyTemplate(1, { name: "NPS", slug: "nps" }),
+      makeSurveyTemplate(2, { name: "Debrief", slug: "debrief", respondent_role: "tech", is_active: false }),
+    ];
+    await openAs(page, url, admin(), "/dashboard/admin/settings/general?tab=surveys");
+    await page.getByRole("tab", { name: "Templates" }).click();
+    await page.getByRole("button", { name: "Deactivate NPS" }).click();
+    await page.getByText('Survey "NPS" deactivated').waitFor();
+    await page.getByRole("button", { name: "Restore NPS" }).waitFor();
+    await page.getByRole("button", { name: "Restore Debrief" }).click();
+    await page.getByText('Survey "Debrief" restored').waitFor();
+    await page.getByRole("button", { name: "Deactivate Debrief" }).waitFor();
+  });
+
+  it("refuses to deactivate a category in use and links the template", async () => {
+    surveysBackend.templates = [makeSurveyTemplate(3, { name: "Onboarding", slug: "onboarding", questions: [QUESTIONS[0]!] })];
+    surveysBackend.categories = [
+      {
+        id: 2,
+        name: "Speed",
+        is_active: true,
+        created: "2026-01-03T10:00:00Z",
+        inUse: { active_question_count: 3, templates: [{ id: 3, name: "Onboarding", slug: "onboarding", active_question_count: 3 }] },
+      },
+    ];
+    await openAs(page, url, admin(), "/dashboard/admin/settings/general?tab=surveys");
+    await page.getByRole("tab", { name: "Categories" }).click();
+    await page.getByRole("button", { name: "Deactivate Speed" }).click();
+    await page.getByText('Cannot deactivate "Speed"').waitFor();
+    await page.getByText("3 active questions across 1 template still use this category. Reassign them first:").waitFor();
+    await page.getByRole("link", { name: "Onboarding" }).click();
+    await page.getByRole("heading", { name: "Edit Survey" }).waitFor();
+    expect(new URL(page.url()).pathname).toBe("/dashboard/admin/settings/surveys/onboarding/edit");
   });
 });

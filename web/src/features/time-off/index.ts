@@ -1,2 +1,2 @@
-// The time-off area is reached only through its routes; no other area uses its pieces yet.
-export {};
+export { ptoService } from "./ptoService";
+export type { SimpleMember } from "./ptoServiceTypes";

@@ -1,0 +1,3 @@
+export function SurveyTriggersTab() {
+  return null;
+}
