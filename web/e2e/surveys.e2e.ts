@@ -238,3 +238,55 @@ describe("survey settings tab", () => {
     expect(new URL(page.url()).pathname).toBe("/dashboard/admin/settings/surveys/onboarding/edit");
   });
 });
+
+describe("survey triggers", () => {
+  it("draws the mappings and adds one for a free status", async () => {
+    surveysBackend.templates = [
+      makeSurveyTemplate(2, { name: "Tech Debrief", slug: "tech-debrief", respondent_role: "tech" }),
+      makeSurveyTemplate(3, { name: "Onboard", slug: "onboard", respondent_role: "tech" }),
+    ];
+    surveysBackend.graph = [
+      { id: 3, name: "Onboard", status_groups: [] },
+      {
+        id: 2,
+        name: "Tech Debrief",
+        status_groups: [
+          {
+            status_name: "Resolved",
+            boards: [
+              { id: 10, name: "Service", trigger_id: 70, board_status_id: 5 },
+              { id: 11, name: "Projects", trigger_id: 71, board_status_id: 6 },
+            ],
+          },
+        ],
+      },
+    ];
+    surveysBackend.boards = [
+      { id: 10, name: "Service" },
+      { id: 12, name: "Old", inactive: true },
+    ];
+    surveysBackend.statuses[10] = [
+      { board_status_id: 5, name: "Resolved", trigger: { survey_template_name: "Tech Debrief" } },
+      { board_status_id: 8, name: "Closed", trigger: null },
+    ];
+    await openAs(page, url, admin(), "/dashboard/admin/settings/general?tab=surveys");
+    await page.getByRole("tab", { name: "Triggers" }).click();
+    await page.getByText("No mappings yet").waitFor();
+    await page.getByRole("button", { name: "Edit mapping for Projects" }).waitFor();
+    await page.waitForFunction(() => document.querySelectorAll('[data-testid="trigger-link"]').length === 3);
+
+    await page.getByRole("button", { name: "Add Mapping" }).click();
+    await page.getByRole("combobox", { name: "Tech Survey" }).click();
+    await page.getByRole("option", { name: "Onboard" }).click();
+    await page.getByRole("combobox", { name: "Board" }).click();
+    expect(await page.getByRole("option", { name: "Old" }).count()).toBe(0);
+    await page.getByRole("option", { name: "Service" }).click();
+    await page.getByRole("combobox", { name: "Status" }).click();
+    const taken = page.getByRole("option", { name: "Resolved — already mapped to Tech Debrief" });
+    expect(await taken.getAttribute("aria-disabled")).toBe("true");
+    await page.getByRole("option", { name: "Closed" }).click();
+    await page.getByRole("button", { name: "Save" }).click();
+    await page.getByText("Mapping created").waitFor();
+    expect(bodyOf("/surveys/triggers")).toEqual({ board_status_id: 8, survey_template_id: 3 });
+  });
+});
