@@ -1,10 +1,9 @@
 import { format } from "date-fns";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { cn } from "@/lib/utils";
+import { shortWhen } from "./textFormats";
 import type { CalendarEvent } from "./calendarEvent";
 import { CALENDAR_COLOURS, PtoStatusBadge, PtoTypeBadge } from "./ptoBadges";
-
-const when = (date: Date) => `${format(date, "MMM d, yyyy")} at ${format(date, "h:mm a")}`;
 
 interface DayEventsDialogProps {
   day: Date | null;
@@ -46,8 +45,8 @@ export function DayEventsDialog({ day, events, showPending, mayOpen, onClose, on
                       {showPending && event.status === "pending" && <PtoStatusBadge status="pending" />}
                       <PtoTypeBadge type={event.type} />
                     </span>
-                    <span>From: {when(event.start)}</span>
-                    <span>To: {when(event.end)}</span>
+                    <span>From: {shortWhen(event.start)}</span>
+                    <span>To: {shortWhen(event.end)}</span>
                   </button>
                 </li>
               );

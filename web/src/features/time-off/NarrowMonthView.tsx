@@ -2,13 +2,13 @@ import { format, isSameDay, startOfDay } from "date-fns";
 import { Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { cn } from "@/lib/utils";
+import { shortWhen } from "./textFormats";
 import type { CalendarEvent } from "./calendarEvent";
 import { eventsOnDay, rowScale, type GridDay } from "./calendarRules";
 import { BonusBadge, CALENDAR_COLOURS, PtoStatusBadge, PtoTypeBadge } from "./ptoBadges";
 
 const INITIALS = ["Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"];
 const BARS_PER_DAY = 3;
-const when = (date: Date) => `${format(date, "MMM d, yyyy")} at ${format(date, "h:mm a")}`;
 
 interface NarrowMonthViewProps {
   days: GridDay[];
@@ -93,8 +93,8 @@ export function NarrowMonthView(props: NarrowMonthViewProps) {
                 onClick={() => onOpenEvent(event)}
               >
                 <span className="font-medium">{event.user.name}</span>
-                <span>From: {when(event.start)}</span>
-                <span>To: {when(event.end)}</span>
+                <span>From: {shortWhen(event.start)}</span>
+                <span>To: {shortWhen(event.end)}</span>
                 <span className="flex flex-wrap gap-1">
                   {showStatus && <PtoStatusBadge status={event.status} label={event.status === "approved" ? "Approved" : "Pending"} />}
                   {showStatus && event.isBonus && <BonusBadge />}

@@ -1,3 +1,4 @@
+import { capitalised } from "./textFormats";
 import { useEffect, useState } from "react";
 import { format } from "date-fns";
 import { toast } from "sonner";
@@ -26,7 +27,6 @@ export interface PtoRequestDetailsDialogProps {
   onDataChanged?: () => void;
 }
 
-const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 const longWhen = (date: Date) => `${format(date, "EEEE, MMMM d, yyyy")} at ${format(date, "h:mm a")}`;
 
 function Line({ label, children }: { label: string; children: React.ReactNode }) {

@@ -1,3 +1,4 @@
+import { capitalised } from "./textFormats";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Input, Label } from "@/components/ui/input";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
@@ -93,7 +94,6 @@ export function ThresholdsCard({ settings, onChange }: CardProps) {
 }
 
 const DAYS = ["monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"];
-const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
 export function RemindersCard({ settings, onChange }: CardProps) {
   const schedule = settings.reminder_schedule;

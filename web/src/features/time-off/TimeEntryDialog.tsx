@@ -1,3 +1,4 @@
+import { capitalised } from "./textFormats";
 import { useEffect, useState } from "react";
 import { format, parseISO } from "date-fns";
 import { toast } from "sonner";
@@ -16,7 +17,6 @@ interface TimeEntryDialogProps {
   onSubmitted: () => void;
 }
 
-const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 const shortDate = (iso: string) => format(parseISO(iso), "MMM d, yyyy");
 
 export function TimeEntryDialog({ requestId, onOpenChange, onSubmitted }: TimeEntryDialogProps) {

@@ -9,6 +9,7 @@ import type {
   SimpleMember,
   TimeEntryPreviewEntry,
 } from "@/features/time-off/ptoServiceTypes";
+import { DEFAULT_SETTINGS } from "@/features/time-off/settingsRules";
 import { json, pageOf, type FakeArea } from "./area";
 import { fakeBackend, noteBody } from "./state";
 
@@ -36,16 +37,7 @@ function initialState() {
     /** Ids of requests the signed-in user may decide on. */
     canApprove: [] as string[],
     timeEntries: [] as TimeEntryPreviewEntry[],
-    settings: {
-      approval_threshold: 5,
-      annual_hours_threshold: 160,
-      approval_max_depth: 1,
-      notification_emails: [],
-      backup_approvers: [],
-      reminder_enabled: false,
-      reminder_schedule: { frequency: "daily", time: "08:00" },
-      timezone_display: "Times are in America/Chicago",
-    } as PtoSettings,
+    settings: { ...DEFAULT_SETTINGS, timezone_display: "Times are in America/Chicago" } as PtoSettings,
     members: [] as SimpleMember[],
     approvers: [] as EmployeeApprover[],
     pending: [] as PendingApproval[],
