@@ -150,6 +150,28 @@ describe("survey editor", () => {
     });
   });
 
+  it("creates a category from a question and previews the unsaved survey", async () => {
+    surveysBackend.categories = categories();
+    await openAs(page, url, admin(), "/dashboard/admin/settings/surveys/new");
+    await page.getByRole("button", { name: "Add Question" }).click();
+    await page.getByLabel("Question 1 text").fill("How was it?");
+    await page.getByRole("combobox", { name: "Question 1 category" }).click();
+    await page.getByRole("option", { name: "+ Create new category…" }).click();
+    await page.getByLabel("Category name").fill("Friendliness");
+    await page.keyboard.press("Enter");
+    await page.getByText('Created category "Friendliness"').waitFor();
+    expect(await page.getByRole("combobox", { name: "Question 1 category" }).textContent()).toBe("Friendliness");
+
+    await page.getByRole("button", { name: "Preview" }).click();
+    await page.getByText("Preview mode", { exact: true }).waitFor();
+    await page.getByRole("heading", { name: "(Untitled Survey)" }).waitFor();
+    await page.getByRole("button", { name: "Happy" }).click();
+    await page.getByRole("button", { name: "Submit Feedback" }).click();
+    await page.getByText("Preview mode — submissions are disabled").waitFor();
+    await page.getByRole("button", { name: "Close Preview" }).click();
+    await page.getByRole("heading", { name: "Create Survey" }).waitFor();
+  });
+
   it("edits a template, refusing a slug already in use", async () => {
     surveysBackend.categories = categories();
     surveysBackend.templates = [

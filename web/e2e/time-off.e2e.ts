@@ -214,6 +214,26 @@ describe("request details", () => {
   });
 });
 
+describe("editing a request", () => {
+  it("leaves an unknown type unchosen and asks for one", async () => {
+    timeOffBackend.requests = [
+      makePtoRequest(8, { type: "Sabbatical", start_date_time: "2026-06-15T13:00:00Z", end_date_time: "2026-06-15T22:00:00Z" }),
+    ];
+    await openAs(page, url, robin(), "/dashboard/admin/pto/calendar");
+    await page.getByRole("button", { name: "Robin Lee" }).first().click();
+    await page.getByRole("dialog").getByRole("button", { name: "Edit" }).click();
+    await page.getByRole("heading", { name: "Edit PTO Request" }).waitFor();
+    expect(await page.getByRole("combobox", { name: "PTO Type" }).textContent()).toContain("Select PTO type");
+    await page.getByRole("button", { name: "Update Request" }).click();
+    await page.getByText("Please select a PTO type").waitFor();
+    await page.getByRole("combobox", { name: "PTO Type" }).click();
+    await page.getByRole("option", { name: "Other" }).click();
+    await page.getByRole("button", { name: "Update Request" }).click();
+    await page.getByText("PTO request updated successfully!").waitFor();
+    expect(bodyOf("/pto/8")).toMatchObject({ type: "other", start_date_time: "2026-06-15T13:00:00.000Z" });
+  });
+});
+
 describe("calendar", () => {
   function seedMonth() {
     const day = (date: string, hour: number) => `${date}T${String(hour + 5).padStart(2, "0")}:00:00Z`;
@@ -270,6 +290,19 @@ describe("calendar", () => {
     await page.getByTestId("splash").waitFor({ state: "detached" });
     await page.screenshot({ path: join(ARTIFACTS, "pto-calendar.png"), fullPage: true });
     await page.setViewportSize({ width: 1280, height: 800 });
+  });
+
+  it("folds a crowded day into '+n more' and lists it in the day dialog", async () => {
+    timeOffBackend.requests = ["Ann", "Bo", "Cy", "Di", "Ed", "Flo"].map((name, index) =>
+      makePtoRequest(index + 1, { user_name: name, start_date_time: "2026-06-11T13:00:00Z", end_date_time: "2026-06-11T22:00:00Z" }),
+    );
+    await openAs(page, url, manager(), "/dashboard/admin/pto/calendar");
+    await page.getByRole("button", { name: "+1 more" }).click();
+    await page.getByRole("heading", { name: "Events for June 11, 2026" }).waitFor();
+    const dialog = page.getByRole("dialog");
+    expect(await dialog.getByRole("button").filter({ hasText: "From: Jun 11, 2026 at 8:00 AM" }).count()).toBe(6);
+    await dialog.getByRole("button", { name: /Flo/ }).click();
+    await page.getByRole("heading", { name: "PTO Request Details" }).waitFor();
   });
 
   it("opens a new request at 08:00 to 17:00 on a future day, and not on a past one", async () => {
