@@ -5,6 +5,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import type { QuestionRecord } from "@/features/surveys/surveyRecords";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { makeSurveyResponse, makeSurveyTemplate, surveysBackend } from "@/testing/fakeBackend/surveys";
+import { timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 import { bodyOf, NOW, openAs } from "./timeOffPages";
@@ -237,6 +238,26 @@ describe("survey settings tab", () => {
     await page.getByRole("button", { name: "Restore Debrief" }).click();
     await page.getByText('Survey "Debrief" restored').waitFor();
     await page.getByRole("button", { name: "Deactivate Debrief" }).waitFor();
+  });
+
+  it("saves the e-mail recipients without a second copy of an address", async () => {
+    surveysBackend.notificationEmails = ["KIM@example.test"];
+    timeOffBackend.members = [
+      { id: 1, name: "Kim Ode", email: "kim@example.test" },
+      { id: 2, name: "Lee Moss", email: "lee@example.test" },
+    ];
+    await openAs(page, url, admin(), "/dashboard/admin/settings/general?tab=surveys");
+    await page.getByRole("tab", { name: "Templates" }).click();
+    await page.getByRole("button", { name: "Email Recipients" }).click();
+    await page.getByText("Kim Ode (KIM@example.test)").waitFor();
+    await page.getByPlaceholder("Search members to add...").fill("e");
+    expect(await page.getByRole("button", { name: /Kim Ode/ }).count()).toBe(0);
+    await page.getByRole("button", { name: "Lee Moss (lee@example.test)" }).click();
+    await page.getByPlaceholder("Search members to add...").fill("zzz");
+    await page.getByText("No matching members").waitFor();
+    await page.getByRole("button", { name: "Save" }).click();
+    await page.getByText("Recipients saved").waitFor();
+    expect(bodyOf("/surveys/notification-emails")).toEqual({ notification_emails: ["KIM@example.test", "lee@example.test"] });
   });
 
   it("refuses to deactivate a category in use and links the template", async () => {

@@ -369,6 +369,31 @@ describe("approvals", () => {
   });
 });
 
+describe("usage", () => {
+  it("shares one year choice between my employees and all employees", async () => {
+    timeOffBackend.usage = [
+      { employee_id: 1, employee_name: "Robin Lee", employee_email: "robin@example.test", hours_used: 36, days_used: 4.5 },
+    ];
+    await openAs(page, url, makeUser("MEMBER", ["pto_approve_requests", "pto_approve_all_requests"]), "/dashboard/admin/pto/approvals");
+    await page.getByText("All caught up!").waitFor();
+    await page.getByRole("tab", { name: "My Employees" }).click();
+    await page.getByRole("cell", { name: "36.0" }).waitFor();
+    const usageCall = (path: string, year: string) =>
+      page.waitForRequest((request) => {
+        const address = new URL(request.url());
+        return address.pathname === path && address.searchParams.get("year") === year;
+      });
+    let call = usageCall("/api/pto/my-employees-usage", "2025");
+    await page.getByRole("combobox", { name: "Year" }).click();
+    await page.getByRole("option", { name: "2025" }).click();
+    await call;
+    call = usageCall("/api/pto/all-employees-usage", "2025");
+    await page.getByRole("tab", { name: "All Employees" }).click();
+    await call;
+    await page.getByText("Hours used by all employees organization-wide").waitFor();
+  });
+});
+
 describe("e-mail decision page", () => {
   const preview = (changes: Record<string, unknown> = {}) => ({
     action: "approve",
