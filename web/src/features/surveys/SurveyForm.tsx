@@ -30,11 +30,12 @@ function submissionOf(survey: SurveyTemplate, role: RespondentRole, search: Surv
 export function SurveyForm({ slug, role, search }: SurveyFormProps) {
   const [survey, setSurvey] = useState<SurveyTemplate | null | undefined>(undefined);
   const [phase, setPhase] = useState<"form" | "sending" | "success">("form");
-  const asked = useRef(false);
+  const asked = useRef<string | null>(null);
 
   useEffect(() => {
-    if (asked.current) return;
-    asked.current = true;
+    // Once per slug, also under StrictMode's repeated effects.
+    if (asked.current === slug) return;
+    asked.current = slug;
     surveyService
       .getSurveyBySlug(slug)
       .then(setSurvey)
