@@ -123,6 +123,34 @@ describe("time-off requests", () => {
   });
 });
 
+describe("narrow request list", () => {
+  it("lists requests as rows and searches after typing stops", async () => {
+    timeOffBackend.requests = [
+      makePtoRequest(1, { user_uuid: "user-robin", reason: "Beach week", is_bonus: true, status: "approved" }),
+      makePtoRequest(2, { user_uuid: "user-robin", reason: "Dentist" }),
+    ];
+    await page.setViewportSize({ width: 420, height: 900 });
+    await openAs(page, url, robin(), "/dashboard/admin/pto/my-requests");
+    await page.getByRole("button", { name: "New PTO", exact: true }).waitFor();
+    await page.getByText("Beach week").waitFor();
+    await page.getByText("Bonus", { exact: true }).waitFor();
+    const searches: string[] = [];
+    page.on("request", (request) => {
+      const search = new URL(request.url()).searchParams.get("search");
+      if (search) searches.push(search);
+    });
+    const searched = page.waitForRequest((request) => {
+      const address = new URL(request.url());
+      return address.pathname === "/api/pto/my-requests" && address.searchParams.get("search") === "dent";
+    });
+    await page.getByPlaceholder("Search PTO requests...").pressSequentially("dent");
+    expect(new URL((await searched).url()).searchParams.get("page")).toBe("1");
+    await page.getByText("Beach week").waitFor({ state: "detached" });
+    await page.getByText("Dentist").waitFor();
+    expect(searches).toEqual(["dent"]);
+  });
+});
+
 describe("request details", () => {
   const trip = () =>
     makePtoRequest(7, {
