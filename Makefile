@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web native test-native test-web test-windows bench clean
+.PHONY: run test deps web native check-format test-native test-web test-windows bench clean
 
 deps:
 	tools/install-deps.sh
@@ -16,7 +16,7 @@ native: web
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: native
-	tools/run-desktop.sh $(BUILD_DIR)/shell/quorvelant
+	tools/run-desktop.sh $(BUILD_DIR)/shell/quorvelant $(BUILD_DIR)/updater-service/quorvelant-updater-service
 
 test-native: native
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -24,11 +24,15 @@ test-native: native
 test-web: web
 	cd web && npm run test:all
 
+# clang-format on the C++ lines changed since main (see the script for what counts as the change).
+check-format: deps
+	tools/check-format.sh
+
 # The Windows programs, cross-built with mingw-w64 and run under Wine.
 test-windows: native
 	tools/windows-test.sh $(BUILD_DIR)
 
-test: test-native test-web test-windows
+test: check-format test-native test-web test-windows
 
 bench: native
 	bench/run-all.sh $(BUILD_DIR)

@@ -9,6 +9,8 @@ export default defineConfig({
     include: ["e2e/**/*.e2e.ts"],
     testTimeout: 30_000,
     hookTimeout: 60_000,
-    fileParallelism: false,
+    // Each file starts its own fake back end (own port, own state) and its own Chromium, so files run side by
+    // side; four at a time keeps the machine free for the native build running beside `make test`.
+    maxWorkers: 4,
   },
 });

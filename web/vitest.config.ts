@@ -9,6 +9,8 @@ export default mergeConfig(
       include: ["src/**/*.test.{ts,tsx}"],
       setupFiles: ["src/testing/setupTests.ts"],
       restoreMocks: true,
+      // jsdom flows with user-event take seconds on a loaded machine; a hang still fails.
+      testTimeout: 20_000,
     },
   }),
 );

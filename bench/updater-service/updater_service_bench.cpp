@@ -104,8 +104,8 @@ int measure(const char* path, int silent, int count) {
 int verify(const char* file, const char* signature_file, const char* key_file) {
     const std::string data = read_file(file);
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
-    const auto result = signature::verify_update_signature(bytes, base64(read_file(signature_file)),
-                                                          base64(read_file(key_file)));
+    const auto result =
+        signature::verify_update_signature(bytes, base64(read_file(signature_file)), base64(read_file(key_file)));
     if (!result.ok()) {
         std::fprintf(stderr, "verification failed: %s\n", result.error().c_str());
         return 1;
@@ -120,7 +120,9 @@ int main(int argc, char** argv) {
     if (argc == 4 && mode == "roundtrip") return measure(argv[2], 0, std::atoi(argv[3]));
     if (argc == 5 && mode == "stalled") return measure(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc == 5 && mode == "verify") return verify(argv[2], argv[3], argv[4]);
-    std::fprintf(stderr, "usage: %s roundtrip <socket> <count> | stalled <socket> <silent> <count> | "
-                         "verify <file> <sig> <pub>\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s roundtrip <socket> <count> | stalled <socket> <silent> <count> | "
+                 "verify <file> <sig> <pub>\n",
+                 argv[0]);
     return 2;
 }

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "lib/runtime/stdout_lines.h"
-#include "updater_client/local_stream.h"
 #include "updater/relay_request.h"
+#include "updater/service_stream.h"
 #include "updater/updater_request_worker.h"
 
 namespace updater {
@@ -30,7 +30,7 @@ std::optional<WorkerResult> run_worker(const std::string& request, const RelaySe
 
 RelaySettings default_relay_settings() {
   RelaySettings settings;
-  settings.worker.service_program = updater_client::default_service_program();
+  settings.worker.service_program = default_service_program();
   return settings;
 }
 

@@ -6,7 +6,7 @@ namespace updater {
 
 using runtime::print_line;
 
-runtime::Status pipe_round_trip(updater_client::LocalStream stream, const std::string& request, ResultSender& sender) {
+runtime::Status pipe_round_trip(ServiceStream& stream, const std::string& request, ResultSender& sender) {
   print_line("Writing request to socket...");
   if (auto written = stream.write_all(request); !written.is_ok()) return written;
   print_line("Reading response from service...");

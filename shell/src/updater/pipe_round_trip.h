@@ -1,10 +1,10 @@
 #pragma once
-// One exchange on a connected socket: the whole request out, the reply read
+// One exchange on a connected stream: the whole request out, the reply read
 // until the service closes the connection. Worker thread.
 
 #include <string>
 
-#include "updater_client/local_stream.h"
+#include "updater/service_stream.h"
 #include "updater/worker_result.h"
 
 namespace updater {
@@ -12,6 +12,6 @@ namespace updater {
 // Sends exactly one result and answers success, or answers the input/output
 // error (or "stream did not contain valid UTF-8") without sending. A reply
 // of zero bytes is sent as the failure "Empty response from service".
-runtime::Status pipe_round_trip(updater_client::LocalStream stream, const std::string& request, ResultSender& sender);
+runtime::Status pipe_round_trip(ServiceStream& stream, const std::string& request, ResultSender& sender);
 
 }  // namespace updater

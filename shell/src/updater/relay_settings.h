@@ -33,7 +33,7 @@ struct RelaySettings {
 };
 
 // The deployed settings: the built-in key, and the service program expected
-// next to this program (see updater_client::default_service_program).
+// next to this program (see updater::default_service_program).
 RelaySettings default_relay_settings();
 
 }  // namespace updater

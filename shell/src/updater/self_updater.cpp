@@ -12,14 +12,23 @@ using CheckOutcome = runtime::Result<std::optional<AvailableUpdate>>;
 
 bool is_success(long status) { return status >= 200 && status < 300; }
 
+// The service's transfer; an HTTP error status is a failure here.
+runtime::Result<std::string> fetch(const std::string& url, const platform::http::Limits& limits,
+                                   const platform::http::ChunkSink& on_chunk = {}) {
+  using Outcome = runtime::Result<std::string>;
+  auto answer = platform::http::get(url, limits, on_chunk);
+  if (answer.phase != platform::http::Result::Phase::complete) return Outcome::fail(std::move(answer.error));
+  if (!is_success(answer.status)) {
+    return Outcome::fail("the server answered HTTP status " + std::to_string(answer.status));
+  }
+  return Outcome::ok(std::move(answer.body));
+}
+
 runtime::Result<UpdateManifest> fetch_manifest(const SelfUpdateConfig& config, const std::string& endpoint) {
   using Outcome = runtime::Result<UpdateManifest>;
-  const auto response = updater_client::http_get(endpoint, config.http);
-  if (!response.is_ok()) return Outcome::fail(response.error());
-  if (!is_success(response.value().status)) {
-    return Outcome::fail("the server answered HTTP status " + std::to_string(response.value().status));
-  }
-  return read_update_manifest(response.value().body, config.platform_key);
+  const auto body = fetch(endpoint, config.http);
+  if (!body.is_ok()) return Outcome::fail(body.error());
+  return read_update_manifest(body.value(), config.platform_key);
 }
 
 CheckOutcome compare_with_current(const SelfUpdateConfig& config, UpdateManifest manifest) {
@@ -55,17 +64,13 @@ runtime::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdat
 runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
                                                   const DownloadCallbacks& callbacks) {
   using Outcome = runtime::Result<VerifiedDownload>;
-  const auto response = updater_client::http_get(
-      update.url, config.http, [&](std::string_view chunk, std::optional<std::uint64_t> total) {
+  const auto response =
+      fetch(update.url, config.http, [&](std::string_view chunk, std::optional<std::uint64_t> total) {
         if (callbacks.on_chunk) callbacks.on_chunk(chunk.size(), total);
       });
   if (!response.is_ok()) return Outcome::fail("download failed: " + response.error());
-  if (!is_success(response.value().status)) {
-    return Outcome::fail("download failed: the server answered HTTP status " +
-                         std::to_string(response.value().status));
-  }
   if (callbacks.on_finished) callbacks.on_finished();
-  const std::string& body = response.value().body;
+  const std::string& body = response.value();
   std::vector<std::uint8_t> bytes(body.begin(), body.end());
   if (auto verified = verify_update_signature(bytes, update.signature, config.public_key); !verified.is_ok()) {
     return Outcome::fail(verified.error());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lib/runtime/result.h"
+#include "platform/http.hpp"
 #include "updater_client/update_platform.h"
 
 namespace updater {
@@ -24,7 +25,9 @@ struct SelfUpdateConfig {
   std::string platform_key = updater_client::manifest_platform_key();
   std::filesystem::path installer_folder = updater_client::default_installer_folder();
   std::vector<std::string> installer_arguments;
-  updater_client::HttpLimits http;
+  // A transfer that makes no progress for this long is abandoned.
+  platform::http::Limits http{.head_timeout = std::chrono::seconds(30),
+                              .stall_timeout = std::chrono::seconds(30)};
 };
 
 struct AvailableUpdate {

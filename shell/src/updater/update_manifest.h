@@ -1,6 +1,7 @@
 #pragma once
-// The update endpoint's manifest: version, notes, pub_date and platforms,
-// each platform entry with the installer's url and signature. Pure.
+// The update endpoint's manifest as the self-update uses it: version, notes, pub_date and
+// this platform's entry with the installer's url and signature, read by the service's
+// manifest library. Pure.
 
 #include <optional>
 #include <string>

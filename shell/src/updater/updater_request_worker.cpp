@@ -1,25 +1,23 @@
 #include "updater/updater_request_worker.h"
 
-#include <cerrno>
 #include <optional>
 #include <thread>
 
 #include "lib/runtime/stdout_lines.h"
-#include "updater_client/local_stream.h"
 #include "updater/lossy_utf8.h"
 #include "updater/pipe_round_trip.h"
+#include "updater/service_stream.h"
 
 namespace updater {
 namespace {
 
 using runtime::print_line;
-using updater_client::LocalStream;
-using updater_client::OsError;
+using StreamPtr = std::unique_ptr<ServiceStream>;
 
 // Exchange on a stream opened directly: one write call, one bounded read.
-WorkerResult exchange_directly(LocalStream& stream, const std::string& request) {
+WorkerResult exchange_directly(ServiceStream& stream, const std::string& request) {
   const auto written = stream.write_once(request);
-  if (const auto* error = std::get_if<OsError>(&written)) {
+  if (const auto* error = std::get_if<StreamError>(&written)) {
     print_line("Failed to write to debug pipe, error code: " + std::to_string(error->code));
     return WorkerResult::fail("Failed to write to debug pipe, error: " + std::to_string(error->code));
   }
@@ -32,7 +30,7 @@ WorkerResult exchange_directly(LocalStream& stream, const std::string& request) 
   print_line("Successfully wrote request to debug pipe. Bytes: " + std::to_string(count));
   print_line("Debug pipe client trying to read response...");
   const auto read = stream.read_once(DEBUG_PIPE_READ_LIMIT);
-  if (const auto* error = std::get_if<OsError>(&read)) {
+  if (const auto* error = std::get_if<StreamError>(&read)) {
     const std::string text = "Failed to read response from debug pipe, error: " + std::to_string(error->code);
     print_line(text);
     return WorkerResult::fail(text);
@@ -51,37 +49,36 @@ WorkerResult exchange_directly(LocalStream& stream, const std::string& request) 
 bool debug_pipe_directly(const std::string& request, ResultSender& sender, const WorkerSettings& settings) {
   print_line("First trying debug pipe: " + std::string(DEBUG_PIPE_NAME));
   print_line("Attempting direct Windows API connection");
-  auto opened = updater_client::connect_pipe(DEBUG_PIPE_NAME, false);
-  if (const auto* error = std::get_if<OsError>(&opened)) {
+  auto opened = open_service_stream(DEBUG_PIPE_NAME, OpenMode::DebugDirect);
+  if (const auto* error = std::get_if<StreamError>(&opened)) {
     print_line("Failed to connect with Windows API, error code: " + std::to_string(error->code) +
                " (Access Denied = 5)");
-    if (error->code == EACCES) {
+    if (is_access_denied(*error)) {
       print_line(
           "Access denied error detected. Make sure service is running and pipe was created with proper permissions.");
     }
     return false;
   }
   {
-    auto stream = std::get<LocalStream>(std::move(opened));
-    if (auto checked = updater_client::check_server(stream, settings.service_program); !checked.is_ok()) {
+    auto stream = std::get<StreamPtr>(std::move(opened));
+    if (auto checked = stream->check_server(settings.service_program); !checked.is_ok()) {
       print_line("Debug pipe closed without writing: " + checked.error());
       return false;
     }
     print_line("Successfully connected to debug pipe via Windows API!");
-    sender.send(exchange_directly(stream, request));
+    sender.send(exchange_directly(*stream, request));
   }
   print_line("Direct Windows API communication with debug pipe complete.");
   return true;
 }
 
 // A connected stream that passed the server check, or the connection error.
-std::variant<LocalStream, std::string> connect_checked(std::string_view pipe_name, const WorkerSettings& settings) {
-  auto connected = updater_client::connect_pipe(pipe_name, true);
-  if (const auto* error = std::get_if<OsError>(&connected)) return error->text();
-  auto stream = std::get<LocalStream>(std::move(connected));
-  if (auto checked = updater_client::check_server(stream, settings.service_program); !checked.is_ok()) {
-    return checked.error();
-  }
+std::variant<StreamPtr, std::string> connect_checked(std::string_view pipe_name,
+                                                     const WorkerSettings& settings) {
+  auto connected = open_service_stream(pipe_name, OpenMode::WaitWhenBusy);
+  if (const auto* error = std::get_if<StreamError>(&connected)) return error->text;
+  auto stream = std::get<StreamPtr>(std::move(connected));
+  if (auto checked = stream->check_server(settings.service_program); !checked.is_ok()) return checked.error();
   return stream;
 }
 
@@ -89,7 +86,7 @@ std::variant<LocalStream, std::string> connect_checked(std::string_view pipe_nam
 bool debug_pipe_through_local_socket(const std::string& request, ResultSender& sender,
                                      const WorkerSettings& settings) {
   print_line("Trying debug pipe through the local socket layer: " + std::string(DEBUG_PIPE_NAME));
-  const auto path = updater_client::pipe_socket_path(DEBUG_PIPE_NAME);
+  const auto path = system_pipe_name(DEBUG_PIPE_NAME);
   if (!path.is_ok()) {
     print_line("Could not create debug pipe name: " + path.error());
     return false;
@@ -101,7 +98,7 @@ bool debug_pipe_through_local_socket(const std::string& request, ResultSender& s
     return false;
   }
   print_line("Successfully connected to debug pipe");
-  const auto exchanged = pipe_round_trip(std::get<LocalStream>(std::move(connected)), request, sender);
+  const auto exchanged = pipe_round_trip(*std::get<StreamPtr>(connected), request, sender);
   if (!exchanged.is_ok()) {
     print_line("Failed to communicate with debug pipe: " + exchanged.error());
     return false;
@@ -114,7 +111,7 @@ bool debug_pipe_through_local_socket(const std::string& request, ResultSender& s
 std::optional<std::string> service_socket_attempt(int attempt, const std::string& request, ResultSender& sender,
                                                   const WorkerSettings& settings) {
   print_line("Connection attempt #" + std::to_string(attempt) + " to updater service");
-  const auto path = updater_client::pipe_socket_path(SERVICE_SOCKET_NAME);
+  const auto path = system_pipe_name(SERVICE_SOCKET_NAME);
   if (!path.is_ok()) return "Failed to create namespace name: " + path.error();
   auto connected = connect_checked(SERVICE_SOCKET_NAME, settings);
   if (const auto* error = std::get_if<std::string>(&connected)) {
@@ -123,7 +120,7 @@ std::optional<std::string> service_socket_attempt(int attempt, const std::string
     return text;
   }
   print_line("Successfully connected to updater service");
-  const auto exchanged = pipe_round_trip(std::get<LocalStream>(std::move(connected)), request, sender);
+  const auto exchanged = pipe_round_trip(*std::get<StreamPtr>(connected), request, sender);
   if (exchanged.is_ok()) return std::nullopt;
   print_line("Error with service communication: " + exchanged.error());
   return exchanged.error();

@@ -64,10 +64,10 @@ class Driver:
                 time.sleep(0.2)
         raise AssertionError("WebKitWebDriver did not start")
 
-    def start(self, binary):
+    def start(self, binary, capabilities=None):
         options = {"binary": binary, "args": ["--automation"]}
         value = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
-            "webkitgtk:browserOptions": options}}})
+            "webkitgtk:browserOptions": options, **(capabilities or {})}}})
         self.session = value["sessionId"]
 
     def call(self, method, path, body=None):
@@ -162,8 +162,9 @@ class DesktopSession:
 
 
 @contextlib.contextmanager
-def desktop_session(binary, webdriver, extra_env=None):
-    """Starts the program in fresh data folders; the program's output is echoed at the end."""
+def desktop_session(binary, webdriver, extra_env=None, capabilities=None):
+    """Starts the program in fresh data folders; the program's output is echoed at the end.
+    capabilities: extra WebDriver capabilities of the session (acceptInsecureCerts, say)."""
     home = tempfile.mkdtemp(prefix="quorvelant-e2e-")
     env = dict(os.environ, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
                XDG_CACHE_HOME=f"{home}/cache", **(extra_env or {}))
@@ -174,7 +175,7 @@ def desktop_session(binary, webdriver, extra_env=None):
     driver = Driver(port)
     try:
         driver.wait_ready(time.time() + 30)
-        driver.start(os.path.abspath(binary))
+        driver.start(os.path.abspath(binary), capabilities)
         yield DesktopSession(driver, home, env, output)
     finally:
         if driver.session:
@@ -207,11 +208,11 @@ def save_screenshot(artifacts, name, check):
     print("screenshot saved to", path)
 
 
-def run_test(test, add_arguments=None, prepare=None):
+def run_test(test, add_arguments=None, prepare=None, capabilities=None):
     """Parses the common arguments (and a test's own: add_arguments(parser)) and runs
     test(session, check, options) in one session. prepare(options, stack), when given, starts
     what the program needs beside it (closed through the ExitStack after the session) and
-    answers extra environment variables for the program."""
+    answers extra environment variables for the program; capabilities go to the session."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--driver", default="/usr/bin/WebKitWebDriver")
@@ -223,7 +224,8 @@ def run_test(test, add_arguments=None, prepare=None):
     try:
         with contextlib.ExitStack() as stack:
             extra_env = prepare(options, stack) if prepare else {}
-            session = stack.enter_context(desktop_session(options.binary, options.driver, extra_env))
+            session = stack.enter_context(
+                desktop_session(options.binary, options.driver, extra_env, capabilities))
             test(session, check, options)
     except AssertionError as error:
         check.failures.append(str(error))

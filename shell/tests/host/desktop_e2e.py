@@ -110,13 +110,15 @@ window.__QUORVELANT__.invoke("plugin:event|listen", { event: "e2e-sourced" }).th
 
 
 def check_events_name_their_window(driver, check):
-    """A page's event reaches listeners with the label of the window it came from."""
+    """A page's event reaches listeners with the label of the window and the origin of the page
+    it came from."""
     driver.run_async(SOURCED_LISTEN)
     driver.invoke("plugin:event|emit", {"event": "e2e-sourced", "payload": {"n": 1}})
     got = wait_until(lambda: driver.run_sync("return window.__sourced"), "the page's own event")
     print("e2e-sourced ->", got)
-    check(got == [{"event": "e2e-sourced", "payload": {"n": 1}, "windowLabel": "main"}],
-          "an emitted event carries the emitting window's label")
+    check(got == [{"event": "e2e-sourced", "payload": {"n": 1}, "windowLabel": "main",
+                   "origin": "quorvelant://localhost"}],
+          "an emitted event carries the emitting window's label and page origin")
 
 
 def check_entry_page(session, check, options):

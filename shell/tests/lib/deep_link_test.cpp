@@ -115,6 +115,28 @@ TEST(DeepLinkCommandLine, EmitsEachDeepLinkArgumentInOrder) {
   EXPECT_TRUE(no_window.events.empty());
 }
 
+TEST(DeepLinkLog, ControlCharactersAreEscapedInLinesAndKeptInPayloads) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"quorvelant-app://a\nSuccessfully emitted deep-link event",
+       R"(quorvelant-app://a\nSuccessfully emitted deep-link event)"},
+      {"quorvelant-app://b\x1b[2J\x1b[H", R"(quorvelant-app://b\u{1b}[2J\u{1b}[H)"},
+  };
+  for (const auto& [argument, logged] : cases) {
+    fakes::FakeApp app;
+    testing::internal::CaptureStdout();
+    deep_links::emit_command_line_deep_links(app, {"/q", argument}, kFixedClock);
+    deep_links::handle_second_instance(app, {"/q", argument}, "/home/a\nb", kFixedClock);
+    const auto printed = captured_lines();
+    EXPECT_EQ(printed.at(0), "Found deep link URL in command line args: " + logged);
+    EXPECT_EQ(printed.at(3),
+              R"(Second instance launched with arguments: ["/q", ")" + logged + R"("], cwd: /home/a\nb)");
+    EXPECT_EQ(printed.at(5), "Found deep link URL in second instance: " + logged);
+    EXPECT_EQ(printed.size(), 8u);
+    ASSERT_EQ(app.events.size(), 2u);
+    for (const auto& event : app.events) EXPECT_EQ(event.payload["url"], argument);
+  }
+}
+
 // What the host's single-instance plugin does with a second start: the
 // deep-link plugin first, then the program's callback.
 void second_start(fakes::FakeApp& app, const std::vector<std::string>& args) {

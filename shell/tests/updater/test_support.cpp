@@ -69,8 +69,10 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
   return result;
 }
 
+// own_group: the child leads a process group of its own, so it can be ended together with
+// whatever it starts (the service manager's service).
 int spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-          const std::filesystem::path& log, int* input) {
+          const std::filesystem::path& log, int* input, bool own_group) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   int pipe_fds[2] = {-1, -1};
@@ -85,9 +87,16 @@ int spawn(const std::vector<std::string>& argv, const std::map<std::string, std:
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   auto args = argv;
   auto envs = environment_with(env);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (own_group) {
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+  }
   pid_t pid = -1;
-  const int failed = ::posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, pointers(args).data(),
+  const int failed = ::posix_spawnp(&pid, args[0].c_str(), &actions, &attributes, pointers(args).data(),
                                     pointers(envs).data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (input) {
     ::close(pipe_fds[0]);
@@ -101,15 +110,21 @@ int spawn(const std::vector<std::string>& argv, const std::map<std::string, std:
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
                            const std::filesystem::path& log) {
-  pid_ = spawn(argv, env, log, &input_);
+  pid_ = spawn(argv, env, log, &input_, true);
+  group_ = pid_;
 }
 
 ChildProcess::~ChildProcess() {
   close_input();
-  if (pid_ > 0 && wait(std::chrono::milliseconds(0)) == -1) {
+  // The whole group: a service manager stops its service on SIGTERM, and a service that
+  // outlived its manager (a failed test) is in the same group.
+  if (group_ <= 0) return;
+  ::kill(-group_, SIGTERM);
+  if (pid_ > 0 && wait(std::chrono::seconds(10)) == -1) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
+  ::kill(-group_, SIGKILL);
 }
 
 void ChildProcess::close_input() {
@@ -132,7 +147,7 @@ int ChildProcess::wait(std::chrono::milliseconds limit) {
 }
 
 int run(const std::vector<std::string>& argv, const std::filesystem::path& log) {
-  const int pid = spawn(argv, {}, log, nullptr);
+  const int pid = spawn(argv, {}, log, nullptr, false);
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

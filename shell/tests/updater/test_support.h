@@ -31,8 +31,9 @@ std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& text);
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-// A program started with extra environment, its output in `log`; killed and
-// reaped when destroyed unless it ended before.
+// A program started with extra environment, its output in `log`, in a process group of its
+// own. Destroying it ends the whole group (SIGTERM, then SIGKILL after 10 s) and reaps the
+// program, so nothing it started outlives the test, whether the test passed or failed.
 class ChildProcess {
  public:
   ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
@@ -48,6 +49,7 @@ class ChildProcess {
 
  private:
   int pid_ = -1;
+  int group_ = -1;
   int input_ = -1;
 };
 

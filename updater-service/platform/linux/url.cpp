@@ -36,7 +36,8 @@ using CurlUrl = std::unique_ptr<CURLU, void (*)(CURLU*)>;
 
 common::Outcome<std::string> url_part(const CurlUrl& url, CURLUPart part, unsigned flags) {
     char* text = nullptr;
-    if (const auto code = curl_url_get(url.get(), part, &text, flags); code != CURLUE_OK) return common::fail(describe(code));
+    if (const auto code = curl_url_get(url.get(), part, &text, flags); code != CURLUE_OK)
+        return common::fail(describe(code));
     std::string result(text);
     curl_free(text);
     return result;

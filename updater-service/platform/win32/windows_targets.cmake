@@ -10,15 +10,16 @@ add_library(quorvelant_pipe_paths STATIC lib/pipe_paths/src/pipe_paths_win32.cpp
 target_include_directories(quorvelant_pipe_paths PUBLIC lib/pipe_paths/include)
 quorvelant_warnings(quorvelant_pipe_paths)
 
+add_subdirectory(lib/http)
 add_subdirectory(lib/semver)
 add_subdirectory(lib/text)
+add_subdirectory(lib/update_manifest)
+add_subdirectory(lib/update_signature)
 
 file(GLOB updater_win32_sources CONFIGURE_DEPENDS src/*/*.cpp platform/win32/*.cpp)
 list(REMOVE_ITEM updater_win32_sources ${CMAKE_CURRENT_SOURCE_DIR}/platform/win32/crypto_gcrypt.cpp)
-# The reason phrases are plain data, shared with the Linux build.
-list(APPEND updater_win32_sources platform/linux/http_status_text.cpp)
 add_library(quorvelant_updater_core STATIC ${updater_win32_sources})
 target_include_directories(quorvelant_updater_core PUBLIC src ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quorvelant_updater_core PUBLIC quorvelant_minisign quorvelant_pipe_paths
-                      quorvelant_semver quorvelant_text nlohmann_json::nlohmann_json Threads::Threads winhttp advapi32)
+                      quorvelant_semver quorvelant_text quorvelant_update_signature quorvelant_update_manifest quorvelant_http nlohmann_json::nlohmann_json Threads::Threads winhttp advapi32)
 quorvelant_warnings(quorvelant_updater_core)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <vector>
 
 #include "platform/http.hpp"
@@ -61,9 +62,24 @@ Result failed(Result::Phase phase, const char* kind, const std::string& url, con
     return result;
 }
 
+std::optional<std::uint64_t> announced_length(HINTERNET request) {
+    wchar_t text[32] = {};
+    DWORD size = sizeof text;
+    if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX, text, &size,
+                             WINHTTP_NO_HEADER_INDEX)) {
+        return std::nullopt;
+    }
+    wchar_t* end = nullptr;
+    const unsigned long long length = std::wcstoull(text, &end, 10);
+    if (end == text || *end != L'\0') return std::nullopt;
+    return length;
+}
+
 // Reads the body of a 2xx answer within the limits.
-void read_body(HINTERNET request, const std::string& url, const Limits& limits, Result& result) {
+void read_body(HINTERNET request, const std::string& url, const Limits& limits, const ChunkSink& on_chunk,
+               Result& result) {
     const auto head_at = steady_clock::now();
+    const auto total = announced_length(request);
     std::vector<char> buffer(65536);
     while (true) {
         DWORD read = 0;
@@ -80,6 +96,7 @@ void read_body(HINTERNET request, const std::string& url, const Limits& limits, 
             return;
         }
         result.body.append(buffer.data(), read);
+        if (on_chunk) on_chunk(std::string_view(buffer.data(), read), total);
         if (limits.body_timeout.count() > 0 && steady_clock::now() - head_at > limits.body_timeout) {
             result = failed(Result::Phase::body_failed, "request or response body error", url, "operation timed out");
             return;
@@ -89,7 +106,7 @@ void read_body(HINTERNET request, const std::string& url, const Limits& limits, 
 
 }  // namespace
 
-Result get(const std::string& url, const Limits& limits) {
+Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk) {
     if (!is_http_scheme(url)) {
         return failed(Result::Phase::request_failed, "builder error", url, "URL scheme is not allowed");
     }
@@ -134,7 +151,7 @@ Result get(const std::string& url, const Limits& limits) {
     result.status = static_cast<long>(status);
     if (status < 200 || status > 299) return result;
     WinHttpSetTimeouts(request.get(), head_limit, head_limit, head_limit, read_limit);
-    read_body(request.get(), url, limits, result);
+    read_body(request.get(), url, limits, on_chunk, result);
     result.status = static_cast<long>(status);
     return result;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The service's main server: one endpoint, one read of at most 16,384 bytes and one reply
 // a connection, up to CONNECTIONS_AT_ONCE connections served at the same time. Blocking;
-// runs on a thread of its own. A stop is noticed between accepted clients only. `completion` is fulfilled only when the loop
-// ended on a stop; it is dropped unfulfilled when the endpoint could not be created.
+// runs on a thread of its own. A stop is noticed between accepted clients only. `completion` is fulfilled only when the
+// loop ended on a stop; it is dropped unfulfilled when the endpoint could not be created.
 #include <future>
 #include <memory>
 #include <string_view>

@@ -20,7 +20,7 @@ common::Guarded<std::optional<CheckedUpdate>>& last_checked_update();
 
 // Whether the request names exactly the checked update (an update without an address or
 // signature matches no request).
-bool is_checked_update(const std::optional<CheckedUpdate>& checked, const std::string& version,
-                       const std::string& url, const std::optional<std::string>& signature);
+bool is_checked_update(const std::optional<CheckedUpdate>& checked, const std::string& version, const std::string& url,
+                       const std::optional<std::string>& signature);
 
 }  // namespace update

@@ -1,33 +1,17 @@
 #pragma once
-// The update manifest the endpoint answers: {version, notes, pub_date?, platforms}, or
-// the same four as an array. Decoding is strict about the four keys (duplicates, types,
-// required ones) and nests at most 127 levels; the platform entry is read leniently.
-#include <optional>
-#include <string>
+// The update manifest the endpoint answers, read by the shared manifest library.
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "common/outcome.hpp"
+#include "quorvelant/update_manifest.hpp"
 
 namespace update {
 
-struct UpdateInfo {
-    std::string version;
-    std::string notes;
-    std::optional<std::string> pub_date;
-    nlohmann::json platforms;
-};
-
-struct PlatformEntry {
-    std::optional<std::string> url;
-    std::optional<std::string> signature;
-};
+using UpdateInfo = update_manifest::UpdateInfo;
+using PlatformEntry = update_manifest::PlatformEntry;
+using update_manifest::platform_entry;
 
 // Failure: the JSON reader's message with "at line L column C".
 common::Outcome<UpdateInfo> decode_update_info(std::string_view body);
-
-// Items that are missing or of another type are absent.
-PlatformEntry platform_entry(const UpdateInfo& info, std::string_view platform_key);
 
 }  // namespace update

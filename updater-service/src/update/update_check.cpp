@@ -84,7 +84,8 @@ CheckOutcome run_check(const std::string& current_version, const std::string& en
 void write_outcome(const CheckOutcome& outcome) {
     // Kept before the status shows the update, so an install asked for on seeing it finds it.
     std::optional<CheckedUpdate> found;
-    if (outcome.kind == CheckOutcome::Kind::newer) found = CheckedUpdate{outcome.version, outcome.url, outcome.signature};
+    if (outcome.kind == CheckOutcome::Kind::newer)
+        found = CheckedUpdate{outcome.version, outcome.url, outcome.signature};
     last_checked_update().write(std::move(found));
     switch (outcome.kind) {
         case CheckOutcome::Kind::failed: status::write_status(status::Error{outcome.failure}); break;

@@ -58,8 +58,7 @@ TEST_F(ProcessRequest, KeepsOnlyTheBuiltInKeyForLaterDownloads) {
               "Maximum security enabled: Cannot install update without a public key for verification");
     EXPECT_EQ(status_message(), "Maximum security enabled: Cannot install update without a public key for verification");
 
-    EXPECT_EQ(ask(check({endpoint, "http://b"}, built_in + "x"), record).message,
-              "Update check started in background");
+    EXPECT_EQ(ask(check({endpoint, "http://b"}, built_in + "x"), record).message, "Update check started in background");
     EXPECT_EQ(ask(download("sig"), record).success, false);
     EXPECT_EQ(ask(check({endpoint}, built_in), record).message, "Update check started in background");
     EXPECT_EQ(ask(check({endpoint}, std::nullopt), record).message, "Update check started in background");
@@ -84,8 +83,8 @@ TEST_F(ProcessRequest, AnswersFromAKnownUpdateWithoutStartingACheck) {
 TEST_F(ProcessRequest, RefusesEndpointsOfHostsItDoesNotKnowAndStartsNothing) {
     const std::string production = "https://" + std::string(app::DEPLOYMENT_HOSTS[1]);
     const std::string production_host(app::DEPLOYMENT_HOSTS[1]);
-    for (const std::string& known : std::vector<std::string>{production + "/api/updater", production + ":443/other",
-                                                             endpoint}) {
+    for (const std::string& known :
+         std::vector<std::string>{production + "/api/updater", production + ":443/other", endpoint}) {
         EXPECT_EQ(ask(check({known}, std::nullopt), record).message, "Update check started in background") << known;
     }
     for (const std::string& foreign : std::vector<std::string>{
@@ -103,9 +102,10 @@ TEST_F(ProcessRequest, RefusesEndpointsOfHostsItDoesNotKnowAndStartsNothing) {
 
 TEST_F(ProcessRequest, InstallsOnlyTheUpdateTheLastCheckFound) {
     ask(check({endpoint}, std::string(app::UPDATE_PUBLIC_KEY)), record);
-    const std::string refused = "Cannot install update: only the update found by the last update check can be installed";
-    for (const auto& other : {download("sig", "1.0.0"), download("sig", "2.0.0", "http://127.0.0.1/old"),
-                              download("other signature")}) {
+    const std::string refused =
+        "Cannot install update: only the update found by the last update check can be installed";
+    for (const auto& other :
+         {download("sig", "1.0.0"), download("sig", "2.0.0", "http://127.0.0.1/old"), download("other signature")}) {
         status::write_status(status::Idle{});
         EXPECT_EQ(ask(other, record), protocol::error_response(refused));
         EXPECT_EQ(status_message(), refused);

@@ -24,7 +24,6 @@ export function GuestPage() {
       void navigate({ to: "/dashboard/support" });
       return;
     }
-    let timer: ReturnType<typeof setInterval> | undefined;
     const poll = async () => {
       try {
         const me = await accountApi.getMe();
@@ -40,8 +39,8 @@ export function GuestPage() {
         setFailed(true);
       }
     };
+    const timer = setInterval(poll, POLL_MS);
     void poll();
-    timer = setInterval(poll, POLL_MS);
     return () => clearInterval(timer);
   }, [dispatch, navigate, notGuest]);
 

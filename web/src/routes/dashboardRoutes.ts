@@ -4,6 +4,7 @@ import { ADMIN_ROLES } from "@/lib/session/types";
 import { notGuest, requirePermission, requireRoles, signedIn, staffPages, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
 import { vantrelSearch } from "./searchParams";
+import { parseInboxSearch } from "@/features/tickets/inbox/inboxAddress";
 
 export const dashboardRoute = lazyPage(
   () => rootRoute,
@@ -17,8 +18,10 @@ const dashboard = () => dashboardRoute;
 export const dashboardPages: AnyRoute[] = [
   lazyPage(dashboard, "support", () => import("./dashboard/support.lazy"), { beforeLoad: notGuest }),
   lazyPage(dashboard, "guest", () => import("./dashboard/guest.lazy")),
-  lazyPage(dashboard, "inbox/my-tickets", () => import("./dashboard/inbox.my-tickets.lazy")),
-  lazyPage(dashboard, "inbox/company-tickets", () => import("./dashboard/inbox.company-tickets.lazy")),
+  lazyPage(dashboard, "inbox/my-tickets", () => import("./dashboard/inbox.my-tickets.lazy"), { validateSearch: parseInboxSearch }),
+  lazyPage(dashboard, "inbox/company-tickets", () => import("./dashboard/inbox.company-tickets.lazy"), {
+    validateSearch: parseInboxSearch,
+  }),
   lazyPage(dashboard, "chat", () => import("./dashboard/chat.lazy")),
   lazyPage(dashboard, "hud", () => import("./dashboard/hud.lazy"), { beforeLoad: staffRoles }),
   lazyPage(dashboard, "remote", () => import("./dashboard/remote.lazy"), { beforeLoad: requirePermission("support_remote_access_view") }),

@@ -20,11 +20,19 @@ constexpr const char* kScript = R"js(
     } catch (error) {
       return Promise.reject(String(error));
     }
-    return post(message).then((text) => {
-      const answer = JSON.parse(text);
-      if (answer.ok) return answer.value;
-      throw answer.error;
-    });
+    // Every answer, success or failure, arrives as the text of a rejection (see script_reply.cpp).
+    return post(message).then(
+      () => { throw "the host answered without a reply"; },
+      (reply) => {
+        let answer;
+        try {
+          answer = JSON.parse(reply && reply.message);
+        } catch {
+          throw String(reply);
+        }
+        if (answer.ok) return answer.value;
+        throw answer.error;
+      });
   }
 
   // The host delivers an event only to pages that listen to it with a granted listen call.
@@ -51,6 +59,7 @@ constexpr const char* kScript = R"js(
       try {
         const event = { event: message.event, payload: message.payload };
         if (message.windowLabel !== undefined) event.windowLabel = message.windowLabel;
+        if (message.origin !== undefined) event.origin = message.origin;
         handler(event);
       } catch (error) {
         console.error(error);

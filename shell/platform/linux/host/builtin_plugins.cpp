@@ -18,6 +18,14 @@ std::string checked_event_name(const nlohmann::json& args) {
   return event;
 }
 
+void emit_page_event(const PluginCall& call, std::optional<std::string> target) {
+  auto& host = gtk_host(call.app);
+  const auto* from = host.web_window(call.window_label);
+  if (from == nullptr) throw std::runtime_error("window " + call.window_label + " is closed");
+  host.emit_page_event(*from, checked_event_name(call.args), call.args.value("payload", nlohmann::json()),
+                       std::move(target));
+}
+
 class EventPlugin : public Plugin {
  public:
   EventPlugin() : Plugin("event") {
@@ -32,14 +40,11 @@ class EventPlugin : public Plugin {
       reply->resolve(nullptr);
     });
     add_operation("emit", [](const PluginCall& call, ReplyPtr reply) {
-      gtk_host(call.app).emit_from(call.window_label, checked_event_name(call.args),
-                                   call.args.value("payload", nlohmann::json()));
+      emit_page_event(call, std::nullopt);
       reply->resolve(nullptr);
     });
     add_operation("emit_to", [](const PluginCall& call, ReplyPtr reply) {
-      gtk_host(call.app).emit_from(call.window_label, checked_event_name(call.args),
-                                   call.args.value("payload", nlohmann::json()),
-                                   required_arg<std::string>(call.args, "target"));
+      emit_page_event(call, required_arg<std::string>(call.args, "target"));
       reply->resolve(nullptr);
     });
   }

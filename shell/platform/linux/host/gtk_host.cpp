@@ -207,8 +207,18 @@ void GtkHost::emit_to(std::string_view label, std::string_view event,
 
 void GtkHost::emit_from(std::string_view source, std::string_view event, const nlohmann::json& payload,
                         std::optional<std::string> target) {
-  post_to_ui_thread([this, source = std::string(source), event = std::string(event), payload,
-                     target = std::move(target)] {
+  post_to_ui_thread(
+      [this, source = std::string(source), event = std::string(event), payload, target = std::move(target)] {
+        for (auto& [label, window] : windows_) {
+          if (!target || *target == label) window->deliver(event, payload, EventSource{source, {}});
+        }
+      });
+}
+
+void GtkHost::emit_page_event(const WebWindow& from, std::string_view event, const nlohmann::json& payload,
+                              std::optional<std::string> target) {
+  post_to_ui_thread([this, source = EventSource{from.label(), from.page_origin()}, event = std::string(event),
+                     payload, target = std::move(target)] {
     for (auto& [label, window] : windows_) {
       if (!target || *target == label) window->deliver(event, payload, source);
     }

@@ -40,9 +40,13 @@ class GtkHost : public AppHandle {
   void emit(std::string_view event, const nlohmann::json& payload) override;
   void emit_to(std::string_view label, std::string_view event,
                const nlohmann::json& payload) override;
-  // A page's event, delivered with the label of the window it came from. Any thread.
+  // An event concerning a window, delivered with that window's label. Any thread.
   void emit_from(std::string_view source, std::string_view event, const nlohmann::json& payload,
                  std::optional<std::string> target = std::nullopt);
+  // A page's own event, delivered with the label of its window and the origin of its document,
+  // both taken here so a page cannot claim another's. UI thread.
+  void emit_page_event(const WebWindow& from, std::string_view event, const nlohmann::json& payload,
+                       std::optional<std::string> target = std::nullopt);
   void post_to_ui(std::function<void()> fn) override;
   void exit(int code) override;
   OpResult create_tray(TraySpec spec) override;

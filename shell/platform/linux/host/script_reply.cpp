@@ -5,16 +5,13 @@
 namespace host::gtk {
 namespace {
 
-// Answers are serialised into the page, so one context on the UI thread serves them all.
-JSCContext* reply_context() {
-  static JSCContext* context = jsc_context_new();
-  return context;
-}
-
+// The answer goes back as the text of WebKit's error reply, which needs no JavaScript value on
+// our side. Returning a value needs a JSCContext in this process: a context of our own, shared
+// by every reply, corrupted WebKit's heap under a flood of calls followed by a long navigation
+// (a libpas "Alloc bit not set" panic), and WebKit's own context is not ours to hold. WebKit
+// still ties the reply to the document that asked, so an answer never reaches a later page.
 void send(WebKitScriptMessageReply* reply, const std::string& text) {
-  auto* value = jsc_value_new_string(reply_context(), text.c_str());
-  webkit_script_message_reply_return_value(reply, value);
-  g_object_unref(value);
+  webkit_script_message_reply_return_error_message(reply, text.c_str());
   webkit_script_message_reply_unref(reply);
 }
 

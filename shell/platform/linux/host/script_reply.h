@@ -1,6 +1,7 @@
 #pragma once
 // Settles one bridge call of a page: a JSON text {"ok":true,"value":...} or
-// {"ok":false,"error":"..."} that the bridge script turns into resolve or reject.
+// {"ok":false,"error":"..."} that the bridge script turns into resolve or reject. The text
+// travels as the message of WebKit's error reply, so no JavaScript value is made here.
 
 #include <webkit2/webkit2.h>
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "bridge_script.h"
 #include "gobject_ptr.h"
@@ -28,6 +29,16 @@ std::string random_nonce() {
     hex += pair;
   }
   return hex;
+}
+
+// WebKit's own serialisation ("https://host:port", "quorvelant://localhost"), so the text is
+// the one the document itself reports as location.origin.
+std::string origin_of(const char* uri) {
+  if (uri == nullptr) return "null";
+  const std::unique_ptr<WebKitSecurityOrigin, decltype(&webkit_security_origin_unref)> origin(
+      webkit_security_origin_new_for_uri(uri), webkit_security_origin_unref);
+  GCharPtr text(webkit_security_origin_to_string(origin.get()));
+  return text && *text.get() != '\0' ? text.get() : "null";
 }
 
 }  // namespace
@@ -158,11 +169,12 @@ void WebWindow::destroy() {
   gtk_widget_destroy(GTK_WIDGET(window_));
 }
 
-void WebWindow::deliver(std::string_view event, const nlohmann::json& payload, std::string_view source) {
+void WebWindow::deliver(std::string_view event, const nlohmann::json& payload, const EventSource& source) {
   if (destroyed_ || listened_.find(event) == listened_.end()) return;
   nlohmann::json message = {{"event", event}, {"payload", payload}};
   // Set by the host, never by the page, so a listener can trust where an event came from.
-  if (!source.empty()) message["windowLabel"] = source;
+  if (!source.label.empty()) message["windowLabel"] = source.label;
+  if (!source.origin.empty()) message["origin"] = source.origin;
   const auto script =
       "window.__QUORVELANT__ && window.__QUORVELANT__.__dispatch(" +
       message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ")";
@@ -190,9 +202,12 @@ void WebWindow::on_destroy(GtkWidget*, gpointer self) {
   window->host_.forget_window(window->label_);
 }
 
-void WebWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+void WebWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  auto* window = static_cast<WebWindow*>(self);
   // A new document has listeners of its own.
-  if (event == WEBKIT_LOAD_COMMITTED) static_cast<WebWindow*>(self)->listened_.clear();
+  window->listened_.clear();
+  window->committed_origin_ = origin_of(webkit_web_view_get_uri(view));
 }
 
 // A plain click on a mailto: or tel: link would replace the app with an error page; like a

@@ -16,6 +16,13 @@ namespace host::gtk {
 
 class GtkHost;
 
+// Where an event came from, set by the host and never by a page: the window's label, and for a
+// page's own events the origin of the document that emitted it.
+struct EventSource {
+  std::string label;
+  std::string origin;
+};
+
 class WebWindow : public WindowHandle {
  public:
   WebWindow(GtkHost& host, const context::WindowConfig& config);
@@ -36,6 +43,9 @@ class WebWindow : public WindowHandle {
   GtkWindow* gtk_window() const { return window_; }
   WebKitWebView* web_view() const { return web_view_; }
   std::string page_url() const;
+  // The origin of the document the view last committed ("null" for opaque ones). Unlike the
+  // URL, it does not move to a page that is still loading.
+  const std::string& page_origin() const { return committed_origin_; }
   bool is_minimized() const { return (state_ & GDK_WINDOW_STATE_ICONIFIED) != 0; }
   bool is_fullscreen() const { return (state_ & GDK_WINDOW_STATE_FULLSCREEN) != 0; }
   bool is_always_on_top() const { return (state_ & GDK_WINDOW_STATE_ABOVE) != 0; }
@@ -47,7 +57,7 @@ class WebWindow : public WindowHandle {
   void listen(const std::string& event) { listened_.insert(event); }
   void unlisten(const std::string& event) { listened_.erase(event); }
   // source: the window the event came from or concerns; empty for the program's own events.
-  void deliver(std::string_view event, const nlohmann::json& payload, std::string_view source = {});
+  void deliver(std::string_view event, const nlohmann::json& payload, const EventSource& source = {});
 
  private:
   static gboolean on_delete_event(GtkWidget*, GdkEvent*, gpointer self);
@@ -70,6 +80,7 @@ class WebWindow : public WindowHandle {
   GdkWindowState state_ = GdkWindowState(0);
   std::function<bool()> close_handler_;
   std::set<std::string, std::less<>> listened_;
+  std::string committed_origin_ = "null";
   bool destroyed_ = false;
 };
 

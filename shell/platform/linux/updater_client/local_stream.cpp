@@ -19,6 +19,8 @@ namespace {
 
 runtime::Status os_failure(int code) { return runtime::Status::fail(OsError{code}.text()); }
 
+updater::StreamError stream_error(int code) { return {code, OsError{code}.text()}; }
+
 void bound_blocking_calls(int fd) {
   timeval limit{};
   limit.tv_sec = static_cast<time_t>(kSocketIoTimeout.count());
@@ -38,12 +40,12 @@ LocalStream::~LocalStream() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-OsOutcome<std::size_t> LocalStream::write_once(std::string_view bytes) {
+updater::StreamOutcome<std::size_t> LocalStream::write_once(std::string_view bytes) {
   ssize_t n = 0;
   do {
     n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
   } while (n < 0 && errno == EINTR);
-  if (n < 0) return OsError{errno};
+  if (n < 0) return stream_error(errno);
   return static_cast<std::size_t>(n);
 }
 
@@ -58,13 +60,13 @@ runtime::Status LocalStream::write_all(std::string_view bytes) {
   return runtime::ok_status();
 }
 
-OsOutcome<std::string> LocalStream::read_once(std::size_t limit) {
+updater::StreamOutcome<std::string> LocalStream::read_once(std::size_t limit) {
   std::string buffer(limit, '\0');
   ssize_t n = 0;
   do {
     n = ::recv(fd_, buffer.data(), buffer.size(), 0);
   } while (n < 0 && errno == EINTR);
-  if (n < 0) return OsError{errno};
+  if (n < 0) return stream_error(errno);
   buffer.resize(static_cast<std::size_t>(n));
   return buffer;
 }
@@ -129,10 +131,10 @@ runtime::Status server_verdict(const ServingProcess& peer, const std::string& ex
   return runtime::ok_status();
 }
 
-runtime::Status check_server(const LocalStream& stream, const std::string& expected_program) {
+runtime::Status LocalStream::check_server(const std::string& expected_program) const {
   ucred credentials{};
   socklen_t length = sizeof credentials;
-  if (::getsockopt(stream.native_handle(), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
+  if (::getsockopt(fd_, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
     return runtime::Status::fail("not served by the updater service: the serving process is unknown (" +
                                  OsError{errno}.text() + ")");
   }
@@ -142,16 +144,6 @@ runtime::Status check_server(const LocalStream& stream, const std::string& expec
   if (error) peer.program_error = error.value();
   else peer.program = program.string();
   return server_verdict(peer, expected_program);
-}
-
-std::string default_service_program() {
-  if (const char* configured = std::getenv("QUORVELANT_UPDATER_SERVICE_PROGRAM"); configured && *configured) {
-    return configured;
-  }
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "quorvelant-updater-service";
-  return (self.parent_path() / "quorvelant-updater-service").string();
 }
 
 }  // namespace updater_client

@@ -10,32 +10,31 @@
 #include <string_view>
 #include <variant>
 
-#include "updater_client/os_error.h"
 #include "lib/runtime/result.h"
+#include "updater/service_stream.h"
+#include "updater_client/os_error.h"
 
 namespace updater_client {
 
 template <typename T>
 using OsOutcome = std::variant<T, OsError>;
 
-class LocalStream {
+// The relay's stream on Linux: a connected Unix stream socket.
+class LocalStream : public updater::ServiceStream {
  public:
   explicit LocalStream(int fd) : fd_(fd) {}
-  ~LocalStream();
+  ~LocalStream() override;
   LocalStream(LocalStream&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   LocalStream& operator=(LocalStream&&) = delete;
   LocalStream(const LocalStream&) = delete;
   LocalStream& operator=(const LocalStream&) = delete;
 
-  // One write call; the byte count it took.
-  OsOutcome<std::size_t> write_once(std::string_view bytes);
-  // Every byte, repeating partial and interrupted writes; a write that takes
-  // nothing is an error.
-  runtime::Status write_all(std::string_view bytes);
-  // One read of at most `limit` bytes; empty when the server closed.
-  OsOutcome<std::string> read_once(std::size_t limit);
-  // Until the server closes the connection.
-  runtime::Status read_to_end(std::string& out);
+  updater::StreamOutcome<std::size_t> write_once(std::string_view bytes) override;
+  runtime::Status write_all(std::string_view bytes) override;
+  updater::StreamOutcome<std::string> read_once(std::size_t limit) override;
+  runtime::Status read_to_end(std::string& out) override;
+  // server_verdict for the peer of this socket.
+  runtime::Status check_server(const std::string& expected_program) const override;
 
   int native_handle() const { return fd_; }
 
@@ -66,12 +65,5 @@ struct ServingProcess {
 // (compared after resolving links), or is root and its program is hidden
 // from us (a system service seen by an ordinary user). Pure.
 runtime::Status server_verdict(const ServingProcess& peer, const std::string& expected_program);
-
-// server_verdict for the peer of `stream`, read before anything is written.
-runtime::Status check_server(const LocalStream& stream, const std::string& expected_program);
-
-// Where the updater service program is expected: QUORVELANT_UPDATER_SERVICE_PROGRAM
-// when set, otherwise "quorvelant-updater-service" next to this program.
-std::string default_service_program();
 
 }  // namespace updater_client

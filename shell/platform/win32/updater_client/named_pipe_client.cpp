@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "quorvelant/utf8.hpp"
 #include "wide_text.h"
 
 namespace updater_client {
@@ -40,6 +41,15 @@ PipeStream::~PipeStream() {
   if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
 }
 
+updater::StreamOutcome<std::size_t> PipeStream::write_once(std::string_view bytes) {
+  DWORD written = 0;
+  if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+    const DWORD code = GetLastError();
+    return updater::StreamError{static_cast<int>(code), error_text(code)};
+  }
+  return static_cast<std::size_t>(written);
+}
+
 runtime::Status PipeStream::write_all(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
@@ -52,25 +62,35 @@ runtime::Status PipeStream::write_all(std::string_view bytes) {
   return runtime::ok_status();
 }
 
-runtime::Result<std::string> PipeStream::read_once(std::size_t limit) {
+updater::StreamOutcome<std::string> PipeStream::read_once(std::size_t limit) {
   std::string bytes(limit, '\0');
   DWORD read = 0;
   if (!ReadFile(handle_, bytes.data(), static_cast<DWORD>(limit), &read, nullptr)) {
     const DWORD code = GetLastError();
     // The server closing or disconnecting its end is the end of the stream, not a failure.
-    if (code != ERROR_BROKEN_PIPE && code != ERROR_PIPE_NOT_CONNECTED) return runtime::Result<std::string>::fail(error_text(code));
+    if (code != ERROR_BROKEN_PIPE && code != ERROR_PIPE_NOT_CONNECTED) {
+      return updater::StreamError{static_cast<int>(code), error_text(code)};
+    }
   }
   bytes.resize(read);
-  return runtime::Result<std::string>::ok(std::move(bytes));
+  return bytes;
 }
 
 runtime::Status PipeStream::read_to_end(std::string& out) {
   while (true) {
     auto chunk = read_once(4096);
-    if (!chunk.is_ok()) return runtime::Status::fail(chunk.error());
-    if (chunk.value().empty()) return runtime::ok_status();
-    out += chunk.value();
+    if (const auto* error = std::get_if<updater::StreamError>(&chunk))
+      return runtime::Status::fail(error->text);
+    const auto& bytes = std::get<std::string>(chunk);
+    if (bytes.empty()) break;
+    out += bytes;
   }
+  if (!utf8::is_valid(out)) return runtime::Status::fail("stream did not contain valid UTF-8");
+  return runtime::ok_status();
+}
+
+runtime::Status PipeStream::check_server(const std::string& expected_program) const {
+  return updater_client::check_server(*this, win32_text::to_wide(expected_program));
 }
 
 std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode mode) {

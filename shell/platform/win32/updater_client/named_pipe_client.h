@@ -11,24 +11,30 @@
 #include <variant>
 
 #include "lib/runtime/result.h"
+#include "updater/service_stream.h"
 
 namespace updater_client {
 
-class PipeStream {
+// The relay's stream on Windows: an open named pipe.
+class PipeStream : public updater::ServiceStream {
  public:
   explicit PipeStream(HANDLE handle) : handle_(handle) {}
-  ~PipeStream();
+  ~PipeStream() override;
   PipeStream(PipeStream&& other) noexcept : handle_(other.handle_) { other.handle_ = INVALID_HANDLE_VALUE; }
   PipeStream& operator=(PipeStream&&) = delete;
   PipeStream(const PipeStream&) = delete;
   PipeStream& operator=(const PipeStream&) = delete;
 
+  // One WriteFile call.
+  updater::StreamOutcome<std::size_t> write_once(std::string_view bytes) override;
   // Every byte, one WriteFile after another; a write that takes nothing is an error.
-  runtime::Status write_all(std::string_view bytes);
+  runtime::Status write_all(std::string_view bytes) override;
   // One ReadFile of at most `limit` bytes; empty when the server closed.
-  runtime::Result<std::string> read_once(std::size_t limit);
-  // Until the server closes the connection.
-  runtime::Status read_to_end(std::string& out);
+  updater::StreamOutcome<std::string> read_once(std::size_t limit) override;
+  // Until the server closes the connection; fails on bytes that are not UTF-8.
+  runtime::Status read_to_end(std::string& out) override;
+  // check_server below, for a program path in UTF-8.
+  runtime::Status check_server(const std::string& expected_program) const override;
 
   HANDLE native_handle() const { return handle_; }
 
@@ -39,7 +45,7 @@ class PipeStream {
 // How a pipe is opened: the debug pipe with FILE_GENERIC_READ | FILE_GENERIC_WRITE and no
 // waiting; the service pipe with GENERIC_READ | GENERIC_WRITE, and while every instance
 // is busy WaitNamedPipeW with the pipe's default time-out and one more open.
-enum class OpenMode { DebugDirect, WaitWhenBusy };
+using updater::OpenMode;
 
 // The stream, or the Windows error code of the failed open or wait.
 std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode mode);

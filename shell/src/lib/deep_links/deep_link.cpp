@@ -95,14 +95,17 @@ void emit_command_line_deep_links(host::AppHandle& app, const std::vector<std::s
                                   const NanoClock& clock) {
   for (const auto& argument : args) {
     if (!is_deep_link_argument(argument)) continue;
-    runtime::print_line(redact_for_log("Found deep link URL in command line args: " + argument));
+    // The argument is anyone's text: escaped, a line feed or escape sequence in it stays visible.
+    runtime::print_line(redact_for_log("Found deep link URL in command line args: " +
+                                       debug_text::controls_escaped(argument)));
     emit_for_argument(app, argument, DeepLinkSource::CommandLineArgs, clock);
   }
 }
 
 void handle_second_instance(host::AppHandle& app, const std::vector<std::string>& args, const std::string& cwd,
                             const NanoClock& clock) {
-  runtime::print_line(redact_for_log("Second instance launched with arguments: " + debug_list(args)) + ", cwd: " + cwd);
+  runtime::print_line(redact_for_log("Second instance launched with arguments: " + debug_list(args)) +
+                      ", cwd: " + debug_text::controls_escaped(cwd));
   if (auto* window = setup::get_main_window(app)) {
     runtime::print_line("Showing main window for second instance");
     window->show();
@@ -113,7 +116,8 @@ void handle_second_instance(host::AppHandle& app, const std::vector<std::string>
   }
   for (const auto& argument : args) {
     if (!is_deep_link_argument(argument)) continue;
-    runtime::print_line(redact_for_log("Found deep link URL in second instance: " + argument));
+    runtime::print_line(
+        redact_for_log("Found deep link URL in second instance: " + debug_text::controls_escaped(argument)));
     emit_for_argument(app, argument, DeepLinkSource::SecondInstance, clock);
   }
 }

@@ -18,4 +18,14 @@ TEST(DebugText, QuotesAndEscapesQuotesBackslashesAndControls) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(debug_text::quoted(text), expected) << expected;
 }
 
+TEST(DebugText, EscapesOnlyControlsWhenUnquoted) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(q://a"b\c)", R"(q://a"b\c)"},
+        {"a\nforged line", R"(a\nforged line)"},
+        {"\x1b[2J\x1b]0;t\x07", R"(\u{1b}[2J\u{1b}]0;t\u{7})"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(debug_text::controls_escaped(text), expected) << expected;
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { useEffect, useEffectEvent, useRef, useState, type ReactNode } from "react";
 import { ChevronFirst, ChevronLast, ChevronLeft, ChevronRight, Inbox } from "lucide-react";
 import { Spinner } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
@@ -39,10 +39,11 @@ export function GenericListView<T extends object>(props: GenericListViewProps<T>
   const listRef = useRef<HTMLUListElement | null>(null);
   const request = useLatestRequest();
 
-  useEffect(() => {
+  // Reads the caller's latest fetchItems; a new function identity alone never reloads.
+  const load = useEffectEvent((query: ListQuery) => {
     const id = request.begin();
     setLoading(true);
-    fetchItems({ page: currentPage, pageSize: itemsPerPage })
+    fetchItems(query)
       .then((result) => {
         if (!request.isCurrent(id)) return;
         setAnswer(result);
@@ -55,7 +56,11 @@ export function GenericListView<T extends object>(props: GenericListViewProps<T>
       .finally(() => {
         if (request.isCurrent(id)) setLoading(false);
       });
-  }, [fetchItems, currentPage, itemsPerPage, request]);
+  });
+
+  useEffect(() => {
+    load({ page: currentPage, pageSize: itemsPerPage });
+  }, [currentPage, itemsPerPage]);
 
   const select = async (item: T) => {
     if (!onItemSelect || selecting) return;

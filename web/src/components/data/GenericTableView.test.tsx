@@ -1,6 +1,12 @@
 import { act, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { describe, expect, it, vi } from "vitest";
+import { useState } from "react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { notificationApi } from "@/features/notifications";
+import type { SentNotification } from "@/features/notifications/notificationApi";
+import { makeSentNotification, notificationsBackend } from "@/testing/fakeBackend/notifications";
+import { queriesTo } from "@/testing/fakeBackend/state";
+import { resetSession } from "@/testing/session";
 import { GenericTableView } from "./GenericTableView";
 import { nextSort } from "./tableSort";
 import type { PageAnswer } from "./tableTypes";
@@ -100,5 +106,62 @@ describe("table sorting", () => {
   });
   it("sorts the default column asc when it is desc", () => {
     expect(nextSort(defaults, "created", defaults)).toEqual({ sortBy: "created", sortOrder: "asc" });
+  });
+});
+
+describe("GenericTableView requests", () => {
+  beforeEach(() => resetSession("session"));
+  const sentColumns = [
+    { key: "title", header: "Title", sortable: true, filterable: true, filterPlaceholder: "Search titles" },
+    { key: "created", header: "Created", sortable: true },
+  ];
+
+  function Page({ refresh }: { refresh: number }) {
+    const [renders, setRenders] = useState(0);
+    return (
+      <>
+        <button onClick={() => setRenders((count) => count + 1)}>Re-render {renders}</button>
+        <GenericTableView<SentNotification>
+          columns={sentColumns}
+          keyField="id"
+          fetchItems={(query) => notificationApi.getGlobalNotifications(query)}
+          refreshTrigger={refresh}
+        />
+      </>
+    );
+  }
+
+  it("fetches once at first show and once per change, never for a parent's re-render", async () => {
+    notificationsBackend.sent = Array.from({ length: 45 }, (_, index) => makeSentNotification(index + 1));
+    const user = userEvent.setup();
+    const view = render(<Page refresh={0} />);
+    const globalQueries = () => queriesTo("/notifications/global");
+    const globalRequests = () => globalQueries().length;
+    const settled = async (requests: number) => {
+      await waitFor(() => expect(globalRequests()).toBe(requests));
+      await waitFor(() => expect(screen.queryByText("Loading...")).not.toBeInTheDocument());
+      for (let count = 0; count < 3; count++) await user.click(screen.getByRole("button", { name: /^Re-render/ }));
+    };
+
+    await settled(1);
+    await user.click(screen.getByRole("button", { name: "Next" }));
+    await settled(2);
+    await user.selectOptions(screen.getByRole("combobox", { name: "Items per page" }), "10");
+    await settled(3);
+    await user.click(screen.getByRole("button", { name: "Title" }));
+    await settled(4);
+    await user.type(screen.getByPlaceholderText("Search titles"), "Ann");
+    await settled(5);
+    view.rerender(<Page refresh={1} />);
+    await settled(6);
+
+    expect(globalQueries()).toEqual([
+      "page=1&page_size=20&sort_by=created&sort_order=desc",
+      "page=2&page_size=20&sort_by=created&sort_order=desc",
+      "page=1&page_size=10&sort_by=created&sort_order=desc",
+      "page=1&page_size=10&sort_by=title&sort_order=asc",
+      "page=1&page_size=10&sort_by=title&sort_order=asc&title=Ann",
+      "page=1&page_size=10&sort_by=title&sort_order=asc&title=Ann",
+    ]);
   });
 });

@@ -1,4 +1,4 @@
-import { useEffect, useState, type ReactNode } from "react";
+import { useEffect, useEffectEvent, useState, type ReactNode } from "react";
 import { ArrowDown, ArrowUp, ArrowUpDown } from "lucide-react";
 import { Spinner } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
@@ -72,9 +72,9 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
   const { ref, width } = useElementWidth<HTMLDivElement>();
   const compact = width !== null && width < COMPACT_WIDTH;
 
-  useEffect(() => {
+  // Reads the caller's latest fetchItems; a new function identity alone never reloads.
+  const load = useEffectEvent((query: TableQuery) => {
     const id = request.begin();
-    const query: TableQuery = { page, page_size: pageSize, sort_by: sort.sortBy || undefined, sort_order: sort.sortOrder, ...filters };
     setLoading(true);
     fetchItems(query)
       .then((result) => {
@@ -87,7 +87,11 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
       .finally(() => {
         if (request.isCurrent(id)) setLoading(false);
       });
-  }, [fetchItems, page, pageSize, sort, filters, refreshTrigger, request]);
+  });
+
+  useEffect(() => {
+    load({ page, page_size: pageSize, sort_by: sort.sortBy || undefined, sort_order: sort.sortOrder, ...filters });
+  }, [page, pageSize, sort, filters, refreshTrigger]);
 
   const goToPage = (next: number) => {
     setPage(next);

@@ -1,11 +1,12 @@
-import { CLOSE_REQUESTED_EVENT, createWebviewWindow, listen, windowByLabel, type HostEvent, type UnlistenFn } from "@/lib/host";
+import { apiUrl } from "@/lib/api/apiUrl";
+import { CLOSE_REQUESTED_EVENT, createWebviewWindow, listen, windowByLabel, type UnlistenFn } from "@/lib/host";
 import { pageNavigation } from "@/lib/navigation";
 import { applyExchangeAnswer, loadSignedInUser } from "./sessionFromExchange";
 import { asCancellation, microsoftSignInAddress } from "./microsoftSignInAddress";
 import { oauthApi } from "./oauthApi";
 import { endSignInAttempt } from "./signInAttempt";
+import { AUTH_WINDOW_LABEL, sessionIdFromSuccessEvent } from "./signInSuccessEvent";
 
-export const AUTH_WINDOW_LABEL = "microsoft-auth";
 /** Emitted by the back end's page in the sign-in window with {sessionId}. */
 export const SIGN_IN_SUCCESS_EVENT = "microsoft-auth-success";
 export const SIGN_IN_TIMEOUT_MS = 300_000;
@@ -15,15 +16,7 @@ const destroyAuthWindow = () =>
     .destroy()
     .catch(() => undefined);
 
-// The host names the window an event came from; only the sign-in window may announce a session.
-function sessionIdFrom(event: HostEvent<unknown>): string | null {
-  if (event.windowLabel !== AUTH_WINDOW_LABEL) {
-    console.warn("Ignoring a sign-in success event that did not come from the sign-in window");
-    return null;
-  }
-  const id = (event.payload as { sessionId?: unknown } | null)?.sessionId;
-  return typeof id === "string" && id !== "" ? id : null;
-}
+const backendOrigin = () => new URL(apiUrl).origin;
 
 /** Waits for the sign-in window's success event, the window's close, or the time-out. */
 async function waitForSessionId(address: string): Promise<string> {
@@ -33,8 +26,9 @@ async function waitForSessionId(address: string): Promise<string> {
     return await new Promise<string>((resolve, reject) => {
       timer = setTimeout(() => reject(new Error("Authentication timeout")), SIGN_IN_TIMEOUT_MS);
       listen<unknown>(SIGN_IN_SUCCESS_EVENT, (event) => {
-        const id = sessionIdFrom(event);
+        const id = sessionIdFromSuccessEvent(event, backendOrigin());
         if (id) resolve(id);
+        else console.warn("Ignoring a sign-in success event that did not come from the back end's page");
       })
         .then((unlisten) => unlisteners.push(unlisten))
         .then(() =>
@@ -78,7 +72,7 @@ async function completeDesktopSignIn(sessionId: string): Promise<void> {
     pageNavigation.load(role === "GUEST" ? "/dashboard/guest" : role ? "/dashboard/inbox/my-tickets" : "/dashboard/support");
   } catch (error) {
     console.error("Failed to complete authentication:", error);
-    throw new Error("Failed to complete authentication");
+    throw new Error("Failed to complete authentication", { cause: error });
   }
 }
 

@@ -74,6 +74,6 @@ export async function authenticateWithMicrosoft(authType: string, platform: stri
     throw new Error(answer.error || "Authentication failed");
   } catch (error) {
     const message = error instanceof Error ? error.message : String(error);
-    throw new Error(/cancel|abort/i.test(message) ? "Authentication cancelled by user" : message);
+    throw new Error(/cancel|abort/i.test(message) ? "Authentication cancelled by user" : message, { cause: error });
   }
 }

@@ -105,7 +105,7 @@ export function NotificationBell() {
       offDeleted();
       offPush();
     };
-  }, [navigate, refreshUnreadCount]);
+  }, [navigate, refreshUnreadCount, markRead]);
 
   return (
     <>

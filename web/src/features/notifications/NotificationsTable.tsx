@@ -89,12 +89,14 @@ export function NotificationsTable({
   const [appliedSearch, setAppliedSearch] = useState("");
   const [page, setPage] = useState(1);
   useEffect(() => {
+    // Only a changed search goes back to page 1; opening must not undo a quick first page change.
+    if (search === appliedSearch) return;
     const timer = setTimeout(() => {
       setAppliedSearch(search);
       setPage(1);
     }, 300);
     return () => clearTimeout(timer);
-  }, [search]);
+  }, [search, appliedSearch]);
 
   const open = (row: SentNotification) => setSelected(asShown(row));
   const detail = (

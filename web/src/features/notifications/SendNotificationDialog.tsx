@@ -1,4 +1,4 @@
-import { useEffect, useState, type ReactNode } from "react";
+import { useEffect, useEffectEvent, useState, type ReactNode } from "react";
 import { useForm, type UseFormRegisterReturn } from "react-hook-form";
 import { zodResolver } from "@hookform/resolvers/zod";
 import { isAxiosError } from "axios";
@@ -78,8 +78,8 @@ export function SendNotificationDialog({
     form.reset({ title: picked.title, message: picked.message, type: picked.type as never, priority: picked.priority as never });
   };
 
-  useEffect(() => {
-    if (!open) return;
+  // Runs when the dialog opens, not when the caller hands over a new template object while it is open.
+  const onOpened = useEffectEvent(() => {
     if (template) applyTemplate(template);
     if (templates !== null) return;
     setLoadingTemplates(true);
@@ -91,6 +91,10 @@ export function SendNotificationDialog({
         setTemplates([]);
       })
       .finally(() => setLoadingTemplates(false));
+  });
+
+  useEffect(() => {
+    if (open) onOpened();
   }, [open]);
 
   const reset = () => {

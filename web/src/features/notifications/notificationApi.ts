@@ -70,7 +70,7 @@ async function failing<T>(what: string, run: () => Promise<T>): Promise<T> {
     return await run();
   } catch (error) {
     console.error(`${what}:`, error);
-    throw new Error(what);
+    throw new Error(what, { cause: error });
   }
 }
 

@@ -3,7 +3,7 @@ import type { AppDispatch } from "@/app/store";
 import { updateHolidaysViaWebSocket, updateIsAnyAgentOnlineViaWebSocket, updateOfficeHoursViaWebSocket } from "@/features/app-settings";
 import { addChatQueue, removeChatQueue } from "@/lib/session/authSlice";
 import { dismissChatToasts, openChatPage, takeChat, type ChatNavigate } from "./chatRequestActions";
-import type { RealtimeMessage } from "./types";
+import type { ChatId, RealtimeMessage } from "./types";
 
 export interface MessageContext {
   myUuid: string | undefined;
@@ -13,8 +13,30 @@ export interface MessageContext {
   attention: (text: string) => void;
 }
 
-// Server messages are loose JSON; each handler checks the keys it reads.
-type Handler = (message: Record<string, any>, context: MessageContext) => void;
+/** The keys the handlers read; server messages are loose JSON, so every key may be missing. */
+interface ServerMessage {
+  chat_id?: ChatId;
+  answered_by?: { uuid?: string; name?: string };
+  requested_by?: string;
+  invited_by?: string;
+  client?: { type?: string; name?: string };
+  tagged_user?: string;
+  isAnyAgentOnline?: unknown;
+  payload?: Parameters<typeof updateOfficeHoursViaWebSocket>[0] & Parameters<typeof updateHolidaysViaWebSocket>[0];
+  agent_status?: unknown;
+  agent?: { uuid?: string };
+  status?: unknown;
+  queue_id?: number;
+  queue_name?: string;
+  queue_status?: unknown;
+  call_id?: unknown;
+  notification_id?: string | number;
+  notification?: { title: string; message?: string };
+  action?: string;
+}
+
+// Each handler checks the keys it reads.
+type Handler = (message: ServerMessage, context: MessageContext) => void;
 
 type ToastAction = { label: string; onClick: () => void };
 
@@ -47,42 +69,47 @@ const handlers: Record<string, Handler> = {
     });
   },
 
-  chat_closed: (message) => dismissChatToasts(message.chat_id),
+  chat_closed: (message) => {
+    if (message.chat_id !== undefined) dismissChatToasts(message.chat_id);
+  },
 
   participant_invited: (message, context) => {
-    if (onChatPage(context)) return;
+    const chatId = message.chat_id;
+    if (chatId === undefined || onChatPage(context)) return;
     const guest = message.client?.type === "guest" ? " (Guest)" : "";
     const text = `${message.invited_by} has invited you to join a chat with ${message.client?.name}${guest}`;
     chatRequestToast(
       toast.info,
       "Chat Invitation",
-      `chat-invitation-${message.chat_id}`,
+      `chat-invitation-${chatId}`,
       text,
-      { label: "Join", onClick: () => void takeChat("join", message.chat_id, context.navigate) },
-      message.chat_id,
+      { label: "Join", onClick: () => void takeChat("join", chatId, context.navigate) },
+      chatId,
     );
     context.attention(text);
   },
 
   chat_available: (message, context) => {
-    if (onChatPage(context)) return;
+    const chatId = message.chat_id;
+    if (chatId === undefined || onChatPage(context)) return;
     const text = `${message.client?.name || "Guest"} has requested a new chat`;
     chatRequestToast(
       toast.success,
       "New Chat Request",
-      `new-chat-${message.chat_id}`,
+      `new-chat-${chatId}`,
       text,
-      { label: "Answer", onClick: () => void takeChat("answer", message.chat_id, context.navigate) },
-      message.chat_id,
+      { label: "Answer", onClick: () => void takeChat("answer", chatId, context.navigate) },
+      chatId,
     );
     context.attention(text);
   },
 
   user_tagged: (message, context) => {
-    if (message.tagged_user !== context.myUuid) return;
+    const chatId = message.chat_id;
+    if (chatId === undefined || message.tagged_user !== context.myUuid) return;
     toast.info("You have been tagged in a chat", {
-      description: `View chat ${message.chat_id}`,
-      action: { label: "View", onClick: () => openChatPage(context.navigate, message.chat_id) },
+      description: `View chat ${chatId}`,
+      action: { label: "View", onClick: () => openChatPage(context.navigate, chatId) },
       closeButton: true,
     });
   },
@@ -135,5 +162,5 @@ const handlers: Record<string, Handler> = {
 
 /** This channel's own handling of a server message; unknown types are ignored. */
 export function handleRealtimeMessage(message: RealtimeMessage, context: MessageContext): void {
-  handlers[message.type]?.(message, context);
+  handlers[message.type]?.(message as ServerMessage, context);
 }

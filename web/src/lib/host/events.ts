@@ -1,7 +1,8 @@
 import { getRawBridge, type RawBridgeEvent } from "./rawBridge";
 import { HostError, invoke } from "./invoke";
 
-export type HostEvent<T> = { event: string; payload: T; windowLabel?: string };
+/** windowLabel and origin are set by the host: the window, and the page's origin for a page's own event. */
+export type HostEvent<T> = { event: string; payload: T; windowLabel?: string; origin?: string };
 export type UnlistenFn = () => void;
 
 /** Listens to a host or page event; the host checks the permission before the handler is registered. */

@@ -4,6 +4,8 @@ export interface RawBridgeEvent {
   payload: unknown;
   /** The window the event came from or concerns, set by the host; absent for its own events. */
   windowLabel?: string;
+  /** The origin of the page that emitted the event, set by the host; absent for its own events. */
+  origin?: string;
 }
 
 export interface RawBridge {

@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { TicketInboxPage } from "@/features/tickets/TicketInboxPage";
 
 export const Route = createLazyRoute("/dashboard/inbox/company-tickets")({ component: CompanyTicketsPage });
 
 function CompanyTicketsPage() {
-  return <FeaturePlaceholder title="Company Tickets" />;
+  return <TicketInboxPage listOperation="getCompanyTickets" routePath="/dashboard/inbox/company-tickets" />;
 }

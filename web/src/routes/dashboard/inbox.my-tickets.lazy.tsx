@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { TicketInboxPage } from "@/features/tickets/TicketInboxPage";
 
 export const Route = createLazyRoute("/dashboard/inbox/my-tickets")({ component: MyTicketsPage });
 
 function MyTicketsPage() {
-  return <FeaturePlaceholder title="My Tickets" />;
+  return <TicketInboxPage listOperation="getMyTickets" routePath="/dashboard/inbox/my-tickets" />;
 }

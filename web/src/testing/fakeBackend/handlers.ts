@@ -4,11 +4,13 @@ import { fakeBackend } from "./state";
 
 /** Notes a request the fake back end saw (tests read `fakeBackend.requests`). */
 export function recordRequest(request: Request): void {
-  const path = new URL(request.url).pathname;
+  const url = new URL(request.url);
+  const path = url.pathname;
   if (!path.includes("/api/")) return;
   fakeBackend.requests.push({
     method: request.method,
     path: path.replace(/^.*?\/api/, ""),
+    query: url.search.slice(1),
     headers: Object.fromEntries(request.headers.entries()),
   });
 }

@@ -1,9 +1,10 @@
 import { http } from "msw";
 import type { NotificationRecord } from "@/features/notifications";
+import type { SentNotification } from "@/features/notifications/notificationApi";
 import { json, pageOf, type FakeArea } from "./area";
 
-/** The notifications the fake back end holds; tests replace or extend the list. */
-export const notificationsBackend = { notifications: [] as NotificationRecord[] };
+/** The notifications the fake back end holds (`sent`: those admins sent); tests replace or extend the lists. */
+export const notificationsBackend = { notifications: [] as NotificationRecord[], sent: [] as SentNotification[] };
 
 export function makeNotification(id: number, fields: Partial<NotificationRecord> = {}): NotificationRecord {
   return {
@@ -18,9 +19,23 @@ export function makeNotification(id: number, fields: Partial<NotificationRecord>
   };
 }
 
+export function makeSentNotification(id: number, fields: Partial<SentNotification> = {}): SentNotification {
+  return {
+    id,
+    title: `Announcement ${id}`,
+    message: `Message ${id}`,
+    type: "info",
+    priority: "normal",
+    recipient_count: 3,
+    created: new Date().toISOString(),
+    ...fields,
+  };
+}
+
 export const notificationsArea: FakeArea = {
   reset() {
     notificationsBackend.notifications = [];
+    notificationsBackend.sent = [];
   },
   handlers(at) {
     const all = () => notificationsBackend.notifications;
@@ -31,6 +46,7 @@ export const notificationsArea: FakeArea = {
       http.get(at("/notifications/recent"), ({ request }) => json(pageOf(all(), new URL(request.url)))),
       http.get(at("/notifications/unread"), ({ request }) => json(pageOf(unread(), new URL(request.url)))),
       http.get(at("/notifications"), ({ request }) => json(pageOf(all(), new URL(request.url)))),
+      http.get(at("/notifications/global"), ({ request }) => json(pageOf(notificationsBackend.sent, new URL(request.url)))),
       http.get(at("/notifications/:id"), ({ params }) => {
         const found = byId(params.id);
         return found ? json(found) : json({ detail: "Not found" }, 404);

@@ -11,7 +11,8 @@ export interface FakeBackendState {
   refreshCalls: number;
   logoutStatus: number;
   impersonating: boolean;
-  requests: { method: string; path: string; headers: Record<string, string> }[];
+  /** Every request seen; `query` is the URL's search string without its "?". */
+  requests: { method: string; path: string; query: string; headers: Record<string, string> }[];
   /** JSON bodies the handlers noted, by path. */
   bodies: { path: string; body: unknown }[];
 }
@@ -35,6 +36,10 @@ export const fakeBackend: FakeBackendState = initialState();
 export function resetCoreState(): void {
   Object.assign(fakeBackend, initialState());
 }
+
+/** The query strings of the requests sent to `path`, in order. */
+export const queriesTo = (path: string, method = "GET") =>
+  fakeBackend.requests.filter((request) => request.path === path && request.method === method).map((request) => request.query);
 
 export const freshAccessToken = () => tokenExpiringIn(3600);
 

@@ -2,6 +2,7 @@ import { useNavigate, useRouterState } from "@tanstack/react-router";
 import { PanelLeft, Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { NotificationBell } from "@/features/notifications/NotificationBell";
+import { ActiveCallMeTracker } from "@/features/support";
 import { Separator } from "@/components/ui/misc";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { Breadcrumbs } from "./Breadcrumbs";
@@ -37,7 +38,8 @@ export function Header() {
       <Separator vertical />
       <Breadcrumbs />
       <div className="ml-auto flex items-center gap-2">
-        {/* Slots: call-back indicator, agent availability, AI assistant toggle. */}
+        {/* Slots: agent availability, AI assistant toggle. */}
+        <ActiveCallMeTracker />
         <ImpersonationBanner />
         <NewRequestButton />
         <NotificationBell />

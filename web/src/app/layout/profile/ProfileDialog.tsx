@@ -17,6 +17,7 @@ import { Input, Label } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { accountApi } from "@/features/auth/accountApi";
 import { setCredentials } from "@/lib/session/authSlice";
+import type { User } from "@/lib/session/types";
 import { cachedPhoneKey, endLocalSession } from "@/features/auth/signOut";
 import { initialsOf } from "@/lib/utils";
 import { decideProfileSave, type ProfileForm } from "./profileChanges";
@@ -27,21 +28,24 @@ interface ProfileDialogProps {
   onOpenChange: (open: boolean) => void;
 }
 
-export function ProfileDialog({ open, onOpenChange }: ProfileDialogProps) {
-  const dispatch = useAppDispatch();
-  const user = useAppSelector((state) => state.auth.user);
-  const companies = useAppSelector((state) => state.auth.companies);
-  const defaults: ProfileForm = {
+function profileDefaults(user: User | null): ProfileForm {
+  return {
     first_name: user?.first_name ?? "",
     last_name: user?.last_name ?? "",
     phone_number: phoneDigits(user?.phone_number ?? ""),
   };
-  const form = useForm<ProfileForm>({ defaultValues: defaults });
+}
+
+export function ProfileDialog({ open, onOpenChange }: ProfileDialogProps) {
+  const dispatch = useAppDispatch();
+  const user = useAppSelector((state) => state.auth.user);
+  const companies = useAppSelector((state) => state.auth.companies);
+  const form = useForm<ProfileForm>({ defaultValues: profileDefaults(user) });
   const { reset, formState } = form;
 
   useEffect(() => {
-    if (open) reset(defaults);
-  }, [open, user]);
+    if (open) reset(profileDefaults(user));
+  }, [open, user, reset]);
 
   if (!user) return null;
   const guest = user.role === "GUEST";

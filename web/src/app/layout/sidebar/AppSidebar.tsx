@@ -70,14 +70,22 @@ function NavEntry({ item, collapsed, onNavigate }: { item: NavItem; collapsed: b
   );
 }
 
-function SidebarBody({ collapsed, onNavigate, dashboards }: { collapsed: boolean; onNavigate: () => void; dashboards: DashboardEntry[] }) {
+interface SidebarBodyProps {
+  collapsed: boolean;
+  /** In the phone sheet, whose close button sits over the company row. */
+  inSheet?: boolean;
+  onNavigate: () => void;
+  dashboards: DashboardEntry[];
+}
+
+function SidebarBody({ collapsed, inSheet = false, onNavigate, dashboards }: SidebarBodyProps) {
   const user = useAppSelector((state) => state.auth.user);
   const remoteAccess = useAppSelector((state) => state.auth.remoteAccess);
   // The AI access check arrives with the assistant feature.
   const groups = visibleNavigation(navigationGroups(dashboards), user, { remoteAccess, aiAccess: false });
   return (
-    <div className="flex h-full flex-col">
-      <div className="border-b p-2">
+    <div className="flex h-full min-w-0 flex-col">
+      <div className={cn("border-b p-2", inSheet && "pr-10")}>
         <CompanySwitcher collapsed={collapsed} />
       </div>
       <nav aria-label="Main" className="flex-1 overflow-y-auto p-2">
@@ -110,9 +118,10 @@ export function AppSidebar({ dashboards }: { dashboards: DashboardEntry[] }) {
   if (isMobile) {
     return (
       <Dialog open={openMobile} onOpenChange={setOpenMobile} key={sheetKey}>
-        <DialogContent side="left" className="w-[18rem] p-0" aria-describedby={undefined}>
+        {/* One shrinkable column: an auto column would grow to a long company name and push the nav past the sheet. */}
+        <DialogContent side="left" className="w-[18rem] grid-cols-1 p-0" aria-describedby={undefined}>
           <DialogTitle className="sr-only">Navigation</DialogTitle>
-          <SidebarBody collapsed={false} onNavigate={() => setOpenMobile(false)} dashboards={dashboards} />
+          <SidebarBody collapsed={false} inSheet onNavigate={() => setOpenMobile(false)} dashboards={dashboards} />
         </DialogContent>
       </Dialog>
     );

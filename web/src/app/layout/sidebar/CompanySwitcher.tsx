@@ -1,7 +1,8 @@
-import { ChevronsUpDown, Send } from "lucide-react";
+import { Building2, ChevronsUpDown, Send } from "lucide-react";
 import { toast } from "sonner";
 import { useCompanies } from "@/components/routing/CompanyProvider";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuTrigger } from "@/components/ui/menu";
+import { Tooltip } from "@/components/ui/tooltip";
 import { accountApi } from "@/features/auth/accountApi";
 import type { Company } from "@/lib/session/types";
 import { pageNavigation } from "@/lib/navigation";
@@ -30,16 +31,26 @@ export function CompanySwitcher({ collapsed }: { collapsed: boolean }) {
   }
   const primary = companies.find((company) => company.is_primary) ?? null;
   if (companies.length === 1) return <div className="truncate px-1 font-semibold">{companies[0]!.name}</div>;
+  const name = primary?.name ?? "Select Company";
   return (
     <DropdownMenu>
-      <DropdownMenuTrigger className="flex w-full items-center gap-2 rounded-md px-1 py-1 text-left hover:bg-accent">
-        <span className="flex min-w-0 flex-1 flex-col">
-          <span className="truncate font-semibold">{primary?.name ?? "Select Company"}</span>
-          {primary && <span className="text-xs text-muted-foreground">Primary</span>}
-        </span>
-        <ChevronsUpDown className="size-4" aria-hidden />
-      </DropdownMenuTrigger>
-      <DropdownMenuContent align="start">
+      {collapsed ? (
+        // The 48 px rail has room for an icon only; the name moves to its tooltip.
+        <Tooltip label={name}>
+          <DropdownMenuTrigger className="flex size-8 items-center justify-center rounded-md hover:bg-accent" aria-label={name}>
+            <Building2 className="size-4" aria-hidden />
+          </DropdownMenuTrigger>
+        </Tooltip>
+      ) : (
+        <DropdownMenuTrigger className="flex w-full items-center gap-2 rounded-md px-1 py-1 text-left hover:bg-accent">
+          <span className="flex min-w-0 flex-1 flex-col">
+            <span className="truncate font-semibold">{name}</span>
+            {primary && <span className="text-xs text-muted-foreground">Primary</span>}
+          </span>
+          <ChevronsUpDown className="size-4 shrink-0" aria-hidden />
+        </DropdownMenuTrigger>
+      )}
+      <DropdownMenuContent align="start" side={collapsed ? "right" : "bottom"}>
         <DropdownMenuLabel>Companies</DropdownMenuLabel>
         {companies.map((company) => (
           <DropdownMenuItem key={company.id} onSelect={() => void switchTo(company)}>

@@ -3,7 +3,11 @@
 // system's certificate checks. Error texts: "<kind> for url (<url>): <cause>".
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::http {
 
@@ -23,7 +27,11 @@ struct Result {
     std::string error;  // for the failed phases
 };
 
-Result get(const std::string& url, const Limits& limits);
+// Called with every block of a 2xx body as it arrives, and the total length when the
+// server announced one.
+using ChunkSink = std::function<void(std::string_view chunk, std::optional<std::uint64_t> total)>;
+
+Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk = {});
 
 // "404 Not Found"; "599 <unknown status code>" without a standard reason phrase.
 std::string status_text(long status);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <mutex>
+#include <optional>
 
 #include "platform/http.hpp"
 
@@ -20,15 +20,14 @@ struct Transfer {
     steady_clock::time_point last_progress = steady_clock::now();
     curl_off_t last_received = 0;
     CURL* handle = nullptr;
+    const ChunkSink* on_chunk = nullptr;
     std::string body;
     bool skipped_body = false;  // a status outside 2xx: the body is not read
     bool too_large = false;
     bool timed_out = false;
 };
 
-bool exceeded(milliseconds limit, steady_clock::duration elapsed) {
-    return limit.count() > 0 && elapsed > limit;
-}
+bool exceeded(milliseconds limit, steady_clock::duration elapsed) { return limit.count() > 0 && elapsed > limit; }
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
@@ -51,6 +50,13 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
         return 0;
     }
     transfer.body.append(data, length);
+    if (*transfer.on_chunk) {
+        curl_off_t total = -1;
+        curl_easy_getinfo(transfer.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        (*transfer.on_chunk)(
+            std::string_view(data, length),
+            total >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(total)) : std::nullopt);
+    }
     return length;
 }
 
@@ -97,7 +103,8 @@ void configure(CURL* handle, const std::string& url, Transfer& transfer, char* e
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
     const auto connect_limit = std::max(transfer.limits.head_timeout, transfer.limits.stall_timeout);
-    if (connect_limit.count() > 0) curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_limit.count()));
+    if (connect_limit.count() > 0)
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_limit.count()));
 }
 
 std::string cause_of(CURLcode code, const Transfer& transfer, const char* error_buffer) {
@@ -108,7 +115,7 @@ std::string cause_of(CURLcode code, const Transfer& transfer, const char* error_
 
 }  // namespace
 
-Result get(const std::string& url, const Limits& limits) {
+Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk) {
     static std::once_flag curl_ready;
     std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -127,6 +134,7 @@ Result get(const std::string& url, const Limits& limits) {
     Transfer transfer;
     transfer.limits = limits;
     transfer.handle = handle.get();
+    transfer.on_chunk = &on_chunk;
     char error_buffer[CURL_ERROR_SIZE] = {};
     configure(handle.get(), url, transfer, error_buffer);
     const CURLcode code = curl_easy_perform(handle.get());

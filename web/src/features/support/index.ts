@@ -1,0 +1,1 @@
+export { ActiveCallMeTracker } from "./ActiveCallMeTracker";
