@@ -121,7 +121,8 @@ export function SurveyResponsesTable({ scope = {}, hideColumns = [], title, show
 
   return (
     <GenericTableView
-      key={chosenRole}
+      // The table fetches again only on its own query changes; a new audience or scope starts it afresh.
+      key={[chosenRole, email, company_id, user_id, survey_template_id].join("|")}
       title={title ?? (showRoleToggle ? (role === "tech" ? "Tech Surveys" : "Client Surveys") : "Survey Responses")}
       columns={COLUMNS.filter((column) => !hideColumns.includes(column.key))}
       fetchItems={fetchItems}

@@ -60,8 +60,7 @@ export function PtoRequestsPage({ scope }: { scope: "mine" | "all" }) {
     },
     [scope],
   );
-  // `refresh` is part of the list's fetch so a creation reloads it as the table's trigger does.
-  const fetchList = useCallback((query: ListQuery) => load({ ...query, refresh }, search), [load, search, refresh]);
+  const fetchList = useCallback((query: ListQuery) => load({ ...query }, search), [load, search]);
   const fetchTable = useCallback((query: TableQuery) => load(query), [load]);
 
   return (
@@ -84,6 +83,8 @@ export function PtoRequestsPage({ scope }: { scope: "mine" | "all" }) {
             }}
           />
           <GenericListView
+            // The list loads again only when remounted: a new search or a reload after a change.
+            key={`${search}\n${refresh}`}
             title="PTO Requests"
             fetchItems={fetchList}
             keyField="id"
