@@ -344,6 +344,18 @@ describe("calendar", () => {
     expect(await page.getByRole("button", { name: "To", exact: true }).textContent()).toContain("06/18/2026 05:00 PM");
   });
 
+  it("keeps the month's day when the window turns narrow", async () => {
+    await openAs(page, url, robin(), "/dashboard/admin/pto/calendar");
+    await page.getByRole("button", { name: "Next month" }).click();
+    await page.getByRole("heading", { name: "July 2026" }).waitFor();
+    await page.setViewportSize({ width: 420, height: 900 });
+    await page.getByText("PTO on Fri, Jul 10").waitFor();
+    expect(await page.getByRole("button", { name: "PTO", exact: true }).getAttribute("title")).toBe("Create new PTO request");
+    await page.getByRole("button", { name: "Today" }).click();
+    await page.getByText("PTO on Wed, Jun 10").waitFor();
+    await page.getByRole("heading", { name: "June 2026" }).waitFor();
+  });
+
   it("shows the compact month and the day list when narrow", async () => {
     seedMonth();
     await page.setViewportSize({ width: 420, height: 900 });
