@@ -83,6 +83,14 @@ describe("time-off requests", () => {
     expect(await bonus().isDisabled()).toBe(true);
   });
 
+  it("says when the hours used could not be loaded", async () => {
+    timeOffBackend.hoursUsed = { success: false, hours: null, has_used_bonus: false, message: "ConnectWise is not answering" };
+    await openAs(page, url, robin(), "/dashboard/admin/pto/request");
+    await page.getByText("Failed to load hours used").waitFor();
+    await page.getByText("ConnectWise is not answering").waitFor();
+    expect(await page.getByTestId("hours-used").textContent()).toBe("");
+  });
+
   it("sends the list's filters and sort in the query; only All sorts by employee", async () => {
     timeOffBackend.requests = [
       makePtoRequest(1, { user_name: "Zoe Hart", status: "approved", start_date_time: "2026-06-15T13:00:00Z" }),

@@ -2,7 +2,7 @@ import { redirect } from "@tanstack/react-router";
 import { rootRoute } from "./__root";
 import { knownUser, publicRoute, techSurvey } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { chatPopupSearch, publicSurveySearch, techSurveySearch } from "./searchParams";
+import { chatPopupSearch, ptoReviewSearch, publicSurveySearch, techSurveySearch } from "./searchParams";
 
 const root = () => rootRoute;
 
@@ -23,7 +23,7 @@ export const publicRoutes = [
     beforeLoad: publicRoute,
     validateSearch: publicSurveySearch,
   }),
-  lazyPage(root, "/pto/review", () => import("./pto/review.lazy"), { beforeLoad: publicRoute }),
+  lazyPage(root, "/pto/review", () => import("./pto/review.lazy"), { beforeLoad: publicRoute, validateSearch: ptoReviewSearch }),
   lazyPage(root, "/tech-survey/$surveySlug", () => import("./tech-survey/_surveySlug.lazy"), {
     beforeLoad: techSurvey,
     validateSearch: techSurveySearch,

@@ -60,3 +60,6 @@ export const publicSurveySearch = (raw: Raw) =>
     lastName: nonEmptyText(raw.lastName),
   });
 export const techSurveySearch = (raw: Raw) => compact({ ticket: nonEmptyText(raw.ticket) });
+
+// Approval e-mail links; both keys are text.
+export const ptoReviewSearch = (raw: Raw) => compact({ token: nonEmptyText(raw.token), action: nonEmptyText(raw.action) });

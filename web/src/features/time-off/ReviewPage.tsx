@@ -61,13 +61,10 @@ function Outcome({ icon, title, text, children }: { icon: ReactNode; title: stri
   );
 }
 
-function readToken(): string {
-  return new URLSearchParams(window.location.search).get("token") ?? "";
-}
-
 /** Where the links of approval e-mails land; no sign-in needed. */
-export function ReviewPage() {
-  const [token] = useState(readToken);
+export function ReviewPage({ token: linkToken }: { token: string }) {
+  // Kept from the first address: the address loses its query once the decision is answered.
+  const [token] = useState(linkToken);
   const { state, deny, tryAgain } = useEmailDecision(token);
   const [reason, setReason] = useState("");
 
