@@ -8,7 +8,8 @@ import { cn } from "@/lib/utils";
 import { ScaleQuestion } from "./ScaleQuestion";
 import type { RespondentRole, SurveyTemplate } from "./surveyTypes";
 
-const MAKER_SITE = "https://jexa.io";
+// The logo leads to the maker's site, a build setting.
+const MAKER_SITE = __MAKER_SITE_URL__;
 
 export type Answers = Record<string, string>;
 
