@@ -4,6 +4,7 @@ import type { Page } from "playwright-core";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import type { QuestionRecord } from "@/features/surveys/surveyRecords";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeSurveyResponse, makeSurveyTemplate, surveysBackend } from "@/testing/fakeBackend/surveys";
 import { timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
@@ -331,5 +332,21 @@ describe("survey triggers", () => {
     await page.getByRole("button", { name: "Save" }).click();
     await page.getByText("Mapping created").waitFor();
     expect(bodyOf("/surveys/triggers")).toEqual({ board_status_id: 8, survey_template_id: 3 });
+
+    await page.getByRole("button", { name: "Edit mapping for Projects" }).click();
+    await page.getByRole("heading", { name: "Change Survey for Projects / Resolved" }).waitFor();
+    expect(await page.getByRole("button", { name: "Save Changes" }).isDisabled()).toBe(true);
+    await page.getByRole("combobox", { name: "Tech Survey" }).click();
+    await page.getByRole("option", { name: "Onboard" }).click();
+    await page.getByRole("button", { name: "Save Changes" }).click();
+    await page.getByText("Mapping updated").waitFor();
+    expect(bodyOf("/surveys/triggers")).toEqual({ board_status_id: 6, survey_template_id: 3 });
+
+    await page.getByRole("button", { name: "Edit mapping for Service" }).click();
+    await page.getByRole("button", { name: "Delete" }).click();
+    await page.getByText("Are you sure you want to remove the mapping").waitFor();
+    await page.getByRole("button", { name: "Remove Mapping" }).click();
+    await page.getByText("Mapping removed").waitFor();
+    expect(fakeBackend.requests.some((entry) => entry.method === "DELETE" && entry.path === "/surveys/triggers/70")).toBe(true);
   });
 });
