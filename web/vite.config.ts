@@ -19,6 +19,7 @@ export default defineConfig({
     __SUPPORT_PHONE__: setting("QUORVELANT_SUPPORT_PHONE", "+1 800 555 0100"),
     __IOS_STORE_URL__: setting("QUORVELANT_IOS_STORE_URL", "https://apps.apple.com/app/jexa-helpdesk"),
     __ANDROID_STORE_URL__: setting("QUORVELANT_ANDROID_STORE_URL", "https://play.google.com/store/apps/details?id=com.jexa.quorvelant"),
+    __MAKER_SITE_URL__: setting("QUORVELANT_MAKER_SITE_URL", "https://jexahelpdesk.com"),
     __APP_VERSION__: JSON.stringify(process.env.npm_package_version ?? "0.3.17"),
   },
   server: { port: 5173, strictPort: true },

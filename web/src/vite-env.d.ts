@@ -9,4 +9,5 @@ declare const __PUBLIC_SITE_NAME__: string;
 declare const __SUPPORT_PHONE__: string;
 declare const __IOS_STORE_URL__: string;
 declare const __ANDROID_STORE_URL__: string;
+declare const __MAKER_SITE_URL__: string;
 declare const __APP_VERSION__: string;

@@ -5,6 +5,7 @@ export interface RuntimeEnv {
   VITE_AI_URL?: string;
   VITE_PSA_URL?: string;
   VITE_MONACO_URL?: string;
+  VITE_PUBLIC_WEB_URL?: string;
 }
 
 declare global {
@@ -42,4 +43,14 @@ export function resolvePsaUrl(): string {
 /** The "vs" folder the code editor of the workflow pages loads from. */
 export function resolveMonacoUrl(): string {
   return withoutTrailingSlash(readEnv("VITE_MONACO_URL") ?? __DEFAULT_MONACO_URL__);
+}
+
+/**
+ * The address customers open this web app at (survey links). Without the setting, the page's own origin
+ * serves only when it is http(s): inside the desktop host the origin is the embedded-file scheme.
+ */
+export function resolvePublicWebUrl(origin: string = window.location.origin): string | null {
+  const setting = readEnv("VITE_PUBLIC_WEB_URL");
+  if (setting) return withoutTrailingSlash(setting);
+  return /^https?:\/\//.test(origin) ? withoutTrailingSlash(origin) : null;
 }

@@ -2,7 +2,7 @@ import { redirect } from "@tanstack/react-router";
 import { rootRoute } from "./__root";
 import { knownUser, publicRoute, techSurvey } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { chatPopupSearch } from "./searchParams";
+import { chatPopupSearch, ptoReviewSearch, publicSurveySearch, techSurveySearch } from "./searchParams";
 
 const root = () => rootRoute;
 
@@ -19,9 +19,15 @@ export const publicRoutes = [
   lazyPage(root, "/microsoft/callback", () => import("./microsoft/callback.lazy"), { beforeLoad: publicRoute }),
   lazyPage(root, "/verify-chat-guest/$token", () => import("./verify-chat-guest._token.lazy"), { beforeLoad: publicRoute }),
   lazyPage(root, "/unauthorized", () => import("./unauthorized.lazy"), { beforeLoad: publicRoute }),
-  lazyPage(root, "/survey/$surveySlug", () => import("./survey/_surveySlug.lazy"), { beforeLoad: publicRoute }),
-  lazyPage(root, "/pto/review", () => import("./pto/review.lazy"), { beforeLoad: publicRoute }),
-  lazyPage(root, "/tech-survey/$surveySlug", () => import("./tech-survey/_surveySlug.lazy"), { beforeLoad: techSurvey }),
+  lazyPage(root, "/survey/$surveySlug", () => import("./survey/_surveySlug.lazy"), {
+    beforeLoad: publicRoute,
+    validateSearch: publicSurveySearch,
+  }),
+  lazyPage(root, "/pto/review", () => import("./pto/review.lazy"), { beforeLoad: publicRoute, validateSearch: ptoReviewSearch }),
+  lazyPage(root, "/tech-survey/$surveySlug", () => import("./tech-survey/_surveySlug.lazy"), {
+    beforeLoad: techSurvey,
+    validateSearch: techSurveySearch,
+  }),
   lazyPage(root, "/chat-popup", () => import("./chat-popup.lazy"), {
     validateSearch: chatPopupSearch,
     beforeLoad: ({ search }: { search?: { chatId?: number } }) => {

@@ -71,3 +71,16 @@ export const phoneConsoleSearch = (raw: Raw) =>
 
 /** A details page's tab, kept in the address. */
 export const detailTabSearch = (raw: Raw) => compact({ tab: nonEmptyText(raw.tab) });
+
+// Survey links carry text; the default parser would turn a ticket "00123" into 123.
+export const publicSurveySearch = (raw: Raw) =>
+  compact({
+    email: nonEmptyText(raw.email),
+    ticket: nonEmptyText(raw.ticket),
+    firstName: nonEmptyText(raw.firstName),
+    lastName: nonEmptyText(raw.lastName),
+  });
+export const techSurveySearch = (raw: Raw) => compact({ ticket: nonEmptyText(raw.ticket) });
+
+// Approval e-mail links; both keys are text.
+export const ptoReviewSearch = (raw: Raw) => compact({ token: nonEmptyText(raw.token), action: nonEmptyText(raw.action) });

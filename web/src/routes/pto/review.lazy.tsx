@@ -1,8 +1,9 @@
-import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { createLazyRoute, useSearch } from "@tanstack/react-router";
+import { ReviewPage } from "@/features/time-off/ReviewPage";
 
-export const Route = createLazyRoute("/pto/review")({ component: TimeOffReviewPage });
+export const Route = createLazyRoute("/pto/review")({ component: EmailDecisionPage });
 
-function TimeOffReviewPage() {
-  return <FeaturePlaceholder title="Time-Off Review" />;
+function EmailDecisionPage() {
+  const { token } = useSearch({ strict: false }) as { token?: string };
+  return <ReviewPage token={token ?? ""} />;
 }

@@ -1,8 +1,10 @@
-import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { createLazyRoute, useParams, useSearch } from "@tanstack/react-router";
+import { SurveyForm } from "@/features/surveys/SurveyForm";
 
-export const Route = createLazyRoute("/survey/$surveySlug")({ component: SurveyPage });
+export const Route = createLazyRoute("/survey/$surveySlug")({ component: ClientSurveyPage });
 
-function SurveyPage() {
-  return <FeaturePlaceholder title="Survey" />;
+function ClientSurveyPage() {
+  const { surveySlug } = useParams({ strict: false }) as { surveySlug: string };
+  const search = useSearch({ strict: false }) as { ticket?: string; email?: string; firstName?: string; lastName?: string };
+  return <SurveyForm slug={surveySlug} role="client" search={search} />;
 }

@@ -13,7 +13,9 @@ import { remoteAccessArea } from "./remoteAccess";
 import { rolesArea } from "./roles";
 import { signInArea } from "./signIn";
 import { supportArea } from "./support";
+import { surveysArea } from "./surveys";
 import { ticketsArea } from "./tickets";
+import { timeOffArea } from "./timeOff";
 import { voiceArea } from "./voice";
 
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
@@ -36,4 +38,6 @@ export const fakeAreas: FakeArea[] = [
   chatQueuesArea,
   hudArea,
   voiceArea,
+  timeOffArea,
+  surveysArea,
 ];

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { ApprovalsPage } from "@/features/time-off/ApprovalsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/pto/approvals")({ component: MyApprovalsPage });
-
-function MyApprovalsPage() {
-  return <FeaturePlaceholder title="My Approvals" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/pto/approvals")({ component: ApprovalsPage });

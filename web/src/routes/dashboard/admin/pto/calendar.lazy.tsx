@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { PtoCalendarPage } from "@/features/time-off/PtoCalendarPage";
 
-export const Route = createLazyRoute("/dashboard/admin/pto/calendar")({ component: TimeOffCalendarPage });
-
-function TimeOffCalendarPage() {
-  return <FeaturePlaceholder title="Time-Off Calendar" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/pto/calendar")({ component: PtoCalendarPage });

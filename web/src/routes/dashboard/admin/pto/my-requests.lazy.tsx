@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { PtoRequestsPage } from "@/features/time-off/PtoRequestsPage";
 
 export const Route = createLazyRoute("/dashboard/admin/pto/my-requests")({ component: MyRequestsPage });
 
 function MyRequestsPage() {
-  return <FeaturePlaceholder title="My Requests" />;
+  return <PtoRequestsPage scope="mine" />;
 }

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { NewPtoRequestPage } from "@/features/time-off/NewPtoRequestPage";
 
-export const Route = createLazyRoute("/dashboard/admin/pto/request")({ component: NewTimeOffRequestPage });
-
-function NewTimeOffRequestPage() {
-  return <FeaturePlaceholder title="New Time-Off Request" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/pto/request")({ component: NewPtoRequestPage });

@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { PtoRequestsPage } from "@/features/time-off/PtoRequestsPage";
 
 export const Route = createLazyRoute("/dashboard/admin/pto/requests")({ component: AllRequestsPage });
 
 function AllRequestsPage() {
-  return <FeaturePlaceholder title="All Requests" />;
+  return <PtoRequestsPage scope="all" />;
 }

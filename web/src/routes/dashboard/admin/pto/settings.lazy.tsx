@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { PtoSettingsPage } from "@/features/time-off/PtoSettingsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/pto/settings")({ component: TimeOffSettingsPage });
-
-function TimeOffSettingsPage() {
-  return <FeaturePlaceholder title="Time-Off Settings" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/pto/settings")({ component: PtoSettingsPage });

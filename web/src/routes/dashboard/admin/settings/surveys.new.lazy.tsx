@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { SurveyEditor } from "@/features/surveys/SurveyEditor";
 
 export const Route = createLazyRoute("/dashboard/admin/settings/surveys/new")({ component: NewSurveyPage });
 
 function NewSurveyPage() {
-  return <FeaturePlaceholder title="New Survey" />;
+  return <SurveyEditor />;
 }

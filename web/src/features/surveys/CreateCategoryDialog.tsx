@@ -1,0 +1,78 @@
+import { useState } from "react";
+import { Button } from "@/components/ui/button";
+import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
+import { Input, Label } from "@/components/ui/input";
+
+interface CategoryNameDialogProps {
+  open: boolean;
+  title: string;
+  description?: string;
+  confirmLabel: string;
+  initialName?: string;
+  /** Whether the typed name may be saved; blank names never may. */
+  canSave?: (name: string) => boolean;
+  onOpenChange: (open: boolean) => void;
+  onSave: (name: string) => Promise<void>;
+}
+
+/** The one-field dialog for creating and renaming categories. */
+export function CategoryNameDialog({
+  open,
+  title,
+  description,
+  confirmLabel,
+  initialName = "",
+  canSave,
+  onOpenChange,
+  onSave,
+}: CategoryNameDialogProps) {
+  const [name, setName] = useState(initialName);
+  const [busy, setBusy] = useState(false);
+  const allowed = name.trim() !== "" && (canSave?.(name) ?? true);
+
+  async function save() {
+    if (!allowed || busy) return;
+    setBusy(true);
+    try {
+      await onSave(name.trim());
+      setName("");
+    } finally {
+      setBusy(false);
+    }
+  }
+
+  return (
+    <Dialog open={open} onOpenChange={onOpenChange}>
+      <DialogContent>
+        <DialogHeader>
+          <DialogTitle>{title}</DialogTitle>
+          <DialogDescription className={description ? undefined : "sr-only"}>{description ?? title}</DialogDescription>
+        </DialogHeader>
+        <div className="grid gap-2">
+          <Label htmlFor="category-name">Category name</Label>
+          <Input
+            id="category-name"
+            placeholder="e.g. Resolution Quality"
+            value={name}
+            autoFocus
+            onChange={(event) => setName(event.target.value)}
+            onKeyDown={(event) => {
+              if (event.key === "Enter") {
+                event.preventDefault();
+                void save();
+              }
+            }}
+          />
+        </div>
+        <DialogFooter>
+          <Button variant="outline" onClick={() => onOpenChange(false)}>
+            Cancel
+          </Button>
+          <Button disabled={!allowed || busy} onClick={() => void save()}>
+            {confirmLabel}
+          </Button>
+        </DialogFooter>
+      </DialogContent>
+    </Dialog>
+  );
+}

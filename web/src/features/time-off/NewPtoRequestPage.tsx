@@ -1,0 +1,18 @@
+import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
+import { PtoRequestForm } from "./PtoRequestForm";
+
+export function NewPtoRequestPage() {
+  return (
+    <div className="flex flex-col gap-4 p-4">
+      <h1 className="text-2xl font-semibold">New PTO Request</h1>
+      <Card className="max-w-3xl">
+        <CardHeader>
+          <CardTitle>Submit PTO Request</CardTitle>
+        </CardHeader>
+        <CardContent>
+          <PtoRequestForm />
+        </CardContent>
+      </Card>
+    </div>
+  );
+}

@@ -1,0 +1,2 @@
+export { ptoService } from "./ptoService";
+export type { SimpleMember } from "./ptoServiceTypes";
