@@ -20,12 +20,16 @@ import { voiceArea } from "./voice";
 
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
 // To add an area: write `<area>.ts` beside this file exporting a FakeArea (its state, its
-// reset and its handlers), then list it here. Areas never import each other's state.
+// reset and its handlers), then list it here. Areas never import each other's state. The first
+// handler that answers wins, so an area with specific paths ("/members/emails") stands before
+// one with patterns that would take them ("/members/:uuid"); a handler may step aside by
+// answering undefined.
 export const fakeAreas: FakeArea[] = [
   coreArea,
   signInArea,
   notificationsArea,
   remoteAccessArea,
+  timeOffArea,
   membersArea,
   rolesArea,
   auditArea,
@@ -38,6 +42,5 @@ export const fakeAreas: FakeArea[] = [
   chatQueuesArea,
   hudArea,
   voiceArea,
-  timeOffArea,
   surveysArea,
 ];
