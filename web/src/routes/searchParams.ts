@@ -50,3 +50,6 @@ export function surveyResponseSearch(raw: Raw): SurveyResponseSearch {
     respondent_role: oneOf(raw.respondent_role, ["client", "tech"] as const),
   });
 }
+
+export const companiesSearch = (raw: Raw) =>
+  compact({ companyId: finiteNumber(raw.companyId), tab: oneOf(raw.tab, ["devices", "users", "surveys", "notifications"] as const) });

@@ -1,4 +1,5 @@
 import type { FakeArea } from "./area";
+import { companiesArea } from "./companies";
 import { coreArea } from "./core";
 import { notificationsArea } from "./notifications";
 import { signInArea } from "./signIn";
@@ -8,4 +9,4 @@ import { ticketsArea } from "./tickets";
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
 // To add an area: write `<area>.ts` beside this file exporting a FakeArea (its state, its
 // reset and its handlers), then list it here. Areas never import each other's state.
-export const fakeAreas: FakeArea[] = [coreArea, signInArea, notificationsArea, supportArea, ticketsArea];
+export const fakeAreas: FakeArea[] = [coreArea, signInArea, notificationsArea, supportArea, ticketsArea, companiesArea];
