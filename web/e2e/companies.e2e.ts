@@ -1,3 +1,4 @@
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
@@ -295,5 +296,88 @@ describe("company details", () => {
     // The dashboard's splash fades out over the content already drawn beneath it.
     await page.getByTestId("splash").waitFor({ state: "detached" });
     await page.screenshot({ path: join(ARTIFACTS, "company-details.png") });
+  });
+});
+
+describe("company devices and users", () => {
+  const users = [
+    { id: 21, uuid: "u-21", first_name: "Ada", last_name: "Byron", email: "ada@acme.test", username: "ada", role: "CLIENT_ADMIN" },
+    { id: 22, uuid: "u-22", first_name: "Ben", last_name: "Stone, Jr", email: "=ben@acme.test", username: "ben", role: "MEMBER" },
+  ];
+
+  beforeEach(() => {
+    companiesBackend.companies[0]!.name = "A&B Co.";
+    companiesBackend.users = { 1: [...users], 2: [...users] };
+    companiesBackend.devices = {
+      1: [{ id: 31, computer_name: "PC-31", is_online: true, last_seen: "2026-03-02T10:00:00Z", assigned_users: [users[0]] }],
+      2: [{ id: 41, computer_name: "PC-41", is_online: false, last_seen: "", assigned_users: [] }],
+    };
+    companiesBackend.activeUsers = {
+      1: {
+        count: 1,
+        users: [
+          {
+            ...users[0],
+            assigned_devices: [
+              { id: 31, computer_name: "PC-31", is_online: true, operating_system: "Windows 11", network_address: "10.0.0.31" },
+            ],
+          },
+        ],
+        sources: { billing_slots: 1, device_assignments: 1 },
+      },
+    };
+  });
+
+  it("asks before assigning while remote access is off: Cancel sends nothing, Assign Anyway assigns", async () => {
+    await open(`${PAGE}?companyId=2&tab=devices`);
+    await page.getByRole("tab", { name: "Devices (1)" }).waitFor();
+    await page.getByTitle("Manage user assignments for PC-41").click();
+    const dialog = page.getByRole("dialog", { name: "Manage Users - PC-41" });
+    await dialog.getByRole("button", { name: "Assign user to device: Ada Byron" }).click();
+    const warning = page.getByRole("alertdialog");
+    await warning.getByText("Remote access is currently disabled for Globex.").waitFor();
+    await warning.getByText("Ada Byron may not be able to access PC-41 remotely without remote access enabled.").waitFor();
+    await warning.getByRole("button", { name: "Cancel" }).click();
+    await warning.waitFor({ state: "detached" });
+    expect(writes()).toEqual([]);
+
+    await dialog.getByRole("button", { name: "Assign user to device: Ada Byron" }).click();
+    await page.getByRole("alertdialog").getByRole("button", { name: "Assign Anyway" }).click();
+    await toast("User assigned successfully");
+    await dialog.getByRole("button", { name: "Remove user from device: Ada Byron" }).waitFor();
+    expect(writes()).toEqual(["POST /admin/company-devices/41/assign"]);
+    expect(bodyOf("/admin/company-devices/41/assign")).toEqual({ user_id: 21, billing_type: "full" });
+  });
+
+  it("exports the Users tab as CSV and counts devices from the Devices tab", async () => {
+    await open(`${PAGE}?companyId=1&tab=users`);
+    await page.getByRole("tab", { name: "Users (2)" }).waitFor();
+    await page.getByTitle("1 device assigned. Click to manage.").waitFor();
+    await page.getByTitle("0 devices assigned. Click to manage.").waitFor();
+    const download = page.waitForEvent("download");
+    await page.getByRole("button", { name: "Export" }).click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe("A_B_Co__users.csv");
+    expect(readFileSync((await file.path())!, "utf8")).toBe(
+      'Name,Email,Role\nAda Byron,ada@acme.test,Admin\n"Ben Stone, Jr",\'=ben@acme.test,Client',
+    );
+    await toast("User CSV file exported successfully");
+  });
+
+  it("lists the licensed users and exports them", async () => {
+    companiesBackend.companies[0]!.remote_access_license_count = 0;
+    await open(`${PAGE}?companyId=1`);
+    await page.getByRole("button", { name: "Show Licensed Users (1)" }).click();
+    const dialog = page.getByRole("dialog", { name: "Licensed Users - A&B Co." });
+    await dialog.getByText("1 License").waitFor();
+    await dialog.getByRole("cell", { name: "PC-31" }).waitFor();
+    const download = page.waitForEvent("download");
+    await dialog.getByRole("button", { name: "Export CSV" }).click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe(`A_B_Co__licensed_users_${new Date().toISOString().slice(0, 10)}.csv`);
+    expect(readFileSync((await file.path())!, "utf8").split("\n")[1]).toBe(
+      'Ada Byron,ada,Active License,1,PC-31 (Online),"PC-31 - OS: Windows 11, IP: 10.0.0.31"',
+    );
+    await toast("Licensed users exported successfully");
   });
 });

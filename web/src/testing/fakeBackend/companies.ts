@@ -21,6 +21,11 @@ export const companiesBackend = {
   remoteAccessAnswer: "company" as "company" | "empty" | Row,
   /** The answer of POST import; the default imports the PSA company. */
   importAnswer: null as Row | null,
+  /** Devices and users by company id; a device's `assigned_users` follow the assign calls. */
+  devices: {} as Record<number, Row[]>,
+  users: {} as Record<number, Row[]>,
+  licences: {} as Record<number, Row>,
+  activeUsers: {} as Record<number, Row>,
   failing: [] as string[],
   nextPreferenceId: 900,
 };
@@ -89,6 +94,10 @@ export const companiesArea: FakeArea = {
       notifications: {},
       remoteAccessAnswer: "company",
       importAnswer: null,
+      devices: {},
+      users: {},
+      licences: {},
+      activeUsers: {},
       failing: [],
       nextPreferenceId: 900,
     });
@@ -173,6 +182,42 @@ export const companiesArea: FakeArea = {
         await noteBody(`/connectwise-agreements/additions/${String(params.id)}/update-connectwise-id`, request);
         return fails("addition-save") ? failed() : json({ success: true });
       }),
+      http.get(at("/admin/company-devices"), ({ request }) => {
+        const url = new URL(request.url);
+        const search = url.searchParams.get("search")?.toLowerCase() ?? "";
+        const rows = (companiesBackend.devices[Number(url.searchParams.get("company_id"))] ?? []).filter((device) =>
+          String(device.computer_name).toLowerCase().includes(search),
+        );
+        return json(pageOf(rows, url));
+      }),
+      http.get(at("/admin/company-users"), ({ request }) => {
+        const url = new URL(request.url);
+        return json(pageOf(companiesBackend.users[Number(url.searchParams.get("company_id"))] ?? [], url));
+      }),
+      http.post(at("/admin/company-devices/:deviceId/assign"), async ({ params, request }) => {
+        const body = (await noteBody(`/admin/company-devices/${String(params.deviceId)}/assign`, request)) as { user_id: number };
+        const devices = Object.values(companiesBackend.devices).flat();
+        const device = devices.find((entry) => String(entry.id) === params.deviceId);
+        const user = Object.values(companiesBackend.users)
+          .flat()
+          .find((entry) => entry.id === body.user_id);
+        if (!device || !user) return json({ success: false, message: "Unknown device or user" });
+        device.assigned_users = [...((device.assigned_users as Row[]) ?? []), user];
+        return json({ success: true, message: "Assigned" });
+      }),
+      http.delete(at("/admin/company-devices/:deviceId/assignments/:userId"), ({ params }) => {
+        const device = Object.values(companiesBackend.devices)
+          .flat()
+          .find((entry) => String(entry.id) === params.deviceId);
+        if (device) device.assigned_users = ((device.assigned_users as Row[]) ?? []).filter((user) => String(user.id) !== params.userId);
+        return json({ success: Boolean(device), message: device ? "Removed" : "Unknown device" });
+      }),
+      http.get(at("/admin/company-licenses/:id"), ({ params }) =>
+        json(companiesBackend.licences[Number(params.id)] ?? { in_use_slots: 0 }),
+      ),
+      http.get(at("/admin/company-active-users/:id"), ({ params }) =>
+        json(companiesBackend.activeUsers[Number(params.id)] ?? { count: 0, users: [] }),
+      ),
       http.get(at("/notifications/companies/:id"), ({ params, request }) =>
         json(pageOf(companiesBackend.notifications[Number(params.id)] ?? [], new URL(request.url))),
       ),

@@ -9,6 +9,14 @@ import { Spinner } from "@/components/ui/misc";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";
+import { DevicesTab } from "../people/DevicesTab";
+import { LicensedUsersDialog } from "../people/LicensedUsersDialog";
+import { ManageUsersDialog } from "../people/ManageUsersDialog";
+import { activeLicenceCount, displayName } from "../people/peopleRules";
+import type { CompanyDevice, CompanyUser } from "../people/peopleTypes";
+import { useAssignment } from "../people/useAssignment";
+import { useCompanyPeople } from "../people/useCompanyPeople";
+import { UsersTab, usersTabCount } from "../people/UsersTab";
 import { BoardPreferencesDialog } from "./BoardPreferencesDialog";
 import type { DetailsSlots } from "./detailSlots";
 import { searchForTab, tabShown, type DetailTab } from "./detailTabs";
@@ -42,7 +50,7 @@ function BackButton({ width, onBack }: { width: number; onBack: () => void }) {
 export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
   const search = useSearch({ strict: false }) as Record<string, unknown> & { tab?: string };
   const navigate = useNavigate();
-  const { availableWidth: width } = useAvailableWidth();
+  const { availableWidth: width, windowWidth } = useAvailableWidth();
   const { hasPermission, hasAnyPermission } = usePermissions();
   const role = useSessionSelector((auth) => auth.user?.role);
   const details = useCompanyDetails(companyId);
@@ -50,7 +58,13 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
   const boards = useBoardPreference(companyId, hasPermission("companies_board_preferences"));
   const [boardsOpen, setBoardsOpen] = useState(false);
   const [emailOpen, setEmailOpen] = useState(false);
+  const [licensedOpen, setLicensedOpen] = useState(false);
+  const [managedDevice, setManagedDevice] = useState<CompanyDevice | null>(null);
+  const [assigningUser, setAssigningUser] = useState<CompanyUser | null>(null);
+  const [userSearch, setUserSearch] = useState("");
+  const people = useCompanyPeople(companyId);
   const { company, loading } = details;
+  const assignment = useAssignment({ name: company?.name ?? "", remote_access: company?.remote_access ?? true });
 
   if (loading && !company) {
     return (
@@ -81,8 +95,23 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
   const access = { hasAnyPermission, role };
   const tab = (search.tab ?? "info") as DetailTab;
   const chooseTab = (next: string) => void navigate({ to: PAGE, search: searchForTab(search, next) as never });
+  const refreshing = loading || people.usersLoading || people.devicesLoading;
+  const refresh = () => {
+    details.reload();
+    people.loadUsers();
+    people.loadDevices();
+  };
+  const deviceChanged = (device: CompanyDevice, user: CompanyUser, assigned: boolean) => {
+    const change = (list: CompanyUser[]) => (assigned ? [...list, user] : list.filter((entry) => entry.id !== user.id));
+    people.patchDevice(device.id, change);
+    setManagedDevice({ ...device, assigned_users: change(device.assigned_users ?? []) });
+    people.loadDevices();
+    people.loadUsers();
+  };
   const tabs: { value: DetailTab; label: string }[] = [
     { value: "info", label: width < 768 ? "Info" : "Company Info" },
+    { value: "devices", label: `Devices (${people.devices.total})` },
+    { value: "users", label: `Users (${usersTabCount(people.users, userSearch)})` },
     { value: "surveys", label: "Surveys" },
     { value: "notifications", label: "Notifications" },
   ];
@@ -93,8 +122,8 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
       <header className="flex items-center gap-2">
         <BackButton width={width} onBack={onBack} />
         <h1 className="min-w-0 flex-1 truncate text-lg font-semibold">{company.name}</h1>
-        <Button variant="outline" size="sm" disabled={loading} onClick={() => details.reload()} aria-label="Refresh">
-          <RefreshCw className={cn(loading && "animate-spin")} aria-hidden />
+        <Button variant="outline" size="sm" disabled={refreshing} onClick={refresh} aria-label="Refresh">
+          <RefreshCw className={cn(refreshing && "animate-spin")} aria-hidden />
           {width >= 768 && "Refresh"}
         </Button>
       </header>
@@ -119,7 +148,25 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
             preference={boards.preference}
             preferencesLoading={boards.loading}
             onManageBoards={() => setBoardsOpen(true)}
+            activeLicences={activeLicenceCount(people.active, people.summary)}
+            activeLoading={people.activeLoading}
+            onShowLicensed={() => setLicensedOpen(true)}
             onManageEmailAccount={slots.renderEmailAccountDialog ? () => setEmailOpen(true) : undefined}
+          />
+        </Tabs.Content>
+        <Tabs.Content value="devices">
+          <DevicesTab people={people} width={width} onManage={setManagedDevice} />
+        </Tabs.Content>
+        <Tabs.Content value="users">
+          <UsersTab
+            companyName={company.name}
+            users={people.users}
+            loading={people.usersLoading}
+            devices={people.devices.items}
+            width={width}
+            search={userSearch}
+            onSearchChange={setUserSearch}
+            onManageDevices={setAssigningUser}
           />
         </Tabs.Content>
         {tabShown("surveys", access) && (
@@ -129,7 +176,7 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
         )}
         {tabShown("notifications", access) && (
           <Tabs.Content value="notifications">
-            <NotificationsTab company={company} width={width} userCount={company.user_count ?? 0} />
+            <NotificationsTab company={company} width={width} userCount={usersTabCount(people.users, userSearch)} />
           </Tabs.Content>
         )}
       </Tabs.Root>
@@ -147,6 +194,33 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
           boards.reload();
         }}
       />
+      <ManageUsersDialog
+        companyId={company.id}
+        device={managedDevice}
+        onClose={() => setManagedDevice(null)}
+        assignment={assignment}
+        onChanged={deviceChanged}
+      />
+      <LicensedUsersDialog
+        companyName={company.name}
+        open={licensedOpen}
+        onOpenChange={setLicensedOpen}
+        active={people.active}
+        loading={people.activeLoading}
+        licenceCount={activeLicenceCount(people.active, people.summary)}
+        narrow={windowWidth < 768}
+      />
+      {assignment.warning}
+      {assigningUser &&
+        slots.renderUserDeviceAssignment?.({
+          userId: assigningUser.id,
+          userName: displayName(assigningUser),
+          companyId: company.id,
+          open: true,
+          onOpenChange: (open) => !open && setAssigningUser(null),
+          onComplete: people.loadUsers,
+          onBeforeAssign: (_deviceId, deviceName) => assignment.confirm(displayName(assigningUser), deviceName),
+        })}
       {slots.renderEmailAccountDialog?.({ company, open: emailOpen, onOpenChange: setEmailOpen })}
     </div>
   );

@@ -22,6 +22,10 @@ interface Props {
   preference: BoardPreference | null;
   preferencesLoading: boolean;
   onManageBoards: () => void;
+  /** Active licences when the company record holds none. */
+  activeLicences: number;
+  activeLoading: boolean;
+  onShowLicensed: () => void;
   /** Absent while the email account dialog is not available. */
   onManageEmailAccount?: () => void;
 }
@@ -49,7 +53,9 @@ function Panel({ title, text, narrow, children }: { title: string; text: string;
 
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
-function RemoteAccess({ company, onCompanyChange }: Pick<Props, "company" | "onCompanyChange">) {
+type RemoteAccessProps = Pick<Props, "company" | "onCompanyChange" | "activeLicences" | "activeLoading" | "onShowLicensed">;
+
+function RemoteAccess({ company, onCompanyChange, activeLicences, activeLoading, onShowLicensed }: RemoteAccessProps) {
   const { hasPermission } = usePermissions();
   const [saving, setSaving] = useState(false);
   const on = company.remote_access;
@@ -69,7 +75,8 @@ function RemoteAccess({ company, onCompanyChange }: Pick<Props, "company" | "onC
     }
   };
 
-  const licences = company.remote_access_license_count ?? 0;
+  const own = company.remote_access_license_count ?? 0;
+  const licences = own > 0 ? own : activeLicences;
   return (
     <div className="grid gap-2">
       <div className="flex items-center gap-2">
@@ -89,7 +96,7 @@ function RemoteAccess({ company, onCompanyChange }: Pick<Props, "company" | "onC
         </div>
       )}
       {on && hasPermission("support_remote_access_company_devices_view") && (
-        <Button variant="outline" size="sm" className="w-fit" disabled={licences === 0}>
+        <Button variant="outline" size="sm" className="w-fit" disabled={activeLoading || licences === 0} onClick={onShowLicensed}>
           Show Licensed Users ({licences})
         </Button>
       )}
@@ -143,7 +150,13 @@ export function InfoTab(props: Props) {
               {scores.tech && <Field label="Tech Survey Score" value={surveyScoreText(scores.tech.overall, scores.tech.response_count)} />}
             </div>
           )}
-          <RemoteAccess company={company} onCompanyChange={props.onCompanyChange} />
+          <RemoteAccess
+            company={company}
+            onCompanyChange={props.onCompanyChange}
+            activeLicences={props.activeLicences}
+            activeLoading={props.activeLoading}
+            onShowLicensed={props.onShowLicensed}
+          />
         </CardContent>
       </Card>
       {team.length > 0 && (

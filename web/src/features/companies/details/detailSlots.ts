@@ -12,7 +12,7 @@ export type RespondentRole = "client" | "tech";
 
 /**
  * Pieces other areas own, handed in by the route: the survey score call and responses table,
- * and the company email account dialog. Without one the view leaves that part out.
+ * the device assignment dialog of a user, and the company email account dialog. Without one the view leaves that part out.
  */
 export interface DetailsSlots {
   getCompanyScore?: (companyId: number, role: RespondentRole) => Promise<CompanyScore>;
@@ -21,6 +21,16 @@ export interface DetailsSlots {
     respondentRole: RespondentRole;
     title: string;
     hiddenColumns: string[];
+  }) => ReactNode;
+  /** The dialog that assigns devices to one user; `onBeforeAssign` answers false to stop. */
+  renderUserDeviceAssignment?: (props: {
+    userId: number;
+    userName: string;
+    companyId: number;
+    open: boolean;
+    onOpenChange: (open: boolean) => void;
+    onComplete: () => void;
+    onBeforeAssign: (deviceId: number, deviceName: string) => Promise<boolean>;
   }) => ReactNode;
   renderEmailAccountDialog?: (props: { company: Company; open: boolean; onOpenChange: (open: boolean) => void }) => ReactNode;
 }
