@@ -380,4 +380,25 @@ describe("company devices and users", () => {
     );
     await toast("Licensed users exported successfully");
   });
+
+  it("assigns a user from the list's remote computers dialog and refreshes the computer and the list", async () => {
+    await open();
+    await page.getByRole("cell", { name: "A&B Co." }).waitFor();
+    const listLoads = listQueries().length;
+    await page.getByRole("button", { name: "2 devices / 3 licenses. Remote Access: Enabled" }).click();
+    const dialog = page.getByRole("dialog", { name: "Remote Computers - A&B Co." });
+    await dialog.getByRole("button", { name: "Manage users of PC-31" }).click();
+    const computer = page.getByRole("dialog", { name: "Manage Users - PC-31" });
+    await computer.getByText("Ada Byron").waitFor();
+    await computer.getByRole("button", { name: "Add Users" }).click();
+    const sheet = page.getByRole("dialog", { name: "Add Users" });
+    expect(await sheet.getByRole("button").filter({ hasText: "Ada Byron" }).count()).toBe(0);
+    await sheet.getByRole("button", { name: /Ben Stone/ }).click();
+    await toast("User assigned successfully");
+    await computer.getByText("Ben Stone, Jr").waitFor();
+    expect(writes()).toEqual(["POST /admin/company-devices/31/assign"]);
+    const deviceQueries = fakeBackend.requests.filter((r) => r.path === "/admin/company-devices").map((r) => new URLSearchParams(r.query));
+    expect(deviceQueries.at(-1)?.get("page_size")).toBe("500");
+    await expect.poll(() => listQueries().length).toBeGreaterThan(listLoads);
+  });
 });

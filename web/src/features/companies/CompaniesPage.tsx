@@ -14,6 +14,8 @@ import { fetchCompanies } from "./list/companyFetch";
 import { NARROW_WIDTH } from "./list/companyLayout";
 import { ImportCompanyDialog } from "./list/ImportCompanyDialog";
 import { useCompanyListState } from "./list/useCompanyListState";
+import { CompanyUsersDialog } from "./people/CompanyUsersDialog";
+import { RemoteComputersDialog } from "./people/RemoteComputersDialog";
 import { CompanySettingsDialog } from "./settings/CompanySettingsDialog";
 
 const PAGE = "/dashboard/admin/companies";
@@ -129,6 +131,27 @@ export function CompaniesPage({ slots = {} }: { slots?: DetailsSlots }) {
             setChosen(null);
             state.bumpRefresh();
           }}
+          compact={windowWidth < 550}
+        />
+      )}
+      {chosen && (
+        <RemoteComputersDialog
+          company={chosen}
+          open={dialog === "devices"}
+          onOpenChange={(open) => {
+            if (open) return;
+            closeDialog();
+            state.bumpRefresh();
+          }}
+          onListRefresh={state.bumpRefresh}
+          compact={windowWidth < 550}
+        />
+      )}
+      {chosen && (
+        <CompanyUsersDialog
+          company={chosen}
+          open={dialog === "users"}
+          onOpenChange={(open) => !open && closeDialog()}
           compact={windowWidth < 550}
         />
       )}

@@ -6,6 +6,7 @@ import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } f
 import { Avatar, Badge, Spinner } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useDebouncedValue } from "../useDebouncedValue";
+import { DialogPager } from "./DialogPager";
 import { peopleApi, usersOf } from "./peopleApi";
 import { displayName, initials, roleBadge, shownAddress } from "./peopleRules";
 import type { CompanyDevice, CompanyUser } from "./peopleTypes";
@@ -83,7 +84,6 @@ function DeviceUsers({ companyId, device, assignment, onChanged }: Props & { dev
     setSort(nextSort(sort, key));
     setPage(1);
   };
-  const first = totals.total === 0 ? 0 : (page - 1) * pageSize + 1;
 
   return (
     <>
@@ -166,22 +166,15 @@ function DeviceUsers({ companyId, device, assignment, onChanged }: Props & { dev
           </Table>
         )}
       </div>
-      <div className="flex items-center justify-between text-sm">
-        <span className="text-muted-foreground">
-          {totals.total === 0 ? "No users found" : `Showing ${first}-${Math.min(page * pageSize, totals.total)} of ${totals.total} users`}
-        </span>
-        {totals.pages > 1 && (
-          <span className="flex items-center gap-2">
-            <Button variant="outline" size="sm" disabled={page <= 1} onClick={() => setPage(page - 1)}>
-              Previous
-            </Button>
-            Page {page} of {totals.pages}
-            <Button variant="outline" size="sm" disabled={page >= totals.pages} onClick={() => setPage(page + 1)}>
-              Next
-            </Button>
-          </span>
-        )}
-      </div>
+      <DialogPager
+        page={page}
+        pages={totals.pages}
+        pageSize={pageSize}
+        total={totals.total}
+        noun="users"
+        compact={false}
+        onPage={setPage}
+      />
     </>
   );
 }

@@ -50,6 +50,9 @@ export function useAssignment(company: Pick<Company, "name" | "remote_access">) 
     assign: async (deviceId: number, deviceName: string, userId: number, userName: string) =>
       (await confirm(userName, deviceName)) &&
       run(() => peopleApi.assign(deviceId, userId), "User assigned successfully", "Failed to assign user"),
+    /** Assigns without asking; for callers that asked already. */
+    assignConfirmed: (deviceId: number, userId: number) =>
+      run(() => peopleApi.assign(deviceId, userId), "User assigned successfully", "Failed to assign user"),
     remove: (deviceId: number, userId: number) =>
       run(() => peopleApi.unassign(deviceId, userId), "User removed successfully", "Failed to remove user"),
     warning: <RemoteAccessWarning companyName={company.name} subject={subject} onAnswer={onAnswer} />,
