@@ -2,9 +2,9 @@ import { useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Spinner } from "@/components/ui/misc";
 import type { AvailableBoard, BoardPreference } from "../api/companyTypes";
 import { BoardFields } from "../boards/BoardFields";
+import { LoadingBlock } from "../people/tableParts";
 import { preferenceBody, saveBoardPreference } from "../boards/saveBoardPreference";
 
 interface Props {
@@ -59,9 +59,7 @@ function PreferenceForm({ companyId, preference, boards, loading, canSave, onOpe
   return (
     <>
       {loading ? (
-        <div className="flex justify-center p-6">
-          <Spinner />
-        </div>
+        <LoadingBlock />
       ) : (
         <BoardFields
           boards={boards}

@@ -1,10 +1,10 @@
-import { Download, Monitor, Users, X } from "lucide-react";
+import { Download, Monitor, Users } from "lucide-react";
 import { GenericListView } from "@/components/data/GenericListView";
 import type { PageAnswer } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Input } from "@/components/ui/input";
 import type { Company } from "../api/companyTypes";
 import { restrictionNames } from "../companyTexts";
+import { SearchBox } from "../people/tableParts";
 import { deviceCounter, RowActionButtons, type RowActions } from "./companyColumns";
 import { RestrictionIcon } from "./RestrictionIcon";
 
@@ -65,19 +65,7 @@ export function CompaniesList(props: Props) {
   return (
     <div className="flex min-h-0 flex-1 flex-col gap-2">
       <div className="flex items-center gap-2">
-        <div className="relative flex-1">
-          <Input placeholder="Search companies..." value={searchText} onChange={(event) => onSearchTextChange(event.target.value)} />
-          {searchText && (
-            <button
-              type="button"
-              aria-label="Clear search"
-              className="absolute right-2 top-1/2 -translate-y-1/2 opacity-60"
-              onClick={() => onSearchTextChange("")}
-            >
-              <X className="size-4" />
-            </button>
-          )}
-        </div>
+        <SearchBox value={searchText} placeholder="Search companies..." onChange={onSearchTextChange} />
         <Button
           variant="outline"
           size="icon"

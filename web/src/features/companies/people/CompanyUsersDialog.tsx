@@ -1,22 +1,21 @@
-import { useEffect, useRef, useState } from "react";
-import { useNavigate } from "@tanstack/react-router";
+import { useEffect, useState } from "react";
 import { Download } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Avatar, Badge, Spinner } from "@/components/ui/misc";
+import { Avatar, Badge } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHeader, TableRow } from "@/components/ui/table";
-import { usePermissions } from "@/lib/session/usePermissions";
 import { cn } from "@/lib/utils";
 import type { Company } from "../api/companyTypes";
-import { useDebouncedValue } from "../useDebouncedValue";
 import { downloadCsv } from "./csvFile";
 import { peopleApi } from "./peopleApi";
 import { usersCsvName, usersCsvRows } from "./peopleExports";
 import { displayName, initials, processUsers, roleBadge, shownAddress } from "./peopleRules";
 import type { CompanyUser } from "./peopleTypes";
 import { DialogPager } from "./DialogPager";
-import { nextSort, PageSizeSelect, SearchBox, SortHeader, type Sort } from "./tableParts";
+import { LoadingBlock, nextSort, PageSizeSelect, SearchBox, SortHeader, type Sort } from "./tableParts";
+import { useOpenClientPage } from "./useOpenClientPage";
+import { usePagedSearch } from "./usePagedSearch";
 
 interface Props {
   company: Company;
@@ -41,16 +40,12 @@ export function CompanyUsersDialog({ company, open, onOpenChange, compact }: Pro
 }
 
 function UsersList({ company, compact }: { company: Company; compact: boolean }) {
-  const navigate = useNavigate();
-  const { hasPermission } = usePermissions();
+  const openClient = useOpenClientPage();
   const [users, setUsers] = useState<CompanyUser[]>([]);
   const [loading, setLoading] = useState(true);
-  const [search, setSearch] = useState("");
-  const debounced = useDebouncedValue(search, 300);
+  const paging = usePagedSearch();
+  const { debounced, page, pageSize, setPage } = paging;
   const [sort, setSort] = useState<Sort>({ sortBy: "first_name", sortOrder: "asc" });
-  const [page, setPage] = useState(1);
-  const [pageSize, setPageSize] = useState(10);
-  const box = useRef<HTMLInputElement>(null);
 
   useEffect(() => {
     let alive = true;
@@ -77,11 +72,6 @@ function UsersList({ company, compact }: { company: Company; compact: boolean })
     downloadCsv(usersCsvName(company.name), usersCsvRows(users));
     toast.success("CSV file exported successfully");
   };
-  const openClient = (user: CompanyUser) => {
-    if ((user.role === "CLIENT" || user.role === "CLIENT_ADMIN") && hasPermission("clients_view") && user.uuid) {
-      void navigate({ to: `/dashboard/admin/client/${user.uuid}` });
-    }
-  };
 
   return (
     <div className="grid gap-3">
@@ -95,28 +85,11 @@ function UsersList({ company, compact }: { company: Company; compact: boolean })
         </div>
       )}
       <div className="flex gap-2">
-        <SearchBox
-          ref={box}
-          value={search}
-          placeholder="Search users..."
-          onChange={(text) => {
-            setSearch(text);
-            setPage(1);
-            if (text === "") box.current?.focus();
-          }}
-        />
-        <PageSizeSelect
-          value={pageSize}
-          onChange={(size) => {
-            setPageSize(size);
-            setPage(1);
-          }}
-        />
+        <SearchBox value={paging.search} placeholder="Search users..." onChange={paging.changeSearch} refocusOnClear />
+        <PageSizeSelect value={paging.pageSize} onChange={paging.changePageSize} />
       </div>
       {loading ? (
-        <div className="flex justify-center p-6">
-          <Spinner />
-        </div>
+        <LoadingBlock />
       ) : (
         <Table>
           <TableHeader>

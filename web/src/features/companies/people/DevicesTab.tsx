@@ -1,17 +1,12 @@
 import { Button } from "@/components/ui/button";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { cn } from "@/lib/utils";
 import type { CompanyDevice } from "./peopleTypes";
-import { nextSort, PageSizeSelect, Pager, SearchBox, SortHeader } from "./tableParts";
+import { LoadingBlock, nextSort, PageSizeSelect, Pager, SearchBox, seenText, SortHeader } from "./tableParts";
 import type { useCompanyPeople } from "./useCompanyPeople";
 
 type People = ReturnType<typeof useCompanyPeople>;
-
-const seenText = (value: string | null | undefined) => {
-  const time = value ? new Date(value) : null;
-  return time && !Number.isNaN(time.getTime()) ? time.toLocaleString() : "Unknown";
-};
 
 export function OnlineBadge({ online }: { online: boolean }) {
   return (
@@ -36,13 +31,12 @@ export function DevicesTab({ people, width, onManage }: { people: People; width:
           value={query.search}
           placeholder={width < 500 ? "Search" : "Search devices..."}
           onChange={(search) => change({ search })}
+          refocusOnClear
         />
         <PageSizeSelect value={query.pageSize} onChange={(pageSize) => change({ pageSize })} />
       </div>
       {people.devicesLoading ? (
-        <div className="flex justify-center p-6">
-          <Spinner />
-        </div>
+        <LoadingBlock />
       ) : devices.items.length === 0 ? (
         <p className="p-6 text-center text-sm text-muted-foreground">
           {searching ? `No devices found matching "${query.search}".` : "No devices found for this company."}

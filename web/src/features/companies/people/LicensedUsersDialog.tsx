@@ -2,7 +2,7 @@ import { Download } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Avatar, Badge, Spinner } from "@/components/ui/misc";
+import { Avatar, Badge } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { cn } from "@/lib/utils";
 import { LinesTooltip } from "../LinesTooltip";
@@ -10,6 +10,7 @@ import { downloadCsv } from "./csvFile";
 import { licensedUsersCsvName, licensedUsersCsvRows } from "./peopleExports";
 import { displayName, initials, roleBadge, shownAddress } from "./peopleRules";
 import type { ActiveUsers, CompanyDevice } from "./peopleTypes";
+import { LoadingBlock } from "./tableParts";
 
 interface Props {
   companyName: string;
@@ -79,9 +80,7 @@ export function LicensedUsersDialog({ companyName, open, onOpenChange, active, l
           </Button>
         </div>
         {loading ? (
-          <div className="flex justify-center p-6">
-            <Spinner />
-          </div>
+          <LoadingBlock />
         ) : users.length === 0 ? (
           <div className="p-6 text-center text-sm text-muted-foreground">
             <p>No licensed users found</p>

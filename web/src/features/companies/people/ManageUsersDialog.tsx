@@ -3,15 +3,15 @@ import { UserMinus, UserPlus } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Avatar, Badge, Spinner } from "@/components/ui/misc";
+import { Avatar, Badge } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
-import { useDebouncedValue } from "../useDebouncedValue";
 import { DialogPager } from "./DialogPager";
 import { peopleApi, usersOf } from "./peopleApi";
 import { displayName, initials, roleBadge, shownAddress } from "./peopleRules";
 import type { CompanyDevice, CompanyUser } from "./peopleTypes";
-import { nextSort, PageSizeSelect, SearchBox, SortHeader, type Sort } from "./tableParts";
+import { LoadingBlock, nextSort, PageSizeSelect, SearchBox, SortHeader, type Sort } from "./tableParts";
 import type { useAssignment } from "./useAssignment";
+import { usePagedSearch } from "./usePagedSearch";
 
 interface Props {
   companyId: number;
@@ -33,10 +33,8 @@ export function ManageUsersDialog({ device, onClose, ...rest }: Props) {
 
 // Lives while the dialog is open: closing forgets the search, the page and the users.
 function DeviceUsers({ companyId, device, assignment, onChanged }: Props & { device: CompanyDevice }) {
-  const [search, setSearch] = useState("");
-  const debounced = useDebouncedValue(search, 300);
-  const [page, setPage] = useState(1);
-  const [pageSize, setPageSize] = useState(10);
+  const paging = usePagedSearch();
+  const { debounced, page, pageSize, setPage } = paging;
   const [sort, setSort] = useState<Sort>({ sortBy: "first_name", sortOrder: "asc" });
   const [users, setUsers] = useState<CompanyUser[]>([]);
   const [totals, setTotals] = useState({ total: 0, pages: 1 });
@@ -92,27 +90,12 @@ function DeviceUsers({ companyId, device, assignment, onChanged }: Props & { dev
         <DialogDescription>View, assign, and remove users for this device</DialogDescription>
       </DialogHeader>
       <div className="flex gap-2">
-        <SearchBox
-          value={search}
-          placeholder="Search users..."
-          onChange={(text) => {
-            setSearch(text);
-            setPage(1);
-          }}
-        />
-        <PageSizeSelect
-          value={pageSize}
-          onChange={(size) => {
-            setPageSize(size);
-            setPage(1);
-          }}
-        />
+        <SearchBox value={paging.search} placeholder="Search users..." onChange={paging.changeSearch} />
+        <PageSizeSelect value={paging.pageSize} onChange={paging.changePageSize} />
       </div>
       <div className="max-h-96 overflow-auto">
         {loading ? (
-          <div className="flex justify-center p-6">
-            <Spinner />
-          </div>
+          <LoadingBlock />
         ) : (
           <Table>
             <TableHeader>

@@ -3,7 +3,6 @@ import { Users } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Spinner } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { cn } from "@/lib/utils";
 import type { Company } from "../api/companyTypes";
@@ -13,7 +12,7 @@ import { DialogPager } from "./DialogPager";
 import { peopleApi } from "./peopleApi";
 import { displayName } from "./peopleRules";
 import type { CompanyDevice, CompanyUser } from "./peopleTypes";
-import { nextSort, PageSizeSelect, SearchBox, SortHeader } from "./tableParts";
+import { LoadingBlock, nextSort, PageSizeSelect, SearchBox, seenText, SortHeader } from "./tableParts";
 import { useAssignment } from "./useAssignment";
 import { useRemoteComputers } from "./useRemoteComputers";
 
@@ -40,11 +39,6 @@ export function RemoteComputersDialog({ company, open, onOpenChange, onListRefre
     </Dialog>
   );
 }
-
-const seenText = (value: string | null | undefined) => {
-  const time = value ? new Date(value) : null;
-  return time && !Number.isNaN(time.getTime()) ? time.toLocaleString() : "Unknown";
-};
 
 function Computers({ company, onListRefresh, compact }: Omit<Props, "open" | "onOpenChange">) {
   const state = useRemoteComputers(company.id);
@@ -102,9 +96,7 @@ function Computers({ company, onListRefresh, compact }: Omit<Props, "open" | "on
         <PageSizeSelect value={state.pageSize} onChange={state.changePageSize} />
       </div>
       {state.loading ? (
-        <div className="flex justify-center p-6">
-          <Spinner />
-        </div>
+        <LoadingBlock />
       ) : (
         <Table>
           <TableHeader>

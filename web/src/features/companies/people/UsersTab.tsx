@@ -1,17 +1,16 @@
-import { useRef, useState } from "react";
-import { useNavigate } from "@tanstack/react-router";
+import { useState } from "react";
 import { Download } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
-import { usePermissions } from "@/lib/session/usePermissions";
 import { useDebouncedValue } from "../useDebouncedValue";
 import { downloadCsv } from "./csvFile";
 import { usersCsvName, usersCsvRows } from "./peopleExports";
 import { displayName, processUsers, shownAddress, usersTabRoleBadge } from "./peopleRules";
 import type { CompanyDevice, CompanyUser } from "./peopleTypes";
-import { nextSort, PageSizeSelect, Pager, SearchBox, SortHeader, type Sort } from "./tableParts";
+import { LoadingBlock, nextSort, PageSizeSelect, Pager, SearchBox, SortHeader, type Sort } from "./tableParts";
+import { useOpenClientPage } from "./useOpenClientPage";
 
 interface Props {
   companyName: string;
@@ -38,13 +37,11 @@ export function UsersTab({
   search,
   onSearchChange,
 }: Props & { search: string; onSearchChange: (text: string) => void }) {
-  const navigate = useNavigate();
-  const { hasPermission } = usePermissions();
+  const openClient = useOpenClientPage();
   const debounced = useDebouncedValue(search, 300);
   const [sort, setSort] = useState<Sort>({ sortBy: null, sortOrder: "asc" });
   const [page, setPage] = useState(1);
   const [pageSize, setPageSize] = useState(10);
-  const box = useRef<HTMLInputElement>(null);
   const view = processUsers(users, { search: debounced, ...sort, page, pageSize });
 
   const deviceCount = (user: CompanyUser) =>
@@ -57,23 +54,17 @@ export function UsersTab({
     downloadCsv(usersCsvName(companyName), usersCsvRows(users));
     toast.success("User CSV file exported successfully");
   };
-  const openClient = (user: CompanyUser) => {
-    if ((user.role === "CLIENT" || user.role === "CLIENT_ADMIN") && hasPermission("clients_view") && user.uuid) {
-      void navigate({ to: `/dashboard/admin/client/${user.uuid}` });
-    }
-  };
 
   return (
     <div className="grid gap-3">
       <div className="flex gap-2">
         <SearchBox
-          ref={box}
+          refocusOnClear
           value={search}
           placeholder={width < 500 ? "Search" : "Search users..."}
           onChange={(text) => {
             onSearchChange(text);
             setPage(1);
-            if (text === "") box.current?.focus();
           }}
         />
         {width >= 500 && (
@@ -91,9 +82,7 @@ export function UsersTab({
         />
       </div>
       {loading ? (
-        <div className="flex justify-center p-6">
-          <Spinner />
-        </div>
+        <LoadingBlock />
       ) : view.total === 0 ? (
         <p className="p-6 text-center text-sm text-muted-foreground">
           {debounced.trim() ? `No users found matching "${debounced}"` : "No users found for this company"}

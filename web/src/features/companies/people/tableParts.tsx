@@ -1,7 +1,8 @@
-import type { Ref } from "react";
+import { useRef } from "react";
 import { ArrowDown, ArrowUp, ArrowUpDown, ChevronLeft, ChevronRight, X } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
+import { Spinner } from "@/components/ui/misc";
 import { TableHead } from "@/components/ui/table";
 
 export interface Sort {
@@ -42,20 +43,22 @@ interface SearchBoxProps {
   value: string;
   placeholder: string;
   onChange: (value: string) => void;
-  ref?: Ref<HTMLInputElement>;
+  /** Puts the focus back into the box after the clear button. */
+  refocusOnClear?: boolean;
 }
 
-export function SearchBox({ value, placeholder, onChange, ref }: SearchBoxProps) {
+/** A search box with its "Clear search" button. */
+export function SearchBox({ value, placeholder, onChange, refocusOnClear = false }: SearchBoxProps) {
+  const box = useRef<HTMLInputElement>(null);
+  const clear = () => {
+    onChange("");
+    if (refocusOnClear) box.current?.focus();
+  };
   return (
     <div className="relative min-w-0 flex-1">
-      <Input ref={ref} placeholder={placeholder} value={value} onChange={(event) => onChange(event.target.value)} />
+      <Input ref={box} placeholder={placeholder} value={value} onChange={(event) => onChange(event.target.value)} />
       {value && (
-        <button
-          type="button"
-          aria-label="Clear search"
-          className="absolute right-2 top-1/2 -translate-y-1/2 opacity-60"
-          onClick={() => onChange("")}
-        >
+        <button type="button" aria-label="Clear search" className="absolute right-2 top-1/2 -translate-y-1/2 opacity-60" onClick={clear}>
           <X className="size-4" />
         </button>
       )}
@@ -127,4 +130,18 @@ export function Pager({ page, pages, pageSize, total, noun, iconsOnly, onPage }:
       </div>
     </div>
   );
+}
+
+export function LoadingBlock() {
+  return (
+    <div className="flex justify-center p-6">
+      <Spinner />
+    </div>
+  );
+}
+
+/** A last-seen time in local form, "Unknown" when unreadable. */
+export function seenText(value: string | null | undefined): string {
+  const time = value ? new Date(value) : null;
+  return time && !Number.isNaN(time.getTime()) ? time.toLocaleString() : "Unknown";
 }
