@@ -84,6 +84,8 @@ describe("companies list", () => {
     await page.getByPlaceholder(placeholder, { exact: true }).waitFor();
     expect(await page.getByRole("cell", { name: "4.3 / 5 (12)" }).count()).toBe(1);
     expect(listQueries()[0]?.toString()).toBe("page=1&page_size=20&sort_by=name&sort_order=asc");
+    await page.getByTestId("splash").waitFor({ state: "detached" });
+    await page.screenshot({ path: join(ARTIFACTS, `companies-list-${width}.png`) });
   });
 
   it("filters by a column and never sends the creation range", async () => {

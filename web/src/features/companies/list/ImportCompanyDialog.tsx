@@ -59,6 +59,7 @@ export function ImportCompanyDialog({ open, onOpenChange, onImported }: Props) {
       const answer = await companyApi.importCompany(selected.id);
       if (answer.success && answer.company_id !== undefined) {
         toast.success(`Company "${selected.name ?? ""}" imported successfully!`);
+        clear();
         onImported(answer.company_id);
       } else {
         toast.error(answer.detail || IMPORT_FAILED);
