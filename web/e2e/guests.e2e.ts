@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { companiesBackend } from "@/testing/fakeBackend/companies";
+import { companiesBackend, makeCompany } from "@/testing/fakeBackend/companies";
 import { guestsBackend, makeGuest, makeGuestReport } from "@/testing/fakeBackend/guests";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
@@ -25,10 +25,9 @@ afterEach(async () => {
 
 describe("guests", () => {
   it("pages and sorts the companies of the edit dialog, then attaches the guest", async () => {
-    companiesBackend.companies = Array.from({ length: 12 }, (_, index) => ({
-      id: index + 1,
-      name: `Company ${String.fromCharCode(65 + index)}`,
-    }));
+    companiesBackend.companies = Array.from({ length: 12 }, (_, index) =>
+      makeCompany(index + 1, { name: `Company ${String.fromCharCode(65 + index)}` }),
+    );
     await page
       .getByRole("row", { name: /Ann Guest/ })
       .getByTitle("Edit guest")
@@ -71,7 +70,7 @@ describe("guests", () => {
   });
 
   it("keeps the edit dialog open with the back end's reason when attaching fails", async () => {
-    companiesBackend.companies = [{ id: 3, name: "Closed Co" }];
+    companiesBackend.companies = [makeCompany(3, { name: "Closed Co" })];
     guestsBackend.patchStatus = 400;
     await page
       .getByRole("row", { name: /Ann Guest/ })

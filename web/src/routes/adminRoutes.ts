@@ -3,7 +3,7 @@ import { NotFoundPage } from "@/pages/NotFoundPage";
 import { dashboardRoute } from "./dashboardRoutes";
 import { adminRoles, layoutIndex, requirePermission as permission, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { detailTabSearch, phoneConsoleSearch, surveyResponseSearch } from "./searchParams";
+import { companiesSearch, detailTabSearch, phoneConsoleSearch, surveyResponseSearch } from "./searchParams";
 
 const withNotFound = (route: AnyRoute) => route.update({ notFoundComponent: NotFoundPage });
 
@@ -58,7 +58,10 @@ const adminPages: AnyRoute[] = [
   rolesRoute,
   memberRolesRoute,
   lazyPage(admin, "audit", () => import("./dashboard/admin/audit.lazy"), { beforeLoad: permission("audit_view") }),
-  lazyPage(admin, "companies", () => import("./dashboard/admin/companies.lazy"), { beforeLoad: permission("companies_view") }),
+  lazyPage(admin, "companies", () => import("./dashboard/admin/companies.lazy"), {
+    beforeLoad: permission("companies_view"),
+    validateSearch: companiesSearch,
+  }),
   lazyPage(admin, "devices", () => import("./dashboard/admin/devices.lazy")),
   lazyPage(admin, "autoflow", () => import("./dashboard/admin/autoflow.lazy"), { beforeLoad: permission("autoflows_view") }),
   lazyPage(admin, "ticket/$ticketId", () => import("./dashboard/admin/ticket._ticketId.lazy"), {

@@ -84,3 +84,6 @@ export const techSurveySearch = (raw: Raw) => compact({ ticket: nonEmptyText(raw
 
 // Approval e-mail links; both keys are text.
 export const ptoReviewSearch = (raw: Raw) => compact({ token: nonEmptyText(raw.token), action: nonEmptyText(raw.action) });
+
+export const companiesSearch = (raw: Raw) =>
+  compact({ companyId: finiteNumber(raw.companyId), tab: oneOf(raw.tab, ["devices", "users", "surveys", "notifications"] as const) });

@@ -1,8 +1,9 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { CompaniesPage } from "@/features/companies/CompaniesPage";
 
-export const Route = createLazyRoute("/dashboard/admin/companies")({ component: CompaniesPage });
+export const Route = createLazyRoute("/dashboard/admin/companies")({ component: CompaniesRoute });
 
-function CompaniesPage() {
-  return <FeaturePlaceholder title="Companies" />;
+// The survey score and responses and the email account dialog join through the page's slots.
+function CompaniesRoute() {
+  return <CompaniesPage />;
 }

@@ -1,0 +1,3 @@
+// Other areas reach companies only through here; the page itself loads by its own path.
+export type { Company } from "./api/companyTypes";
+export type { CompanyScore, DetailsSlots, RespondentRole } from "./details/detailSlots";
