@@ -3,7 +3,7 @@ import { NotFoundPage } from "@/pages/NotFoundPage";
 import { dashboardRoute } from "./dashboardRoutes";
 import { adminRoles, layoutIndex, requirePermission as permission, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { surveyResponseSearch } from "./searchParams";
+import { surveyResponseSearch, tabSearch } from "./searchParams";
 
 const withNotFound = (route: AnyRoute) => route.update({ notFoundComponent: NotFoundPage });
 
@@ -83,6 +83,7 @@ const adminPages: AnyRoute[] = [
   lazyPage(admin, "settings/ai-access", () => import("./dashboard/admin/settings/ai-access.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/smtp", () => import("./dashboard/admin/settings/smtp.lazy"), {
     beforeLoad: permission("smtp_settings_manage"),
+    validateSearch: tabSearch(["servers", "logs"] as const),
   }),
   lazyPage(admin, "settings/surveys/new", () => import("./dashboard/admin/settings/surveys.new.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/surveys/$surveySlug/edit", () => import("./dashboard/admin/settings/surveys._surveySlug.edit.lazy"), {

@@ -50,3 +50,9 @@ export function surveyResponseSearch(raw: Raw): SurveyResponseSearch {
     respondent_role: oneOf(raw.respondent_role, ["client", "tech"] as const),
   });
 }
+
+/** A page whose tab lives in `tab`; anything else in the key means the first tab. */
+export const tabSearch =
+  <T extends string>(allowed: readonly T[]) =>
+  (raw: Raw) =>
+    compact({ tab: oneOf(raw.tab, allowed) });
