@@ -104,6 +104,7 @@ const adminPages: AnyRoute[] = [
   integrationsRoute.addChildren([
     lazyPage(integrations, "connectwise", () => import("./dashboard/admin/integrations/connectwise.lazy"), {
       beforeLoad: permission("integrations_view_connectwise"),
+      validateSearch: tabSearch(["connection", "sync", "boards", "restrictions"] as const),
     }),
     lazyPage(integrations, "itglue", () => import("./dashboard/admin/integrations/itglue.lazy"), {
       beforeLoad: permission("integrations_view_itglue"),
