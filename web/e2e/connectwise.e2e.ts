@@ -1,5 +1,6 @@
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
+import { boardsBackend, makeBoard } from "@/testing/fakeBackend/boards";
 import { connectwiseBackend, makeSyncRun, unconfigured } from "@/testing/fakeBackend/connectwise";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { useBrowserSuite } from "./browserSuite";
@@ -193,5 +194,39 @@ describe("sync", () => {
     const link = error.getByRole("link", { name: "https://psa.example.net/help" });
     expect(await link.getAttribute("href")).toBe("https://psa.example.net/help");
     expect(await error.innerText()).toContain("See (https://psa.example.net/help). Retry");
+  });
+});
+
+describe("boards", () => {
+  it("keeps unmapped priorities out of the saved map and sends the chosen boards", async () => {
+    boardsBackend.boards = [makeBoard(10, "Service Desk"), makeBoard(11, "Projects")];
+    connectwiseBackend.preferences = { default_board: 10, visible_boards: [10], priority_map: { "1": "Critical" } };
+    connectwiseBackend.priorities = [
+      { id: 1, name: "P1 - Emergency" },
+      { id: 2, name: "P3 - Normal" },
+    ];
+    await open(`${PATH}?tab=boards`);
+    await loaded();
+    await page.getByRole("combobox", { name: "Priority for P3 - Normal" }).getByText("Standard").waitFor();
+    await page.getByRole("button", { name: "1 boards selected" }).click();
+    await page.getByRole("option", { name: "Projects" }).click();
+    await page.keyboard.press("Escape");
+    await page.getByRole("combobox", { name: "Default board" }).click();
+    await page.getByRole("option", { name: "Projects" }).click();
+    await page.getByRole("combobox", { name: "Priority for P1 - Emergency" }).click();
+    await page.getByRole("option", { name: "Urgent" }).click();
+    await page.getByRole("button", { name: "Save Board Settings" }).click();
+    await page.getByText("Settings saved successfully").waitFor();
+    expect(bodiesAt("/connectwise/global-board-preferences")).toEqual([
+      { default_board: 11, visible_boards: [10, 11], priority_map: { "1": "Urgent" } },
+    ]);
+  });
+
+  it("covers Boards and Restrictions until the connection is set up", async () => {
+    connectwiseBackend.config = unconfigured();
+    await open(`${PATH}?tab=restrictions`);
+    await page.getByText("Complete the Connection settings before configuring company restrictions").waitFor();
+    await page.getByRole("tab", { name: "Boards" }).click();
+    await page.getByText("Complete the Connection settings before configuring board options").waitFor();
   });
 });

@@ -27,6 +27,8 @@ export const connectwiseBackend = {
   synchronizers: [] as Synchronizer[],
   customJobs: [] as CustomSyncJob[],
   runs: [] as SyncRunDetail[],
+  preferences: null as Record<string, unknown> | null,
+  priorities: [] as { id: number; name: string }[],
   failing: [] as string[],
   runSyncStatus: 200,
 };
@@ -73,6 +75,8 @@ export const connectwiseArea: FakeArea = {
       ],
       customJobs: [],
       runs: [],
+      preferences: null,
+      priorities: [],
       failing: [],
       runSyncStatus: 200,
     });
@@ -141,6 +145,16 @@ export const connectwiseArea: FakeArea = {
       http.get(at("/connectwise/sync-history/:id"), ({ params }) => {
         const run = connectwiseBackend.runs.find((entry) => String(entry.sync_run_id) === params.id);
         return run ? json({ success: true, sync_run: run }) : json({ success: false, error: "Run not found" });
+      }),
+      http.get(at("/connectwise/global-board-preferences"), () => json(connectwiseBackend.preferences)),
+      http.put(at("/connectwise/global-board-preferences"), async ({ request }) => {
+        connectwiseBackend.preferences = (await noteBody("/connectwise/global-board-preferences", request)) as Record<string, unknown>;
+        return ok();
+      }),
+      http.get(at("/connectwise/ticket-priorities"), () => json(connectwiseBackend.priorities)),
+      http.put(at("/connectwise/board-status-preferences/:id"), async ({ params, request }) => {
+        await noteBody(`/connectwise/board-status-preferences/${String(params.id)}`, request);
+        return ok();
       }),
       http.get(at("/connectwise/callbacks-registered"), ok),
       http.delete(at("/connectwise/callbacks-deleted"), ok),

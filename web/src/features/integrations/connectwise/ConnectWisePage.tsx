@@ -7,7 +7,10 @@ import { Spinner } from "@/components/ui/misc";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { cn } from "@/lib/utils";
 import { useIsNarrow } from "../useIsNarrow";
+import { BoardsTab } from "./BoardsTab";
 import { ConnectionTab } from "./ConnectionTab";
+import type { PsaOperations } from "./psaOperations";
+import { RestrictionsTab } from "./RestrictionsTab";
 import { SyncTab } from "./SyncTab";
 import { useConnectWiseData } from "./useConnectWiseData";
 
@@ -23,9 +26,8 @@ const NOTICES: Record<Exclude<ConnectWiseTab, "connection">, string> = {
 };
 
 interface ConnectWisePageProps {
-  /** The Boards and Restrictions tabs' contents, shown once the integration is configured. */
-  boardsTab?: ReactNode;
-  restrictionsTab?: ReactNode;
+  /** The ticket area's board-status and restriction operations; without them those parts stay empty. */
+  psaOperations?: PsaOperations;
 }
 
 function useTab(): [ConnectWiseTab, (tab: ConnectWiseTab) => void, boolean] {
@@ -55,7 +57,7 @@ function Fade({ children }: { children: ReactNode }) {
   );
 }
 
-export function ConnectWisePage({ boardsTab, restrictionsTab }: ConnectWisePageProps) {
+export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
   const narrow = useIsNarrow();
   const [tab, setTab, addressNamedTab] = useTab();
   const data = useConnectWiseData((record) => {
@@ -104,8 +106,10 @@ export function ConnectWisePage({ boardsTab, restrictionsTab }: ConnectWisePageP
                   <ConnectionTab data={data} onSaved={() => setTab("sync")} onDeleted={() => setTab("connection")} />
                 </TabsContent>
                 <TabsContent value="sync">{covered("sync", <SyncTab data={data} narrow={narrow} />)}</TabsContent>
-                <TabsContent value="boards">{covered("boards", boardsTab)}</TabsContent>
-                <TabsContent value="restrictions">{covered("restrictions", restrictionsTab)}</TabsContent>
+                <TabsContent value="boards">{covered("boards", <BoardsTab operations={psaOperations} />)}</TabsContent>
+                <TabsContent value="restrictions">
+                  {covered("restrictions", psaOperations && <RestrictionsTab operations={psaOperations} />)}
+                </TabsContent>
               </CardContent>
             </Card>
           </Tabs>

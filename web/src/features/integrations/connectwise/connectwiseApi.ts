@@ -9,6 +9,7 @@ import type {
   Synchronizer,
   SyncType,
 } from "./connectwiseTypes";
+import type { BoardPreferences, PsaBoard, PsaPriority, StatusPreference } from "./boardPreferenceTypes";
 import type { ScheduleChoice } from "./scheduleRules";
 
 export interface HistoryQuery {
@@ -49,3 +50,14 @@ export const connectwiseApi = {
 };
 
 export type { JobBody };
+
+export const boardPreferencesApi = {
+  getBoards: () => data(apiClient.get<PsaBoard[]>("/connectwise/board-preferences/available-boards")),
+  getPreferences: () => data(apiClient.get<Partial<BoardPreferences> | null>("/connectwise/global-board-preferences")),
+  getPriorities: () => data(apiClient.get<PsaPriority[]>("/connectwise/ticket-priorities")),
+  savePreferences: (preferences: BoardPreferences) => data(apiClient.put("/connectwise/global-board-preferences", preferences)),
+  saveStatuses: (boardId: number, statuses: StatusPreference[]) =>
+    data(apiClient.put(`/connectwise/board-status-preferences/${boardId}`, statuses)),
+  searchCompanies: (search: string) =>
+    data(apiClient.get<{ items?: { id: number; name: string }[] }>("/companies", { params: { search } })),
+};
