@@ -2,6 +2,7 @@ import type { FakeArea } from "./area";
 import { boardsArea } from "./boards";
 import { connectwiseArea } from "./connectwise";
 import { coreArea } from "./core";
+import { integrationsArea } from "./integrations";
 import { notificationsArea } from "./notifications";
 import { signInArea } from "./signIn";
 import { smtpArea } from "./smtp";
@@ -9,4 +10,4 @@ import { smtpArea } from "./smtp";
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
 // To add an area: write `<area>.ts` beside this file exporting a FakeArea (its state, its
 // reset and its handlers), then list it here. Areas never import each other's state.
-export const fakeAreas: FakeArea[] = [coreArea, signInArea, notificationsArea, smtpArea, boardsArea, connectwiseArea];
+export const fakeAreas: FakeArea[] = [coreArea, signInArea, notificationsArea, smtpArea, boardsArea, connectwiseArea, integrationsArea];

@@ -6,6 +6,7 @@ import { Card, CardContent } from "@/components/ui/card";
 import { Spinner } from "@/components/ui/misc";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { cn } from "@/lib/utils";
+import { FadeIn } from "../FadeIn";
 import { useIsNarrow } from "../useIsNarrow";
 import { BoardsTab } from "./BoardsTab";
 import { ConnectionTab } from "./ConnectionTab";
@@ -46,17 +47,6 @@ function useTab(): [ConnectWiseTab, (tab: ConnectWiseTab) => void, boolean] {
   return [tab, setTab, named.current];
 }
 
-function Fade({ children }: { children: ReactNode }) {
-  const [shown, setShown] = useState(false);
-  useEffect(() => {
-    const timer = setTimeout(() => setShown(true), 50);
-    return () => clearTimeout(timer);
-  }, []);
-  return (
-    <div className={cn("transition-all duration-500", shown ? "translate-y-0 opacity-100" : "translate-y-4 opacity-0")}>{children}</div>
-  );
-}
-
 export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
   const narrow = useIsNarrow();
   const [tab, setTab, addressNamedTab] = useTab();
@@ -74,7 +64,7 @@ export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
     );
 
   return (
-    <Fade>
+    <FadeIn>
       <div className="relative space-y-4 p-4">
         <h1 className="text-2xl font-semibold">ConnectWise</h1>
         {data.loading && (
@@ -115,6 +105,6 @@ export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
           </Tabs>
         )}
       </div>
-    </Fade>
+    </FadeIn>
   );
 }
