@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { integrationsBackend } from "@/testing/fakeBackend/integrations";
 import { useBrowserSuite } from "./browserSuite";
 import { bodiesAt, openAsAdmin, toastTexts } from "./settingsSession";
@@ -16,6 +17,7 @@ beforeEach(async () => {
   page.setDefaultTimeout(10_000);
 });
 
+const requestsTo = (path: string) => fakeBackend.requests.filter((entry) => entry.path === path);
 const open = (path: string) => openAsAdmin(page, suite.url, `/dashboard/admin/integrations/${path}`, PERMISSIONS);
 
 describe("IT Glue", () => {
@@ -98,5 +100,56 @@ describe("Secret Inventory", () => {
     await page.getByText("Expired", { exact: true }).waitFor();
     await page.getByText("Last synced:").waitFor();
     expect(await toastTexts(page, 0)).toContain("Synced 1 secret(s) from Key Vault");
+  });
+});
+
+describe("ScreenConnect", () => {
+  it("masks the integration key and saves device settings with a searched product", async () => {
+    integrationsBackend.screenConnect = {
+      screenconnect_url: "https://sc.example.net",
+      extension_id: "ext",
+      username: "svc",
+      password: "pw",
+      integration_key: "int-key",
+    };
+    integrationsBackend.configurationTypes = [
+      { id: 5, name: "Workstation" },
+      { id: 6, name: "Retired", inactive_flag: true },
+    ];
+    integrationsBackend.agreementTypes = [
+      { id: 1, name: "Managed" },
+      { id: 2, name: "Block Hours" },
+      { id: 3, name: "Break Fix" },
+    ];
+    integrationsBackend.deviceSettings = {
+      success: true,
+      default_configuration_type: 5,
+      product_id: null,
+      allowed_agreement_types: ["2", "legacy"],
+    };
+    integrationsBackend.products = [{ id: 40, name: "Remote Support Seat", identifier: "RSS", price: 12.5 }];
+    await open("screenconnect");
+    const key = page.getByLabel("Integration Key");
+    await expect.poll(() => key.inputValue()).toBe("int-key");
+    expect(await key.getAttribute("type")).toBe("password");
+
+    await page.getByRole("tab", { name: "Device Settings" }).click();
+    await page.getByText("Selected 1 of 3").waitFor();
+    await page.getByRole("button", { name: "Break Fix" }).click();
+    const search = page.getByPlaceholder("Search for a product...");
+    await search.fill("Re");
+    await page.waitForTimeout(800);
+    expect(requestsTo("/connectwise/products")).toHaveLength(0);
+    await search.fill("Remote");
+    await page.getByText("Found 1 products matching your search").waitFor();
+    expect(requestsTo("/connectwise/products")).toHaveLength(1);
+    await page.getByRole("combobox", { name: "Product" }).click();
+    await page.getByRole("option", { name: "Remote Support Seat (RSS)" }).click();
+    await page.getByText("Price: $12.50").waitFor();
+    await page.getByRole("button", { name: "Save Device Settings" }).click();
+    await page.getByText("Device settings saved successfully").waitFor();
+    expect(bodiesAt("/screenconnect/device-settings")).toEqual([
+      { default_configuration_type: 5, product_id: 40, allowed_agreement_types: ["2", "3"] },
+    ]);
   });
 });

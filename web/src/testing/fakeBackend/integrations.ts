@@ -11,6 +11,14 @@ export const integrationsBackend = {
   secrets: [] as VaultSecret[],
   lastSync: null as string | null,
   afterSync: [] as VaultSecret[],
+  screenConnect: {} as Record<string, string>,
+  deviceSettings: { success: true, default_configuration_type: null, product_id: null, allowed_agreement_types: [] } as Record<
+    string,
+    unknown
+  >,
+  configurationTypes: [] as { id: number; name: string; inactive_flag?: boolean }[],
+  agreementTypes: [] as { id: number; name: string }[],
+  products: [] as { id: number; name: string; identifier?: string; price?: number }[],
 };
 
 export const integrationsArea: FakeArea = {
@@ -22,6 +30,11 @@ export const integrationsArea: FakeArea = {
       secrets: [],
       lastSync: null,
       afterSync: [],
+      screenConnect: {},
+      deviceSettings: { success: true, default_configuration_type: null, product_id: null, allowed_agreement_types: [] },
+      configurationTypes: [],
+      agreementTypes: [],
+      products: [],
     });
   },
   handlers(at) {
@@ -45,6 +58,23 @@ export const integrationsArea: FakeArea = {
       }),
       http.delete(at("/openwebui/config"), () => ((integrationsBackend.openWebUi = null), ok())),
       http.post(at("/openwebui/test"), () => json(integrationsBackend.testEvent)),
+      http.get(at("/screenconnect/config"), () => json(integrationsBackend.screenConnect)),
+      http.post(at("/screenconnect/config"), async ({ request }) => (await noteBody("/screenconnect/config", request), ok())),
+      http.get(at("/screenconnect/device-settings"), () => json(integrationsBackend.deviceSettings)),
+      http.post(
+        at("/screenconnect/device-settings"),
+        async ({ request }) => (await noteBody("/screenconnect/device-settings", request), ok()),
+      ),
+      http.get(at("/connectwise/configuration-types"), () => json(integrationsBackend.configurationTypes)),
+      http.get(at("/connectwise/agreement-types"), () => json(integrationsBackend.agreementTypes)),
+      http.get(at("/connectwise/products"), ({ request }) => {
+        const search = (new URL(request.url).searchParams.get("search") ?? "").toLowerCase();
+        return json(integrationsBackend.products.filter((product) => product.name.toLowerCase().includes(search)));
+      }),
+      http.get(at("/connectwise/products/:id"), ({ params }) => {
+        const product = integrationsBackend.products.find((entry) => String(entry.id) === params.id);
+        return product ? json(product) : json({ detail: "Not found" }, 404);
+      }),
       http.get(at("/keyvault/secrets"), () =>
         json({
           success: true,
