@@ -29,3 +29,20 @@ export async function toastTexts(page: Page, settleMs = 400): Promise<string[]> 
 }
 
 export const bodiesAt = (path: string) => fakeBackend.bodies.filter((entry) => entry.path === path).map((entry) => entry.body);
+
+/** A stand-in desktop host bridge holding a valid access token, so the app runs in host (token) mode. */
+export async function installHostWithToken(page: Page, accessToken: string): Promise<void> {
+  await page.addInitScript((token: string) => {
+    window.__QUORVELANT__ = {
+      windowLabel: "main",
+      platform: "linux",
+      invoke: async (cmd: string, args: Record<string, unknown> = {}) => {
+        if (cmd === "get_token") return args.key === "access_token" ? token : null;
+        if (cmd === "get_app_version") return "0.3.17";
+        if (cmd === "plugin:window|is_focused") return true;
+        return null;
+      },
+      listen: () => () => undefined,
+    } as never;
+  }, accessToken);
+}

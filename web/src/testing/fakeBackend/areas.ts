@@ -1,4 +1,5 @@
 import type { FakeArea } from "./area";
+import { analyticsArea } from "./analytics";
 import { boardsArea } from "./boards";
 import { connectwiseArea } from "./connectwise";
 import { coreArea } from "./core";
@@ -10,4 +11,13 @@ import { smtpArea } from "./smtp";
 // Every area of the fake back end; Vitest and the browser tests mount this one list.
 // To add an area: write `<area>.ts` beside this file exporting a FakeArea (its state, its
 // reset and its handlers), then list it here. Areas never import each other's state.
-export const fakeAreas: FakeArea[] = [coreArea, signInArea, notificationsArea, smtpArea, boardsArea, connectwiseArea, integrationsArea];
+export const fakeAreas: FakeArea[] = [
+  coreArea,
+  signInArea,
+  notificationsArea,
+  smtpArea,
+  boardsArea,
+  connectwiseArea,
+  integrationsArea,
+  analyticsArea,
+];

@@ -1,0 +1,1 @@
+export { GRAFANA_REFRESH } from "./DashboardFrame";
