@@ -1,0 +1,1 @@
+export { AssistantFrame } from "./AssistantFrame";
