@@ -1,6 +1,6 @@
 import type { Page, Route } from "playwright-core";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
-import { SSO_PAYLOAD } from "@/testing/fakeBackend/analytics";
+import { analyticsBackend, SSO_PAYLOAD } from "@/testing/fakeBackend/analytics";
 import { assistantBridgePage, FAKE_ASSISTANT_ORIGIN } from "@/testing/fakeBackend/assistantBridge";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { useBrowserSuite } from "./browserSuite";
@@ -80,4 +80,25 @@ describe("assistant frame", () => {
     await page.getByText("Unable to connect to The Vantrel. Please try again later.").waitFor({ timeout: 25_000 });
     expect(bridgeLoads).toHaveLength(4);
   }, 40_000);
+});
+
+describe("floating panel", () => {
+  it("opens from the header for a user with access and hands over to the full page", async () => {
+    await serveAssistant(assistantBridgePage("answering", "/c/9"));
+    await openAsAdmin(page, suite.url, "/dashboard/admin/members");
+    await page.getByRole("button", { name: "The Vantrel" }).click();
+    const panel = page.getByRole("region", { name: "The Vantrel" });
+    await panel.locator('iframe[title="The Vantrel"]').waitFor();
+    await panel.getByRole("button", { name: "Open full page" }).click();
+    await page.waitForURL(/\/dashboard\/the-vantrel/);
+    await panel.waitFor({ state: "detached" });
+  });
+
+  it("is not offered without access", async () => {
+    analyticsBackend.aiAccess = false;
+    await openAsAdmin(page, suite.url, "/dashboard/admin/members");
+    await page.getByRole("button", { name: "New Request" }).waitFor();
+    await page.waitForTimeout(300);
+    expect(await page.getByRole("button", { name: "The Vantrel" }).count()).toBe(0);
+  });
 });

@@ -1,6 +1,7 @@
 import { useNavigate, useRouterState } from "@tanstack/react-router";
 import { PanelLeft, Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
+import { AssistantToggle } from "@/features/assistant";
 import { NotificationBell } from "@/features/notifications/NotificationBell";
 import { Separator } from "@/components/ui/misc";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
@@ -37,8 +38,9 @@ export function Header() {
       <Separator vertical />
       <Breadcrumbs />
       <div className="ml-auto flex items-center gap-2">
-        {/* Slots: call-back indicator, agent availability, AI assistant toggle. */}
+        {/* Slots: call-back indicator, agent availability. */}
         <ImpersonationBanner />
+        <AssistantToggle />
         <NewRequestButton />
         <NotificationBell />
         <HeaderUserMenu />
