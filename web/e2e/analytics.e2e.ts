@@ -51,3 +51,21 @@ describe("dashboard frame", () => {
     expect(posted("/grafana-session")).toHaveLength(0);
   });
 });
+
+describe("dashboard management", () => {
+  it("shows a provisioned dashboard as System and switches it out of the menu", async () => {
+    await openAsAdmin(page, suite.url, "/dashboard/analytics-manage");
+    const row = page.getByRole("row", { name: /Operations/ });
+    await row.getByText("System").waitFor();
+    const menu = row.getByRole("switch", { name: "Show Operations in menu" });
+    expect(await menu.getAttribute("aria-checked")).toBe("true");
+    await menu.click();
+    await expect.poll(() => menu.getAttribute("aria-checked")).toBe("false");
+    expect(fakeBackend.bodies.filter((entry) => entry.path === "/grafana-dashboards/ops").map((entry) => entry.body)).toEqual([
+      { show_in_menu: false },
+    ]);
+    await row.getByRole("button", { name: "Actions for Operations" }).click();
+    await page.getByRole("menuitem", { name: "View" }).waitFor();
+    expect(await page.getByRole("menuitem", { name: "Delete" }).count()).toBe(0);
+  });
+});
