@@ -4,7 +4,7 @@ import { analyticsBackend, SSO_PAYLOAD } from "@/testing/fakeBackend/analytics";
 import { assistantBridgePage, FAKE_ASSISTANT_ORIGIN } from "@/testing/fakeBackend/assistantBridge";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { useBrowserSuite } from "./browserSuite";
-import { openAsAdmin } from "./settingsSession";
+import { bodiesAt, openAsAdmin } from "./settingsSession";
 
 const suite = useBrowserSuite();
 let page: Page;
@@ -100,5 +100,30 @@ describe("floating panel", () => {
     await page.getByRole("button", { name: "New Request" }).waitFor();
     await page.waitForTimeout(300);
     expect(await page.getByRole("button", { name: "The Vantrel" }).count()).toBe(0);
+  });
+});
+
+describe("access settings", () => {
+  it("limits access to chosen members and saves the list", async () => {
+    analyticsBackend.memberEmails = [
+      { id: 1, name: "Avery Stone", email: "Avery@Example.test" },
+      { id: 2, name: "Blake Moss", email: "blake@example.test" },
+    ];
+    await openAsAdmin(page, suite.url, "/dashboard/admin/settings/ai-access");
+    const save = page.getByRole("button", { name: "Save Changes" });
+    await page.getByText("All members have access").waitFor();
+    expect(await save.isDisabled()).toBe(true);
+    await page.getByRole("switch", { name: "Access Mode" }).click();
+    await page.getByText("No members added. No one will have AI access until members are added.").waitFor();
+    await page.getByRole("button", { name: "Add Member" }).click();
+    const dialog = page.getByRole("dialog", { name: "Add Member" });
+    await dialog.getByPlaceholder("Search members...").fill("STONE");
+    await dialog.getByRole("option", { name: /Avery Stone/ }).click();
+    await page.getByRole("listitem", { name: "avery@example.test" }).waitFor();
+    await save.click();
+    await page.getByText("AI access settings saved").waitFor();
+    expect(bodiesAt("/settings/ai-access")).toEqual([{ mode: "whitelist", whitelist: ["avery@example.test"] }]);
+    await page.getByText("Last updated by Avery Stone on").waitFor();
+    expect(await save.isDisabled()).toBe(true);
   });
 });
