@@ -77,7 +77,13 @@ const adminPages: AnyRoute[] = [
   lazyPage(admin, "voice/analytics", () => import("./dashboard/admin/voice/analytics.lazy")),
   lazyPage(admin, "call-details/$callId", () => import("./dashboard/admin/call-details._callId.lazy")),
   lazyPage(admin, "session-details/$sessionId", () => import("./dashboard/admin/session-details._sessionId.lazy")),
-  lazyPage(admin, "settings/general", () => import("./dashboard/admin/settings/general.lazy"), { beforeLoad: adminRoles }),
+  lazyPage(admin, "settings/general", () => import("./dashboard/admin/settings/general.lazy"), {
+    beforeLoad: adminRoles,
+    validateSearch: ({ tab, ...others }: Record<string, unknown>) => ({
+      ...others,
+      ...tabSearch(["holidays", "notifications", "surveys"] as const)({ tab }),
+    }),
+  }),
   lazyPage(admin, "settings/boards", () => import("./dashboard/admin/settings/boards.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/phone", () => import("./dashboard/admin/settings/phone.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/ai-access", () => import("./dashboard/admin/settings/ai-access.lazy"), { beforeLoad: adminRoles }),

@@ -3,6 +3,7 @@ import { analyticsArea } from "./analytics";
 import { boardsArea } from "./boards";
 import { connectwiseArea } from "./connectwise";
 import { coreArea } from "./core";
+import { generalSettingsArea } from "./generalSettings";
 import { integrationsArea } from "./integrations";
 import { notificationsArea } from "./notifications";
 import { signInArea } from "./signIn";
@@ -14,6 +15,8 @@ import { smtpArea } from "./smtp";
 export const fakeAreas: FakeArea[] = [
   coreArea,
   signInArea,
+  // Before notifications: its "/notifications/:id" would also take "/notifications/templates".
+  generalSettingsArea,
   notificationsArea,
   smtpArea,
   boardsArea,

@@ -1,8 +1,5 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { GeneralSettingsPage } from "@/features/general-settings/GeneralSettingsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/settings/general")({ component: GeneralSettingsPage });
-
-function GeneralSettingsPage() {
-  return <FeaturePlaceholder title="General Settings" />;
-}
+// The Surveys tab's body comes from the surveys area once it exists.
+export const Route = createLazyRoute("/dashboard/admin/settings/general")({ component: () => <GeneralSettingsPage /> });
