@@ -1,9 +1,9 @@
 import { useState, type ReactNode } from "react";
-import { Eye, EyeOff } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input, Label } from "@/components/ui/input";
+import { SecretInput } from "@/components/ui/secret-input";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Switch } from "@/components/ui/switch";
 import {
@@ -63,7 +63,6 @@ function Field({ label, htmlFor, hint, children }: { label: string; htmlFor: str
 export function SmartHostDialog({ host, onClose, onSaved }: SmartHostDialogProps) {
   const editing = host !== null;
   const [draft, setDraft] = useState<Draft>(() => draftOf(host));
-  const [showPassword, setShowPassword] = useState(false);
   const [busy, setBusy] = useState(false);
   const verb = editing ? "Update" : "Create";
   const failure = editing ? "Failed to update smart host" : "Failed to create smart host";
@@ -144,23 +143,7 @@ export function SmartHostDialog({ host, onClose, onSaved }: SmartHostDialogProps
             <Input placeholder={EXAMPLE_ADDRESS} autoComplete="off" {...text("username")} />
           </Field>
           <Field label="Password" htmlFor="smart-host-password">
-            <div className="relative">
-              <Input
-                type={showPassword ? "text" : "password"}
-                placeholder="••••••••"
-                autoComplete="new-password"
-                className="pr-9"
-                {...text("password")}
-              />
-              <button
-                type="button"
-                className="absolute right-2 top-1/2 -translate-y-1/2 text-muted-foreground"
-                aria-label={showPassword ? "Hide password" : "Show password"}
-                onClick={() => setShowPassword((shown) => !shown)}
-              >
-                {showPassword ? <EyeOff className="size-4" /> : <Eye className="size-4" />}
-              </button>
-            </div>
+            <SecretInput placeholder="••••••••" {...text("password")} />
           </Field>
           <Field label="Auth Method" htmlFor="smart-host-auth">
             <Select value={draft.auth_method} onValueChange={(value) => edit({ auth_method: value as SmtpAuthMethod })}>

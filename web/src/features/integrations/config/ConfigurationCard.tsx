@@ -1,5 +1,5 @@
 import { useState, type ReactNode } from "react";
-import { Loader2, RefreshCw } from "lucide-react";
+import { Loader2 } from "lucide-react";
 import {
   AlertDialog,
   AlertDialogAction,
@@ -14,7 +14,8 @@ import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/com
 import { Input, Label } from "@/components/ui/input";
 import { Spinner } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
-import { SecretInput } from "../SecretInput";
+import { SecretInput } from "@/components/ui/secret-input";
+import { LoadFailureBanner } from "../LoadFailureBanner";
 import { useIsNarrow } from "../useIsNarrow";
 import { VALID_URL, type ConfigFormTexts } from "./configFormTexts";
 import type { ConfigForm } from "./useConfigForm";
@@ -66,17 +67,7 @@ export function ConfigurationCard({ texts, form, urlHint, onUrlBlur, children, w
           <Spinner />
         </div>
       )}
-      {showBanner && (
-        <div
-          role="alert"
-          className="flex items-center justify-between gap-2 rounded-md border border-destructive/50 bg-destructive/10 p-3 text-sm"
-        >
-          <span>{texts.loadFailure}</span>
-          <Button type="button" size="sm" variant="outline" onClick={() => void form.load()}>
-            <RefreshCw className="size-4" /> Retry
-          </Button>
-        </div>
-      )}
+      {showBanner && <LoadFailureBanner text={texts.loadFailure} retryLabel="Retry" onRetry={() => void form.load()} />}
       <div className="space-y-1.5">
         <Label htmlFor={`config-${texts.urlKey}`}>{texts.urlLabel}</Label>
         <Input

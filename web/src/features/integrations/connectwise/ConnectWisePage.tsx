@@ -1,12 +1,12 @@
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { useNavigate, useSearch } from "@tanstack/react-router";
 import { Building2, LayoutList, Plug, RefreshCw } from "lucide-react";
-import { Button } from "@/components/ui/button";
 import { Card, CardContent } from "@/components/ui/card";
 import { Spinner } from "@/components/ui/misc";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
+import { LoadFailureBanner } from "../LoadFailureBanner";
 import { useIsNarrow } from "../useIsNarrow";
 import { BoardsTab } from "./BoardsTab";
 import { ConnectionTab } from "./ConnectionTab";
@@ -73,15 +73,7 @@ export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
           </div>
         )}
         {data.loadFailed ? (
-          <div
-            role="alert"
-            className="flex items-center justify-between gap-2 rounded-md border border-destructive/50 bg-destructive/10 p-3 text-sm"
-          >
-            <span>Failed to load configuration</span>
-            <Button size="sm" variant="outline" onClick={() => void data.load()}>
-              <RefreshCw className="size-4" /> Try Again
-            </Button>
-          </div>
+          <LoadFailureBanner text="Failed to load configuration" onRetry={() => void data.load()} />
         ) : (
           <Tabs value={tab} onValueChange={(value) => setTab(value as ConnectWiseTab)}>
             <TabsList>

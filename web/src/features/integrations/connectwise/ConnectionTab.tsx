@@ -11,14 +11,13 @@ import {
   AlertDialogTrigger,
 } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
-import { Input, Label } from "@/components/ui/input";
-import { SecretInput } from "../SecretInput";
+import { CredentialFields, type CredentialField } from "../CredentialFields";
 import type { ConnectionSettings } from "./connectwiseTypes";
 import { connectwiseApi } from "./connectwiseApi";
 import { EMPTY_CONNECTION, type ConnectWiseData } from "./useConnectWiseData";
 
-const FIELDS: { key: keyof ConnectionSettings; label: string; secret?: boolean }[] = [
-  { key: "site_url", label: "Site URL *" },
+const FIELDS: CredentialField<keyof ConnectionSettings>[] = [
+  { key: "site_url", label: "Site URL *", placeholder: "https://psa.example.com" },
   { key: "company_id", label: "Company ID *" },
   { key: "public_key", label: "Public Key *" },
   { key: "private_key", label: "Private Key *", secret: true },
@@ -79,25 +78,16 @@ export function ConnectionTab({ data, onSaved, onDeleted }: ConnectionTabProps) 
         void save();
       }}
     >
-      {FIELDS.map((field) => {
-        const Field = field.secret ? SecretInput : Input;
-        return (
-          <div key={field.key} className="space-y-1.5">
-            <Label htmlFor={`cw-${field.key}`}>{field.label}</Label>
-            <Field
-              id={`cw-${field.key}`}
-              required
-              placeholder={field.key === "site_url" ? "https://psa.example.com" : undefined}
-              value={connection[field.key]}
-              onChange={(event) => {
-                setConnection({ ...connection, [field.key]: event.target.value });
-                setChanged(true);
-              }}
-            />
-            {field.key === "site_url" && siteUrlBad && <p className="text-sm text-destructive">Site URL must start with https://</p>}
-          </div>
-        );
-      })}
+      <CredentialFields
+        idPrefix="cw"
+        fields={FIELDS}
+        values={connection}
+        onChange={(key, value) => {
+          setConnection({ ...connection, [key]: value });
+          setChanged(true);
+        }}
+        errorOf={(key) => (key === "site_url" && siteUrlBad ? "Site URL must start with https://" : undefined)}
+      />
       <div className="flex flex-wrap justify-between gap-2">
         <AlertDialog>
           <AlertDialogTrigger asChild>

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
+import { LoadFailureBanner } from "../LoadFailureBanner";
 import { CallbacksCard } from "./CallbacksCard";
 import type { SyncSchedule, SyncType } from "./connectwiseTypes";
 import { connectwiseApi } from "./connectwiseApi";
@@ -13,17 +14,7 @@ import type { ConnectWiseData } from "./useConnectWiseData";
 
 export function FailedPartsBanner({ parts, onRetry }: { parts: string[]; onRetry: () => void }) {
   if (parts.length === 0) return null;
-  return (
-    <div
-      role="alert"
-      className="flex items-center justify-between gap-2 rounded-md border border-destructive/50 bg-destructive/10 p-3 text-sm"
-    >
-      <span>Couldn't load: {parts.join(", ")}</span>
-      <Button size="sm" variant="outline" onClick={onRetry}>
-        Try Again
-      </Button>
-    </div>
-  );
+  return <LoadFailureBanner text={`Couldn't load: ${parts.join(", ")}`} onRetry={onRetry} />;
 }
 
 function useScheduleSave(data: ConnectWiseData) {

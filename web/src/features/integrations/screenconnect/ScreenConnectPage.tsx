@@ -1,15 +1,15 @@
 import { useState, type ReactNode } from "react";
-import { Link2, MonitorCog, RefreshCw } from "lucide-react";
+import { Link2, MonitorCog } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
-import { Input, Label } from "@/components/ui/input";
 import { Spinner } from "@/components/ui/misc";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { cn } from "@/lib/utils";
+import { CredentialFields, type CredentialField } from "../CredentialFields";
 import { FadeIn } from "../FadeIn";
-import { SecretInput } from "../SecretInput";
+import { LoadFailureBanner } from "../LoadFailureBanner";
 import { useIsNarrow } from "../useIsNarrow";
 import { agreementTypesToSave, idOrNull } from "./agreementTypes";
 import { AgreementTypesPicker } from "./AgreementTypesPicker";
@@ -17,7 +17,7 @@ import { ProductPicker } from "./ProductPicker";
 import { screenConnectApi, type ScreenConnectConnection } from "./screenConnectApi";
 import { useScreenConnectData, type ScreenConnectData } from "./useScreenConnectData";
 
-const CONNECTION_FIELDS: { key: keyof ScreenConnectConnection; label: string; placeholder: string; secret?: boolean }[] = [
+const CONNECTION_FIELDS: CredentialField<keyof ScreenConnectConnection>[] = [
   { key: "screenconnect_url", label: "Screenconnect URL", placeholder: "Enter your Screenconnect URL" },
   { key: "extension_id", label: "Extension ID", placeholder: "Enter your Extension ID" },
   { key: "username", label: "Username", placeholder: "Enter your username" },
@@ -50,21 +50,12 @@ function ConnectionForm({ data }: { data: ScreenConnectData }) {
         void save();
       }}
     >
-      {CONNECTION_FIELDS.map((field) => {
-        const Field = field.secret ? SecretInput : Input;
-        return (
-          <div key={field.key} className="space-y-1.5">
-            <Label htmlFor={`sc-${field.key}`}>{field.label}</Label>
-            <Field
-              id={`sc-${field.key}`}
-              required
-              placeholder={field.placeholder}
-              value={data.connection[field.key]}
-              onChange={(event) => data.setConnection({ ...data.connection, [field.key]: event.target.value })}
-            />
-          </div>
-        );
-      })}
+      <CredentialFields
+        idPrefix="sc"
+        fields={CONNECTION_FIELDS}
+        values={data.connection}
+        onChange={(key, value) => data.setConnection({ ...data.connection, [key]: value })}
+      />
       <div className="flex justify-end">
         <Button type="submit" disabled={saving}>
           {saving ? "Saving..." : "Save Changes"}
@@ -158,17 +149,7 @@ export function ScreenConnectPage() {
             <CardTitle>ScreenConnect Configuration</CardTitle>
           </CardHeader>
           <CardContent className={cn("space-y-4", narrow && "p-0")}>
-            {data.loadFailed && (
-              <div
-                role="alert"
-                className="flex items-center justify-between gap-2 rounded-md border border-destructive/50 bg-destructive/10 p-3 text-sm"
-              >
-                <span>Failed to load configuration</span>
-                <Button size="sm" variant="outline" onClick={() => void data.load()}>
-                  <RefreshCw className="size-4" /> Try Again
-                </Button>
-              </div>
-            )}
+            {data.loadFailed && <LoadFailureBanner text="Failed to load configuration" onRetry={() => void data.load()} />}
             <Tabs defaultValue="connection">
               <TabsList>
                 <TabsTrigger value="connection">{!narrow && <Link2 className="size-4" />}Connection</TabsTrigger>
