@@ -16,7 +16,7 @@ import { Spinner } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
 import { SecretInput } from "@/components/ui/secret-input";
 import { LoadFailureBanner } from "../LoadFailureBanner";
-import { useIsNarrow } from "../useIsNarrow";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { VALID_URL, type ConfigFormTexts } from "./configFormTexts";
 import type { ConfigForm } from "./useConfigForm";
 
@@ -39,7 +39,7 @@ function fieldErrors(texts: ConfigFormTexts, url: string, secret: string) {
 }
 
 export function ConfigurationCard({ texts, form, urlHint, onUrlBlur, children, wrap = (content) => content }: ConfigurationCardProps) {
-  const narrow = useIsNarrow();
+  const narrow = useIsNarrow(650);
   const [tried, setTried] = useState(false);
   const url = String(form.values[texts.urlKey] ?? "");
   const secret = String(form.values[texts.secretKey] ?? "");

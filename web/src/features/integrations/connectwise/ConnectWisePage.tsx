@@ -7,7 +7,7 @@ import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
 import { LoadFailureBanner } from "../LoadFailureBanner";
-import { useIsNarrow } from "../useIsNarrow";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { BoardsTab } from "./BoardsTab";
 import { ConnectionTab } from "./ConnectionTab";
 import type { PsaOperations } from "./psaOperations";
@@ -48,7 +48,7 @@ function useTab(): [ConnectWiseTab, (tab: ConnectWiseTab) => void, boolean] {
 }
 
 export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
-  const narrow = useIsNarrow();
+  const narrow = useIsNarrow(650);
   const [tab, setTab, addressNamedTab] = useTab();
   const data = useConnectWiseData((record) => {
     if (!addressNamedTab && record.site_url && record.company_id) setTab("sync");

@@ -10,7 +10,7 @@ import apiClient from "@/lib/api/apiClient";
 import { errorText } from "@/lib/api/conventions";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
-import { useIsNarrow } from "../useIsNarrow";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { sortSecrets, statusLook, type VaultSecret } from "./secretRules";
 
 interface SecretsReply {
@@ -52,7 +52,7 @@ function secretColumns(narrow: boolean): TableColumn<VaultSecret>[] {
 }
 
 export function SecretInventoryPage() {
-  const narrow = useIsNarrow();
+  const narrow = useIsNarrow(650);
   const [lastSync, setLastSync] = useState<string | null>(null);
   const [rebuild, setRebuild] = useState(0);
   const [syncing, setSyncing] = useState(false);

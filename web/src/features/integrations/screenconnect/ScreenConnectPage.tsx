@@ -10,7 +10,7 @@ import { cn } from "@/lib/utils";
 import { CredentialFields, type CredentialField } from "../CredentialFields";
 import { FadeIn } from "../FadeIn";
 import { LoadFailureBanner } from "../LoadFailureBanner";
-import { useIsNarrow } from "../useIsNarrow";
+import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { agreementTypesToSave, idOrNull } from "./agreementTypes";
 import { AgreementTypesPicker } from "./AgreementTypesPicker";
 import { ProductPicker } from "./ProductPicker";
@@ -134,7 +134,7 @@ function DeviceSettingsForm({ data }: { data: ScreenConnectData }) {
 }
 
 export function ScreenConnectPage() {
-  const narrow = useIsNarrow();
+  const narrow = useIsNarrow(650);
   const data = useScreenConnectData();
   return (
     <FadeIn>
