@@ -39,7 +39,9 @@ export function useConnectWiseData(onLoaded: (record: Partial<ConnectionSettings
   const [latestRun, setLatestRun] = useState<SyncRun | null>(null);
   const loadedOnce = useRef(false);
   const afterLoad = useRef(onLoaded);
-  afterLoad.current = onLoaded;
+  useEffect(() => {
+    afterLoad.current = onLoaded;
+  }, [onLoaded]);
 
   const takeSyncSettings = useCallback((settings: SyncSettings) => {
     setSyncSettings(settings);
