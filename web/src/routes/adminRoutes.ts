@@ -3,7 +3,7 @@ import { NotFoundPage } from "@/pages/NotFoundPage";
 import { dashboardRoute } from "./dashboardRoutes";
 import { adminRoles, layoutIndex, requirePermission as permission, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";
-import { companiesSearch, detailTabSearch, phoneConsoleSearch, surveyResponseSearch } from "./searchParams";
+import { companiesSearch, detailTabSearch, phoneConsoleSearch, surveyResponseSearch, tabSearch } from "./searchParams";
 
 const withNotFound = (route: AnyRoute) => route.update({ notFoundComponent: NotFoundPage });
 
@@ -89,7 +89,13 @@ const adminPages: AnyRoute[] = [
   lazyPage(admin, "session-details/$sessionId", () => import("./dashboard/admin/session-details._sessionId.lazy"), {
     beforeLoad: adminRoles,
   }),
-  lazyPage(admin, "settings/general", () => import("./dashboard/admin/settings/general.lazy"), { beforeLoad: adminRoles }),
+  lazyPage(admin, "settings/general", () => import("./dashboard/admin/settings/general.lazy"), {
+    beforeLoad: adminRoles,
+    validateSearch: ({ tab, ...others }: Record<string, unknown>) => ({
+      ...others,
+      ...tabSearch(["holidays", "notifications", "surveys"] as const)({ tab }),
+    }),
+  }),
   lazyPage(admin, "settings/boards", () => import("./dashboard/admin/settings/boards.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/phone", () => import("./dashboard/admin/settings/phone.lazy"), {
     beforeLoad: adminRoles,
@@ -98,6 +104,7 @@ const adminPages: AnyRoute[] = [
   lazyPage(admin, "settings/ai-access", () => import("./dashboard/admin/settings/ai-access.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/smtp", () => import("./dashboard/admin/settings/smtp.lazy"), {
     beforeLoad: permission("smtp_settings_manage"),
+    validateSearch: tabSearch(["servers", "logs"] as const),
   }),
   lazyPage(admin, "settings/surveys/new", () => import("./dashboard/admin/settings/surveys.new.lazy"), { beforeLoad: adminRoles }),
   lazyPage(admin, "settings/surveys/$surveySlug/edit", () => import("./dashboard/admin/settings/surveys._surveySlug.edit.lazy"), {
@@ -118,6 +125,7 @@ const adminPages: AnyRoute[] = [
   integrationsRoute.addChildren([
     lazyPage(integrations, "connectwise", () => import("./dashboard/admin/integrations/connectwise.lazy"), {
       beforeLoad: permission("integrations_view_connectwise"),
+      validateSearch: tabSearch(["connection", "sync", "boards", "restrictions"] as const),
     }),
     lazyPage(integrations, "itglue", () => import("./dashboard/admin/integrations/itglue.lazy"), {
       beforeLoad: permission("integrations_view_itglue"),

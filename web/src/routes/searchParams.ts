@@ -87,3 +87,9 @@ export const ptoReviewSearch = (raw: Raw) => compact({ token: nonEmptyText(raw.t
 
 export const companiesSearch = (raw: Raw) =>
   compact({ companyId: finiteNumber(raw.companyId), tab: oneOf(raw.tab, ["devices", "users", "surveys", "notifications"] as const) });
+
+/** A page whose tab lives in `tab`; anything else in the key means the first tab. */
+export const tabSearch =
+  <T extends string>(allowed: readonly T[]) =>
+  (raw: Raw) =>
+    compact({ tab: oneOf(raw.tab, allowed) });

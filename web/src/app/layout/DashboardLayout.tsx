@@ -1,5 +1,6 @@
 import { Outlet } from "@tanstack/react-router";
 import { TooltipProvider } from "@/components/ui/tooltip";
+import { AssistantMessagesEffect } from "@/features/assistant";
 import { NotificationCenterProvider } from "@/features/notifications/NotificationCenterProvider";
 import { NotificationsPanel } from "@/features/notifications/NotificationsPanel";
 import { cn } from "@/lib/utils";
@@ -51,6 +52,7 @@ export function DashboardLayout() {
               </div>
             </div>
             <MobileBottomBar />
+            <AssistantMessagesEffect />
           </NotificationCenterProvider>
         </AvailableWidthProvider>
       </TooltipProvider>

@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { DashboardFrame } from "@/features/analytics/DashboardFrame";
 
-export const Route = createLazyRoute("/dashboard/analytics-explore")({ component: ExplorePage });
+export const Route = createLazyRoute("/dashboard/analytics-explore")({ component: AnalyticsExplorePage });
 
-function ExplorePage() {
-  return <FeaturePlaceholder title="Explore" />;
+function AnalyticsExplorePage() {
+  return <DashboardFrame path="explore" title="Explore Analytics" />;
 }

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { ManageDashboardsPage } from "@/features/analytics/ManageDashboardsPage";
 
 export const Route = createLazyRoute("/dashboard/analytics-manage")({ component: ManageDashboardsPage });
-
-function ManageDashboardsPage() {
-  return <FeaturePlaceholder title="Manage Dashboards" />;
-}

@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { DashboardFrame } from "@/features/analytics/DashboardFrame";
 
-export const Route = createLazyRoute("/dashboard/analytics-new")({ component: NewDashboardPage });
+export const Route = createLazyRoute("/dashboard/analytics-new")({ component: AnalyticsNewPage });
 
-function NewDashboardPage() {
-  return <FeaturePlaceholder title="New Dashboard" />;
+function AnalyticsNewPage() {
+  return <DashboardFrame path="dashboard/new?orgId=1" title="New Dashboard" />;
 }

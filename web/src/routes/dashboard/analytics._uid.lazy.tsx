@@ -1,8 +1,9 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { DashboardFrame } from "@/features/analytics/DashboardFrame";
 
-export const Route = createLazyRoute("/dashboard/analytics/$uid")({ component: DashboardPage });
+export const Route = createLazyRoute("/dashboard/analytics/$uid")({ component: AnalyticsDashboardPage });
 
-function DashboardPage() {
-  return <FeaturePlaceholder title="Dashboard" />;
+function AnalyticsDashboardPage() {
+  const { uid } = Route.useParams() as { uid: string };
+  return <DashboardFrame key={uid} uid={uid} title={uid} />;
 }

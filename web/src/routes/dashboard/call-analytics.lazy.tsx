@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { DashboardFrame } from "@/features/analytics/DashboardFrame";
 
 export const Route = createLazyRoute("/dashboard/call-analytics")({ component: CallAnalyticsPage });
 
 function CallAnalyticsPage() {
-  return <FeaturePlaceholder title="Call Analytics" />;
+  return <DashboardFrame uid="call-analytics" title="Call Analytics" />;
 }

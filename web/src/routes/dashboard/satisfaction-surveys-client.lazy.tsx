@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { DashboardFrame } from "@/features/analytics/DashboardFrame";
 
-export const Route = createLazyRoute("/dashboard/satisfaction-surveys-client")({ component: ClientSurveysPage });
+export const Route = createLazyRoute("/dashboard/satisfaction-surveys-client")({ component: SatisfactionSurveysClientPage });
 
-function ClientSurveysPage() {
-  return <FeaturePlaceholder title="Client Surveys" />;
+function SatisfactionSurveysClientPage() {
+  return <DashboardFrame uid="satisfaction-surveys-client" title="Satisfaction Surveys (Client)" />;
 }

@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { DashboardFrame } from "@/features/analytics/DashboardFrame";
 
-export const Route = createLazyRoute("/dashboard/satisfaction-surveys-tech")({ component: TechnicianSurveysPage });
+export const Route = createLazyRoute("/dashboard/satisfaction-surveys-tech")({ component: SatisfactionSurveysTechPage });
 
-function TechnicianSurveysPage() {
-  return <FeaturePlaceholder title="Technician Surveys" />;
+function SatisfactionSurveysTechPage() {
+  return <DashboardFrame uid="satisfaction-surveys-tech" title="Satisfaction Surveys (Tech)" />;
 }

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { TheVantrelPage } from "@/features/assistant/TheVantrelPage";
 
 export const Route = createLazyRoute("/dashboard/the-vantrel")({ component: TheVantrelPage });
-
-function TheVantrelPage() {
-  return <FeaturePlaceholder title="The Vantrel" />;
-}

@@ -1,8 +1,8 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { DashboardFrame } from "@/features/analytics/DashboardFrame";
 
 export const Route = createLazyRoute("/dashboard/user-analytics")({ component: UserAnalyticsPage });
 
 function UserAnalyticsPage() {
-  return <FeaturePlaceholder title="User Analytics" />;
+  return <DashboardFrame uid="user-analytics" title="User Analytics" />;
 }

@@ -2,6 +2,7 @@ import { useNavigate, useRouterState } from "@tanstack/react-router";
 import { PanelLeft, Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { AgentAvailabilityMenu } from "@/features/chat-queues/AgentAvailabilityMenu";
+import { AssistantToggle } from "@/features/assistant";
 import { NotificationBell } from "@/features/notifications/NotificationBell";
 import { ActiveCallMeTracker } from "@/features/support";
 import { useSessionSelector } from "@/lib/session/sessionStore";
@@ -45,10 +46,11 @@ export function Header() {
       <Separator vertical />
       <Breadcrumbs />
       <div className="ml-auto flex items-center gap-2">
-        {/* Slots: AI assistant toggle; the phone part of the availability menu. */}
+        {/* Slots: the phone part of the availability menu. */}
         <ActiveCallMeTracker />
         {staff && <AgentAvailabilityMenu small={isMobile} />}
         <ImpersonationBanner />
+        <AssistantToggle />
         <NewRequestButton />
         <NotificationBell />
         <HeaderUserMenu />

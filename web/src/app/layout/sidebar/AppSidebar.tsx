@@ -3,6 +3,7 @@ import { Link, useRouterState } from "@tanstack/react-router";
 import { ChevronRight, type LucideIcon } from "lucide-react";
 import { Collapsible } from "radix-ui";
 import { useAppSelector } from "@/app/hooks";
+import { useAiAccess } from "@/features/assistant";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
 import { Tooltip } from "@/components/ui/tooltip";
@@ -81,8 +82,8 @@ interface SidebarBodyProps {
 function SidebarBody({ collapsed, inSheet = false, onNavigate, dashboards }: SidebarBodyProps) {
   const user = useAppSelector((state) => state.auth.user);
   const remoteAccess = useAppSelector((state) => state.auth.remoteAccess);
-  // The AI access check arrives with the assistant feature.
-  const groups = visibleNavigation(navigationGroups(dashboards), user, { remoteAccess, aiAccess: false });
+  const aiAccess = useAiAccess();
+  const groups = visibleNavigation(navigationGroups(dashboards), user, { remoteAccess, aiAccess });
   return (
     <div className="flex h-full min-w-0 flex-col">
       <div className={cn("border-b p-2", inSheet && "pr-10")}>

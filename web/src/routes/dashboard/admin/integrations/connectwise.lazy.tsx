@@ -1,8 +1,7 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { ConnectWisePage } from "@/features/integrations/connectwise/ConnectWisePage";
+import { ticketApi } from "@/features/tickets/api/ticketApi";
 
-export const Route = createLazyRoute("/dashboard/admin/integrations/connectwise")({ component: ConnectwisePage });
-
-function ConnectwisePage() {
-  return <FeaturePlaceholder title="ConnectWise" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/integrations/connectwise")({
+  component: () => <ConnectWisePage psaOperations={ticketApi} />,
+});

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { ItGluePage } from "@/features/integrations/config/ItGluePage";
 
 export const Route = createLazyRoute("/dashboard/admin/integrations/itglue")({ component: ItGluePage });
-
-function ItGluePage() {
-  return <FeaturePlaceholder title="IT Glue" />;
-}

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { SecretInventoryPage } from "@/features/integrations/keyvault/SecretInventoryPage";
 
 export const Route = createLazyRoute("/dashboard/admin/integrations/keyvault")({ component: SecretInventoryPage });
-
-function SecretInventoryPage() {
-  return <FeaturePlaceholder title="Secret Inventory" />;
-}

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { OpenWebUiPage } from "@/features/integrations/config/OpenWebUiPage";
 
-export const Route = createLazyRoute("/dashboard/admin/integrations/openwebui")({ component: OpenwebuiPage });
-
-function OpenwebuiPage() {
-  return <FeaturePlaceholder title="OpenWebUI" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/integrations/openwebui")({ component: OpenWebUiPage });

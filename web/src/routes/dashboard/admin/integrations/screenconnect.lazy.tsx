@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { ScreenConnectPage } from "@/features/integrations/screenconnect/ScreenConnectPage";
 
-export const Route = createLazyRoute("/dashboard/admin/integrations/screenconnect")({ component: ScreenconnectPage });
-
-function ScreenconnectPage() {
-  return <FeaturePlaceholder title="ScreenConnect" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/integrations/screenconnect")({ component: ScreenConnectPage });

@@ -1,8 +1,5 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { TimeZestPage } from "@/features/integrations/timezest/TimeZestPage";
+import { timeZestApi } from "@/features/tickets/scheduling/timeZestApi";
 
-export const Route = createLazyRoute("/dashboard/admin/integrations/timezest")({ component: TimezestPage });
-
-function TimezestPage() {
-  return <FeaturePlaceholder title="TimeZest" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/integrations/timezest")({ component: () => <TimeZestPage api={timeZestApi} /> });

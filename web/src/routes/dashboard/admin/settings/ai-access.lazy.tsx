@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { AiAccessPage } from "@/features/assistant/AiAccessPage";
 
 export const Route = createLazyRoute("/dashboard/admin/settings/ai-access")({ component: AiAccessPage });
-
-function AiAccessPage() {
-  return <FeaturePlaceholder title="AI Access" />;
-}

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { BoardsSettingsPage } from "@/features/boards/BoardsSettingsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/settings/boards")({ component: BoardsPage });
-
-function BoardsPage() {
-  return <FeaturePlaceholder title="Boards" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/settings/boards")({ component: BoardsSettingsPage });

@@ -1,8 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { FeaturePlaceholder } from "@/components/layout/FeaturePlaceholder";
+import { SmtpSettingsPage } from "@/features/smtp/SmtpSettingsPage";
 
-export const Route = createLazyRoute("/dashboard/admin/settings/smtp")({ component: SmtpPage });
-
-function SmtpPage() {
-  return <FeaturePlaceholder title="SMTP" />;
-}
+export const Route = createLazyRoute("/dashboard/admin/settings/smtp")({ component: SmtpSettingsPage });
