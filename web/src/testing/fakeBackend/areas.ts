@@ -29,13 +29,15 @@ import { voiceArea } from "./voice";
 // reset and its handlers), then list it here. Areas never import each other's state. The first
 // handler that answers wins, so an area with specific paths ("/members/emails",
 // "/notifications/templates") stands before one with patterns that would take them
-// ("/members/:uuid", "/notifications/:id"); a handler may step aside by answering undefined.
+// ("/members/:uuid", "/notifications/:id"); a handler may step aside by answering undefined,
+// as the areas that share a path do while a test has given them no data.
 export const fakeAreas: FakeArea[] = [
   coreArea,
   signInArea,
   generalSettingsArea,
   notificationsArea,
   timeOffArea,
+  boardsArea,
   companiesArea,
   remoteAccessArea,
   membersArea,
@@ -44,6 +46,7 @@ export const fakeAreas: FakeArea[] = [
   clientsArea,
   guestsArea,
   supportArea,
+  connectwiseArea,
   ticketsArea,
   chatArea,
   chatQueuesArea,
@@ -51,8 +54,6 @@ export const fakeAreas: FakeArea[] = [
   voiceArea,
   surveysArea,
   smtpArea,
-  boardsArea,
-  connectwiseArea,
   integrationsArea,
   analyticsArea,
 ];

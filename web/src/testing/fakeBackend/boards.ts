@@ -43,7 +43,9 @@ export const boardsArea: FakeArea = {
   },
   handlers(at) {
     return [
-      http.get(at("/connectwise/board-preferences/available-boards"), () => json(boardsBackend.boards)),
+      http.get(at("/connectwise/board-preferences/available-boards"), () =>
+        boardsBackend.boards.length ? json(boardsBackend.boards) : undefined,
+      ),
       http.get(at("/companies/to-exclude"), ({ request }) => {
         const url = new URL(request.url);
         const search = (url.searchParams.get("search") ?? "").toLowerCase();

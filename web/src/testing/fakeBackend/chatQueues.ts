@@ -97,7 +97,7 @@ export const chatQueuesArea: FakeArea = {
       if (member) member.is_signed_in = params.action === "sign-in";
       return json({ success: true });
     }),
-    http.get(at("/members/emails"), () => json(chatQueuesBackend.candidates)),
+    http.get(at("/members/emails"), () => (chatQueuesBackend.candidates.length ? json(chatQueuesBackend.candidates) : undefined)),
     http.get(at("/chat-queue/board-mappings"), () => json({ boards: chatQueuesBackend.boards })),
     http.post(at("/chat-queue/board-mappings"), async ({ request }) => {
       const { board_id, queue_id } = (await noteBody("/chat-queue/board-mappings", request)) as { board_id: number; queue_id: number };

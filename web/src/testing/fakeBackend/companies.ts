@@ -164,7 +164,9 @@ export const companiesArea: FakeArea = {
         const company = Number(new URL(request.url).searchParams.get("company"));
         return json(companiesBackend.preferences[company] ?? []);
       }),
-      http.get(at("/connectwise/board-preferences/available-boards"), () => json(companiesBackend.boards)),
+      http.get(at("/connectwise/board-preferences/available-boards"), () =>
+        companiesBackend.boards.length ? json(companiesBackend.boards) : undefined,
+      ),
       http.put(at("/connectwise/company-board-preferences/:id"), async ({ params, request }) => {
         const body = (await noteBody(`/connectwise/company-board-preferences/${String(params.id)}`, request)) as Row;
         if (fails("preference-save")) return failed();

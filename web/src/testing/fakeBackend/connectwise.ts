@@ -151,7 +151,9 @@ export const connectwiseArea: FakeArea = {
         connectwiseBackend.preferences = (await noteBody("/connectwise/global-board-preferences", request)) as Record<string, unknown>;
         return ok();
       }),
-      http.get(at("/connectwise/ticket-priorities"), () => json(connectwiseBackend.priorities)),
+      http.get(at("/connectwise/ticket-priorities"), () =>
+        connectwiseBackend.priorities.length ? json(connectwiseBackend.priorities) : undefined,
+      ),
       http.put(at("/connectwise/board-status-preferences/:id"), async ({ params, request }) => {
         await noteBody(`/connectwise/board-status-preferences/${String(params.id)}`, request);
         return ok();

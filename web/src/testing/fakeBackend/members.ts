@@ -50,7 +50,10 @@ export const membersArea: FakeArea = {
       http.get(at("/members/:uuid"), ({ params }) => {
         const member = byUuid(params.uuid);
         // Paths such as /members/emails belong to other areas.
-        if (!member) return membersBackend.members.length === 0 ? undefined : json({ detail: "Not found" }, 404);
+        if (!member)
+          return ["emails", "chat-members"].includes(String(params.uuid)) || membersBackend.members.length === 0
+            ? undefined
+            : json({ detail: "Not found" }, 404);
         return json(member);
       }),
       http.patch(at("/members/:uuid"), async ({ request, params }) => {

@@ -148,7 +148,7 @@ export const ticketsArea: FakeArea = {
       delete ticketsBackend.callbacks[String(params.callId)];
       return json({ success: true });
     }),
-    http.get(at("/connectwise/ticket-priorities"), () => json(ticketsBackend.priorities)),
+    http.get(at("/connectwise/ticket-priorities"), () => (ticketsBackend.priorities.length ? json(ticketsBackend.priorities) : undefined)),
     // Only numeric ids are tickets; other names under /tickets belong to other handlers.
     http.get(at("/tickets/:id"), ({ params }) => {
       if (!/^\d+$/.test(String(params.id))) return undefined;

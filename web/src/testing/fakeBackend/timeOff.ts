@@ -110,7 +110,7 @@ export const timeOffArea: FakeArea = {
         Object.assign(timeOffBackend.settings, await noteBody("/pto/settings", request));
         return done("Settings saved");
       }),
-      http.get(at("/members/emails"), () => json(timeOffBackend.members)),
+      http.get(at("/members/emails"), () => (timeOffBackend.members.length ? json(timeOffBackend.members) : undefined)),
       http.get(at("/pto/employee-approvers"), () => json({ success: true, employees: timeOffBackend.approvers })),
       http.post(at("/pto/employee-approvers"), async ({ request }) => {
         await noteBody("/pto/employee-approvers", request);
