@@ -50,11 +50,18 @@ describe("company email account", () => {
     await create.getByRole("combobox", { name: "Domain" }).click();
     await page.getByRole("option", { name: "relay.example.org" }).click();
     await create.getByText("Preview: frontdesk1@relay.example.org").waitFor();
+    smtpBackend.accountAnswers.create = { status: 409, body: { detail: "Address already taken" } };
+    await create.getByRole("button", { name: "Create Account" }).click();
+    const failure = page.locator("[data-sonner-toast]").filter({ hasText: "Address already taken" });
+    await failure.getByRole("button", { name: "Close toast" }).waitFor();
+    expect(await create.isVisible()).toBe(true);
+
+    delete smtpBackend.accountAnswers.create;
     await create.getByRole("button", { name: "Create Account" }).click();
 
     await toast("Account created");
     await accountDialog().waitFor({ state: "detached" });
-    expect(bodiesAt(USER_PATH)).toEqual([{ username: "frontdesk1@relay.example.org" }]);
+    expect(bodiesAt(USER_PATH)).toEqual([{ username: "frontdesk1@relay.example.org" }, { username: "frontdesk1@relay.example.org" }]);
     await page.getByRole("button", { name: "Manage Email Service Account" }).click();
     await accountDialog().getByText("frontdesk1@relay.example.org").waitFor();
     await accountDialog().getByText("No SSL/TLS").waitFor();

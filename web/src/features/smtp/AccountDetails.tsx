@@ -14,10 +14,22 @@ interface AccountDetailsProps {
   onViewDnsRecord: () => void;
 }
 
-/** Picks the tooltip of a guarded button: missing permission first, then an inactive account. */
-function tipFor(canManage: boolean, active: boolean, tips: { ready: string; inactive: string; denied: string }) {
-  if (!canManage) return tips.denied;
-  return active ? tips.ready : tips.inactive;
+interface GuardedActionProps {
+  label: string;
+  active: boolean;
+  canManage: boolean;
+  tips: { ready: string; inactive: string; denied: string };
+  onClick: () => void;
+}
+
+/** A button needing an active account and the relay permission; its tooltip names the missing one, permission first. */
+function GuardedAction({ label, active, canManage, tips, onClick }: GuardedActionProps) {
+  const tip = !canManage ? tips.denied : active ? tips.ready : tips.inactive;
+  return (
+    <TipButton size="sm" variant="outline" disabled={!active || !canManage} tip={tip} onClick={onClick}>
+      {label}
+    </TipButton>
+  );
 }
 
 function Field({ label, children }: { label: string; children: ReactNode }) {
@@ -67,19 +79,17 @@ export function AccountDetails({
       <div className="space-y-1">
         <div className="flex items-center justify-between">
           <p className="text-sm font-medium">Allowed Company Domains:</p>
-          <TipButton
-            size="sm"
-            variant="outline"
-            disabled={!active || !canManage}
-            tip={tipFor(canManage, active, {
+          <GuardedAction
+            label="Edit"
+            active={active}
+            canManage={canManage}
+            tips={{
               ready: "Edit allowed company domains",
               inactive: "Account must be active to edit domains",
               denied: "You do not have permission to edit allowed company domains",
-            })}
+            }}
             onClick={onEditDomains}
-          >
-            Edit
-          </TipButton>
+          />
         </div>
         <p className="font-mono text-sm">{account.allowed_company_domains || "None - FROM address must match account username"}</p>
         <p className="text-xs text-muted-foreground">
@@ -105,19 +115,17 @@ export function AccountDetails({
               <p className="text-sm font-medium">DKIM DNS Record</p>
               <p className="text-xs text-muted-foreground">View DNS TXT record required for DKIM signing with these domains</p>
             </div>
-            <TipButton
-              size="sm"
-              variant="outline"
-              disabled={!active || !canManage}
-              tip={tipFor(canManage, active, {
+            <GuardedAction
+              label="View DNS Record"
+              active={active}
+              canManage={canManage}
+              tips={{
                 ready: "View DNS TXT record for DKIM signing",
                 inactive: "Account must be active to view DNS records",
                 denied: "You do not have permission to view DNS records",
-              })}
+              }}
               onClick={onViewDnsRecord}
-            >
-              View DNS Record
-            </TipButton>
+            />
           </div>
         </>
       )}
