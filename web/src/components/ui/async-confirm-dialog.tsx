@@ -8,6 +8,7 @@ export interface AsyncConfirmDialogProps {
   description?: ReactNode;
   children?: ReactNode;
   confirmLabel: string;
+  cancelLabel?: string;
   /** Shown on the confirm button while `onConfirm` runs. */
   runningLabel?: string;
   destructive?: boolean;
@@ -24,6 +25,7 @@ export function AsyncConfirmDialog({
   description,
   children,
   confirmLabel,
+  cancelLabel = "Cancel",
   runningLabel,
   destructive = true,
   onConfirm,
@@ -40,7 +42,7 @@ export function AsyncConfirmDialog({
         {children}
         <DialogFooter>
           <Button variant="outline" onClick={onClose}>
-            Cancel
+            {cancelLabel}
           </Button>
           <Button variant={destructive ? "destructive" : "default"} disabled={running} onClick={() => void run(onConfirm)}>
             {running && runningLabel ? runningLabel : confirmLabel}

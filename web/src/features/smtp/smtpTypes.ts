@@ -83,8 +83,26 @@ export interface DnsRecordAnswer {
   message?: string;
 }
 
+export interface AccountPort {
+  port: number;
+  protocol: string;
+  ssl_tls: boolean;
+}
+
+export interface CompanyAccount {
+  host?: string | null;
+  account_name: string;
+  available_ports?: AccountPort[] | null;
+  /** Comma-separated FROM-domain patterns such as "@example.com". */
+  allowed_company_domains: string | null;
+  allow_dkim_signing: boolean;
+  /** Missing counts as active. */
+  is_active?: boolean;
+}
+
 export interface CompanySmtpUser {
   exists: boolean;
+  account?: CompanyAccount;
   [field: string]: unknown;
 }
 

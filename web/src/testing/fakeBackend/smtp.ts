@@ -1,5 +1,5 @@
 import { http } from "msw";
-import type { DnsRecord, MailLogEntry, SmartHost, SmtpConfig } from "@/features/smtp/smtpTypes";
+import type { CompanyAccount, DnsRecord, MailLogEntry, SmartHost, SmtpConfig } from "@/features/smtp/smtpTypes";
 import { json, type FakeArea } from "./area";
 import { noteBody } from "./state";
 
@@ -27,7 +27,28 @@ export const smtpBackend = {
   servers: [] as SmartHost[],
   logs: [] as MailLogEntry[],
   dkim: null as DnsRecord | null,
+  /** Company email accounts by company id, their passwords, and the domains offered for new ones. */
+  accounts: {} as Record<number, CompanyAccount>,
+  passwords: {} as Record<number, string>,
+  availableDomains: ["mail.example.net"] as string[],
+  /** Replaces the answer of one account call: "create", "reset", "status", "delete", "domains", "dkim", "record", "password". */
+  accountAnswers: {} as Record<string, { status: number; body: unknown }>,
 };
+
+export function makeAccount(name: string, fields: Partial<CompanyAccount> = {}): CompanyAccount {
+  return {
+    host: "relay.example.net",
+    account_name: name,
+    available_ports: [
+      { port: 587, protocol: "starttls", ssl_tls: true },
+      { port: 25, protocol: "smtp", ssl_tls: false },
+    ],
+    allowed_company_domains: null,
+    allow_dkim_signing: false,
+    is_active: true,
+    ...fields,
+  };
+}
 
 export function makeSmartHost(id: number, fields: Partial<SmartHost> = {}): SmartHost {
   return {
@@ -76,6 +97,10 @@ export const smtpArea: FakeArea = {
     smtpBackend.servers = [];
     smtpBackend.logs = [];
     smtpBackend.dkim = null;
+    smtpBackend.accounts = {};
+    smtpBackend.passwords = {};
+    smtpBackend.availableDomains = ["mail.example.net"];
+    smtpBackend.accountAnswers = {};
   },
   handlers(at) {
     const serverById = (id: unknown) => smtpBackend.servers.find((server) => String(server.id) === id);
@@ -108,10 +133,12 @@ export const smtpArea: FakeArea = {
         smtpBackend.servers = smtpBackend.servers.filter((server) => String(server.id) !== params.id);
         return json({ success: true, message: "" });
       }),
+      ...accountHandlers(at),
       http.get(at("/smtp/mail-logs"), ({ request }) => {
         const url = new URL(request.url);
         const status = url.searchParams.get("status");
-        const logs = smtpBackend.logs.filter((entry) => !status || entry.status === status);
+        const user = url.searchParams.get("user_username");
+        const logs = smtpBackend.logs.filter((entry) => (!status || entry.status === status) && (!user || entry.user_username === user));
         const size = Number(url.searchParams.get("page_size") ?? 20);
         const page = Number(url.searchParams.get("page") ?? 1);
         return json({
@@ -124,3 +151,79 @@ export const smtpArea: FakeArea = {
     ];
   },
 };
+
+/** Answers `fallback()` unless the test replaced this call's answer. */
+function answer(call: string, fallback: () => Response): Response {
+  const replaced = smtpBackend.accountAnswers[call];
+  return replaced ? json(replaced.body, replaced.status) : fallback();
+}
+
+function accountHandlers(at: (path: string) => string) {
+  const USER = "/smtp/company-smtp-user/:id";
+  const accountOf = (id: unknown) => smtpBackend.accounts[Number(id)];
+  const changed = async (
+    call: string,
+    path: string,
+    request: Request,
+    id: unknown,
+    apply: (account: CompanyAccount, body: Record<string, unknown>) => void,
+  ) => {
+    const body = (await noteBody(path, request)) as Record<string, unknown>;
+    return answer(call, () => {
+      const account = accountOf(id);
+      if (!account) return json({ detail: "Not found" }, 404);
+      apply(account, body);
+      return json({ success: true, message: "" });
+    });
+  };
+  return [
+    http.get(at("/smtp/available-domains"), () => json({ domains: smtpBackend.availableDomains })),
+    http.get(at(USER), ({ params }) => {
+      const account = accountOf(params.id);
+      return json(account ? { exists: true, account } : { exists: false });
+    }),
+    http.post(at(USER), async ({ params, request }) => {
+      const body = (await noteBody(`/smtp/company-smtp-user/${String(params.id)}`, request)) as { username: string };
+      return answer("create", () => {
+        smtpBackend.accounts[Number(params.id)] = makeAccount(body.username);
+        smtpBackend.passwords[Number(params.id)] = "generated-secret";
+        return json({ success: true, message: "Account created" });
+      });
+    }),
+    http.delete(at(USER), ({ params }) =>
+      answer("delete", () => {
+        delete smtpBackend.accounts[Number(params.id)];
+        return json({ success: true, message: "" });
+      }),
+    ),
+    http.post(at(`${USER}/reset-password`), ({ params }) =>
+      answer("reset", () => {
+        smtpBackend.passwords[Number(params.id)] = "reset-secret";
+        return json({ success: true, message: "" });
+      }),
+    ),
+    http.get(at(`${USER}/password`), ({ params }) =>
+      answer("password", () => json({ password: smtpBackend.passwords[Number(params.id)] ?? "" })),
+    ),
+    http.patch(at(`${USER}/status`), ({ params, request }) =>
+      changed("status", `/smtp/company-smtp-user/${String(params.id)}/status`, request, params.id, (account, body) => {
+        account.is_active = Boolean(body.is_active);
+      }),
+    ),
+    http.patch(at(`${USER}/allowed-company-domains`), ({ params, request }) =>
+      changed("domains", `/smtp/company-smtp-user/${String(params.id)}/allowed-company-domains`, request, params.id, (account, body) => {
+        account.allowed_company_domains = (body.allowed_company_domains as string) || null;
+      }),
+    ),
+    http.patch(at(`${USER}/dkim-signing`), ({ params, request }) =>
+      changed("dkim", `/smtp/company-smtp-user/${String(params.id)}/dkim-signing`, request, params.id, (account, body) => {
+        account.allow_dkim_signing = Boolean(body.allow_dkim_signing);
+      }),
+    ),
+    http.get(at("/smtp/company-dkim-dns-record/:id"), () =>
+      answer("record", () =>
+        smtpBackend.dkim ? json({ success: true, data: smtpBackend.dkim }) : json({ success: false, message: "DKIM is not configured" }),
+      ),
+    ),
+  ];
+}
