@@ -13,7 +13,7 @@ import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
 import { useRecordingPlayer } from "../player/useRecordingPlayer";
 import { localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { dispositionTone, recordDuration } from "./callFormats";
 import { CallListEntry } from "./CallListEntry";
@@ -136,34 +136,35 @@ export function CallDetailRecordsPage() {
   );
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader title="Call History" action={exportButton("Export")} />
-          <GenericListView
-            fetchItems={fetchRecordList}
-            keyField="id"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            selectedItemId={open?.id}
-            onItemSelect={setOpen}
-            title="Calls"
-            renderItem={(r) => (
-              <CallListEntry
-                caller={r.caller_display_name}
-                number={r.caller_number}
-                callback={r.is_callback === true}
-                disposition={disposition(r.disposition)}
-                agent={r.cc_agent}
-                queue={r.queue_name}
-                start={r.start_time}
-                duration={recordDuration(r.duration_seconds)}
-                wait={recordDuration(r.wait_seconds)}
-              />
-            )}
-          />
-        </>
-      ) : (
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Call History"
+      action={exportButton("Export")}
+      list={
+        <GenericListView
+          fetchItems={fetchRecordList}
+          keyField="id"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          selectedItemId={open?.id}
+          onItemSelect={setOpen}
+          title="Calls"
+          renderItem={(r) => (
+            <CallListEntry
+              caller={r.caller_display_name}
+              number={r.caller_number}
+              callback={r.is_callback === true}
+              disposition={disposition(r.disposition)}
+              agent={r.cc_agent}
+              queue={r.queue_name}
+              start={r.start_time}
+              duration={recordDuration(r.duration_seconds)}
+              wait={recordDuration(r.wait_seconds)}
+            />
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Call History"
           columns={columns}
@@ -178,9 +179,10 @@ export function CallDetailRecordsPage() {
           headerActionsPosition="right"
           headerActions={exportButton("Export CSV")}
         />
-      )}
+      }
+    >
       <CallRecordSheet record={open} onClose={() => setOpen(null)} />
       <RecordingPlayerPanel player={player} />
-    </div>
+    </ResponsiveScreen>
   );
 }

@@ -13,7 +13,7 @@ import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
 import { useRecordingPlayer } from "../player/useRecordingPlayer";
 import { capitalised, localDateTime } from "../shared/formats";
 import { queryText } from "../shared/queryText";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { dispositionTone, groupedDuration } from "./callFormats";
 import { CallGroupSheet } from "./CallGroupSheet";
@@ -155,35 +155,36 @@ export function CallHistoryPage() {
   );
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader title="Call History" action={actions(true)} />
-          <GenericListView
-            key={refresh}
-            fetchItems={fetchGroupList}
-            keyField="call_group_id"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            selectedItemId={open?.call_group_id}
-            onItemSelect={setOpen}
-            title="Calls"
-            renderItem={(g) => (
-              <CallListEntry
-                caller={g.caller_name}
-                number={g.caller_number}
-                callback={Boolean(g.is_callback)}
-                disposition={disposition(g.disposition)}
-                agent={g.last_agent}
-                queue={g.last_queue_name}
-                start={g.group_start_time}
-                duration={groupedDuration(g.total_duration_seconds)}
-                wait={groupedDuration(g.wait_seconds)}
-              />
-            )}
-          />
-        </>
-      ) : (
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Call History"
+      action={actions(true)}
+      list={
+        <GenericListView
+          key={refresh}
+          fetchItems={fetchGroupList}
+          keyField="call_group_id"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          selectedItemId={open?.call_group_id}
+          onItemSelect={setOpen}
+          title="Calls"
+          renderItem={(g) => (
+            <CallListEntry
+              caller={g.caller_name}
+              number={g.caller_number}
+              callback={Boolean(g.is_callback)}
+              disposition={disposition(g.disposition)}
+              agent={g.last_agent}
+              queue={g.last_queue_name}
+              start={g.group_start_time}
+              duration={groupedDuration(g.total_duration_seconds)}
+              wait={groupedDuration(g.wait_seconds)}
+            />
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Call History"
           columns={columns}
@@ -202,9 +203,10 @@ export function CallHistoryPage() {
           headerActionsPosition="right"
           headerActions={actions(false)}
         />
-      )}
+      }
+    >
       <CallGroupSheet group={open} canPlay={canPlay} player={player} onClose={() => setOpen(null)} />
       <RecordingPlayerPanel player={player} />
-    </div>
+    </ResponsiveScreen>
   );
 }
