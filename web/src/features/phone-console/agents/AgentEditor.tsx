@@ -2,7 +2,8 @@ import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Input, Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/input";
+import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
 import { failureText } from "../shared/failureText";
@@ -194,27 +195,23 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
           )}
         </CardHeader>
         <CardContent className="grid gap-4 sm:grid-cols-2">
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-agent-id">Agent ID</Label>
-            <Input
-              id="legacy-agent-id"
-              placeholder="Enter agent ID"
-              value={form.agent_id}
-              readOnly={!creating}
-              onChange={(event) => change({ agent_id: event.target.value })}
-            />
-            {!creating && <p className="text-xs text-muted-foreground">Agent ID cannot be changed after creation.</p>}
-          </div>
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-agent-uri">URI</Label>
-            <Input
-              id="legacy-agent-uri"
-              placeholder="sip:agent@example.com"
-              value={form.uri}
-              readOnly={locked}
-              onChange={(event) => change({ uri: event.target.value })}
-            />
-          </div>
+          <TextField
+            label="Agent ID"
+            hint={creating ? undefined : "Agent ID cannot be changed after creation."}
+            id="legacy-agent-id"
+            placeholder="Enter agent ID"
+            value={form.agent_id}
+            readOnly={!creating}
+            onChange={(event) => change({ agent_id: event.target.value })}
+          />
+          <TextField
+            label="URI"
+            id="legacy-agent-uri"
+            placeholder="sip:agent@example.com"
+            value={form.uri}
+            readOnly={locked}
+            onChange={(event) => change({ uri: event.target.value })}
+          />
           <div className="grid gap-1">
             <Label htmlFor="legacy-agent-presence">Presence</Label>
             <select
@@ -253,29 +250,25 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
           />
           {form.is_teams && (
             <>
-              <div className="grid gap-1">
-                <Label htmlFor="legacy-agent-teams">Teams Object ID</Label>
-                <Input
-                  id="legacy-agent-teams"
-                  placeholder="Enter Azure AD Object ID if Teams Agent"
-                  value={form.teams_object_id}
-                  readOnly={locked}
-                  onChange={(event) => change({ teams_object_id: event.target.value })}
-                />
-                <p className="text-xs text-muted-foreground">Required only if 'Is Teams Agent' is checked.</p>
-              </div>
-              <div className="grid gap-1">
-                <Label htmlFor="legacy-agent-email">Email</Label>
-                <Input
-                  id="legacy-agent-email"
-                  type="email"
-                  placeholder="Email address from Teams sync"
-                  value={form.email}
-                  readOnly={locked}
-                  onChange={(event) => change({ email: event.target.value })}
-                />
-                <p className="text-xs text-muted-foreground">Email address associated with this Teams agent.</p>
-              </div>
+              <TextField
+                label="Teams Object ID"
+                hint="Required only if 'Is Teams Agent' is checked."
+                id="legacy-agent-teams"
+                placeholder="Enter Azure AD Object ID if Teams Agent"
+                value={form.teams_object_id}
+                readOnly={locked}
+                onChange={(event) => change({ teams_object_id: event.target.value })}
+              />
+              <TextField
+                label="Email"
+                hint="Email address associated with this Teams agent."
+                id="legacy-agent-email"
+                type="email"
+                placeholder="Email address from Teams sync"
+                value={form.email}
+                readOnly={locked}
+                onChange={(event) => change({ email: event.target.value })}
+              />
             </>
           )}
           <div className="grid gap-2 sm:col-span-2">
