@@ -3,6 +3,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Label } from "@/components/ui/input";
+import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
@@ -212,28 +213,19 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
             readOnly={locked}
             onChange={(event) => change({ uri: event.target.value })}
           />
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-agent-presence">Presence</Label>
-            <select
-              id="legacy-agent-presence"
-              className="h-9 rounded-md border bg-transparent px-2 text-sm"
-              value={form.presence}
-              disabled={locked}
-              onChange={(event) => change({ presence: event.target.value })}
-            >
-              <option value="" disabled>
-                Select presence status
-              </option>
-              {unknownPresence && (
-                <option value={unknownPresence}>{`${unknownPresence[0].toUpperCase()}${unknownPresence.slice(1)} (Current)`}</option>
-              )}
-              {PRESENCES.map(([value, label]) => (
-                <option key={value} value={value}>
-                  {label}
-                </option>
-              ))}
-            </select>
-          </div>
+          <SelectField
+            id="legacy-agent-presence"
+            label="Presence"
+            placeholder="Select presence status"
+            value={form.presence}
+            disabled={locked}
+            options={PRESENCES}
+            onChange={(presence) => change({ presence })}
+          >
+            {unknownPresence && (
+              <option value={unknownPresence}>{`${unknownPresence[0].toUpperCase()}${unknownPresence.slice(1)} (Current)`}</option>
+            )}
+          </SelectField>
           <SwitchRow
             label="Available (for receiving calls)"
             hint="Enable this agent to receive incoming calls"

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Label } from "@/components/ui/input";
+import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyQueueRecord } from "@/features/voice";
@@ -149,25 +149,15 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
             readOnly={locked}
             onChange={(event) => change({ name: event.target.value })}
           />
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-queue-strategy">Routing Strategy</Label>
-            <select
-              id="legacy-queue-strategy"
-              className="h-9 rounded-md border bg-transparent px-2 text-sm"
-              value={form.strategy}
-              disabled={locked}
-              onChange={(event) => change({ strategy: event.target.value })}
-            >
-              <option value="" disabled>
-                Select routing strategy
-              </option>
-              {LEGACY_STRATEGIES.map(([value, label]) => (
-                <option key={value} value={value}>
-                  {label}
-                </option>
-              ))}
-            </select>
-          </div>
+          <SelectField
+            id="legacy-queue-strategy"
+            label="Routing Strategy"
+            placeholder="Select routing strategy"
+            value={form.strategy}
+            disabled={locked}
+            options={LEGACY_STRATEGIES}
+            onChange={(strategy) => change({ strategy })}
+          />
           <TextField
             label="Music on Hold (Optional)"
             wide
