@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Input, Label } from "@/components/ui/input";
+import { TextField } from "./shared/TextField";
 import { Switch } from "@/components/ui/switch";
 
 const START = { defaultNumber: "", maxRingTime: 30, enableVoicemail: true, enableCallForwarding: false, forwardingNumber: "" };
@@ -18,27 +18,23 @@ export function ConfigurationTab() {
           <CardDescription>Configure your phone system settings and preferences</CardDescription>
         </CardHeader>
         <CardContent className="grid gap-4 sm:grid-cols-2">
-          <div className="grid gap-1">
-            <Label htmlFor="phone-default-number">Default Phone Number</Label>
-            <Input
-              id="phone-default-number"
-              type="tel"
-              placeholder="+1 (555) 123-4567"
-              value={form.defaultNumber}
-              onChange={(event) => change({ defaultNumber: event.target.value })}
-            />
-          </div>
-          <div className="grid gap-1">
-            <Label htmlFor="phone-ring-time">Maximum Ring Time (seconds)</Label>
-            <Input
-              id="phone-ring-time"
-              type="number"
-              min={15}
-              max={120}
-              value={form.maxRingTime}
-              onChange={(event) => change({ maxRingTime: Number.parseInt(event.target.value, 10) || 30 })}
-            />
-          </div>
+          <TextField
+            label="Default Phone Number"
+            id="phone-default-number"
+            type="tel"
+            placeholder="+1 (555) 123-4567"
+            value={form.defaultNumber}
+            onChange={(event) => change({ defaultNumber: event.target.value })}
+          />
+          <TextField
+            label="Maximum Ring Time (seconds)"
+            id="phone-ring-time"
+            type="number"
+            min={15}
+            max={120}
+            value={form.maxRingTime}
+            onChange={(event) => change({ maxRingTime: Number.parseInt(event.target.value, 10) || 30 })}
+          />
         </CardContent>
       </Card>
       <Card>
@@ -60,16 +56,14 @@ export function ConfigurationTab() {
             onChange={(on) => change({ enableCallForwarding: on })}
           />
           {form.enableCallForwarding && (
-            <div className="grid gap-1">
-              <Label htmlFor="phone-forwarding">Forwarding Number</Label>
-              <Input
-                id="phone-forwarding"
-                type="tel"
-                placeholder="+1 (555) 987-6543"
-                value={form.forwardingNumber}
-                onChange={(event) => change({ forwardingNumber: event.target.value })}
-              />
-            </div>
+            <TextField
+              label="Forwarding Number"
+              id="phone-forwarding"
+              type="tel"
+              placeholder="+1 (555) 987-6543"
+              value={form.forwardingNumber}
+              onChange={(event) => change({ forwardingNumber: event.target.value })}
+            />
           )}
         </CardContent>
       </Card>

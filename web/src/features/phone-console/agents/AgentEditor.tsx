@@ -2,7 +2,9 @@ import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Input, Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/input";
+import { SelectField } from "../shared/SelectField";
+import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
 import { failureText } from "../shared/failureText";
@@ -194,49 +196,36 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
           )}
         </CardHeader>
         <CardContent className="grid gap-4 sm:grid-cols-2">
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-agent-id">Agent ID</Label>
-            <Input
-              id="legacy-agent-id"
-              placeholder="Enter agent ID"
-              value={form.agent_id}
-              readOnly={!creating}
-              onChange={(event) => change({ agent_id: event.target.value })}
-            />
-            {!creating && <p className="text-xs text-muted-foreground">Agent ID cannot be changed after creation.</p>}
-          </div>
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-agent-uri">URI</Label>
-            <Input
-              id="legacy-agent-uri"
-              placeholder="sip:agent@example.com"
-              value={form.uri}
-              readOnly={locked}
-              onChange={(event) => change({ uri: event.target.value })}
-            />
-          </div>
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-agent-presence">Presence</Label>
-            <select
-              id="legacy-agent-presence"
-              className="h-9 rounded-md border bg-transparent px-2 text-sm"
-              value={form.presence}
-              disabled={locked}
-              onChange={(event) => change({ presence: event.target.value })}
-            >
-              <option value="" disabled>
-                Select presence status
-              </option>
-              {unknownPresence && (
-                <option value={unknownPresence}>{`${unknownPresence[0].toUpperCase()}${unknownPresence.slice(1)} (Current)`}</option>
-              )}
-              {PRESENCES.map(([value, label]) => (
-                <option key={value} value={value}>
-                  {label}
-                </option>
-              ))}
-            </select>
-          </div>
+          <TextField
+            label="Agent ID"
+            hint={creating ? undefined : "Agent ID cannot be changed after creation."}
+            id="legacy-agent-id"
+            placeholder="Enter agent ID"
+            value={form.agent_id}
+            readOnly={!creating}
+            onChange={(event) => change({ agent_id: event.target.value })}
+          />
+          <TextField
+            label="URI"
+            id="legacy-agent-uri"
+            placeholder="sip:agent@example.com"
+            value={form.uri}
+            readOnly={locked}
+            onChange={(event) => change({ uri: event.target.value })}
+          />
+          <SelectField
+            id="legacy-agent-presence"
+            label="Presence"
+            placeholder="Select presence status"
+            value={form.presence}
+            disabled={locked}
+            options={PRESENCES}
+            onChange={(presence) => change({ presence })}
+          >
+            {unknownPresence && (
+              <option value={unknownPresence}>{`${unknownPresence[0].toUpperCase()}${unknownPresence.slice(1)} (Current)`}</option>
+            )}
+          </SelectField>
           <SwitchRow
             label="Available (for receiving calls)"
             hint="Enable this agent to receive incoming calls"
@@ -253,29 +242,25 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
           />
           {form.is_teams && (
             <>
-              <div className="grid gap-1">
-                <Label htmlFor="legacy-agent-teams">Teams Object ID</Label>
-                <Input
-                  id="legacy-agent-teams"
-                  placeholder="Enter Azure AD Object ID if Teams Agent"
-                  value={form.teams_object_id}
-                  readOnly={locked}
-                  onChange={(event) => change({ teams_object_id: event.target.value })}
-                />
-                <p className="text-xs text-muted-foreground">Required only if 'Is Teams Agent' is checked.</p>
-              </div>
-              <div className="grid gap-1">
-                <Label htmlFor="legacy-agent-email">Email</Label>
-                <Input
-                  id="legacy-agent-email"
-                  type="email"
-                  placeholder="Email address from Teams sync"
-                  value={form.email}
-                  readOnly={locked}
-                  onChange={(event) => change({ email: event.target.value })}
-                />
-                <p className="text-xs text-muted-foreground">Email address associated with this Teams agent.</p>
-              </div>
+              <TextField
+                label="Teams Object ID"
+                hint="Required only if 'Is Teams Agent' is checked."
+                id="legacy-agent-teams"
+                placeholder="Enter Azure AD Object ID if Teams Agent"
+                value={form.teams_object_id}
+                readOnly={locked}
+                onChange={(event) => change({ teams_object_id: event.target.value })}
+              />
+              <TextField
+                label="Email"
+                hint="Email address associated with this Teams agent."
+                id="legacy-agent-email"
+                type="email"
+                placeholder="Email address from Teams sync"
+                value={form.email}
+                readOnly={locked}
+                onChange={(event) => change({ email: event.target.value })}
+              />
             </>
           )}
           <div className="grid gap-2 sm:col-span-2">

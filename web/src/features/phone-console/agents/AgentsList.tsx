@@ -13,6 +13,7 @@ import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
+import { useListPage } from "../shared/useListPage";
 import { agentQueryEntries, PRESENCE_COLOURS, PRESENCE_FILTER, presenceBadge } from "./presence";
 import { RemoveTeamsDialog, TeamsSyncDialog } from "./TeamsDialogs";
 
@@ -48,7 +49,7 @@ export function AgentsList({
 }) {
   const narrow = useConsoleNarrow(768, 768);
   const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
+  const { listPage, setListPage, andFirstPage } = useListPage();
   const [search, setSearch] = useState("");
   const [presence, setPresence] = useState("");
   const [type, setType] = useState("");
@@ -153,11 +154,6 @@ export function AgentsList({
     { key: "queues", header: "Queues", render: queuesText },
     { key: "quick", header: "Quick Actions", render: (a) => signOutButton(a) },
   ];
-
-  const andFirstPage = (set: (value: string) => void) => (value: string) => {
-    set(value);
-    setListPage(1);
-  };
 
   return (
     <div className="flex h-full min-h-0 flex-col gap-2">

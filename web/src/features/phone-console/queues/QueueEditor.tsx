@@ -2,7 +2,8 @@ import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Input, Label } from "@/components/ui/input";
+import { SelectField } from "../shared/SelectField";
+import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyQueueRecord } from "@/features/voice";
 import { LEGACY_STRATEGIES, secondsOr20 } from "./queueLabels";
@@ -140,73 +141,56 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
           )}
         </CardHeader>
         <CardContent className="grid gap-4 sm:grid-cols-2">
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-queue-name">Queue Name</Label>
-            <Input
-              id="legacy-queue-name"
-              placeholder="Enter queue name"
-              value={form.name}
-              readOnly={locked}
-              onChange={(event) => change({ name: event.target.value })}
-            />
-          </div>
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-queue-strategy">Routing Strategy</Label>
-            <select
-              id="legacy-queue-strategy"
-              className="h-9 rounded-md border bg-transparent px-2 text-sm"
-              value={form.strategy}
-              disabled={locked}
-              onChange={(event) => change({ strategy: event.target.value })}
-            >
-              <option value="" disabled>
-                Select routing strategy
-              </option>
-              {LEGACY_STRATEGIES.map(([value, label]) => (
-                <option key={value} value={value}>
-                  {label}
-                </option>
-              ))}
-            </select>
-          </div>
-          <div className="grid gap-1 sm:col-span-2">
-            <Label htmlFor="legacy-queue-music">Music on Hold (Optional)</Label>
-            <Input
-              id="legacy-queue-music"
-              placeholder="e.g., static/audio/hold_music.wav"
-              value={form.music}
-              readOnly={locked}
-              onChange={(event) => change({ music: event.target.value })}
-            />
-            <p className="text-xs text-muted-foreground">Path to audio file relative to the SIP server's media directory.</p>
-          </div>
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-queue-alert">Alert Time (in seconds)</Label>
-            <Input
-              id="legacy-queue-alert"
-              type="number"
-              min={1}
-              max={300}
-              placeholder="e.g., 20"
-              value={form.alertTime}
-              readOnly={locked}
-              onChange={(event) => change({ alertTime: event.target.value })}
-            />
-          </div>
-          <div className="grid gap-1">
-            <Label htmlFor="legacy-queue-retry">Retry Interval (in seconds)</Label>
-            <Input
-              id="legacy-queue-retry"
-              type="number"
-              min={1}
-              max={300}
-              placeholder="e.g., 20"
-              value={form.retryInterval}
-              readOnly={locked}
-              onChange={(event) => change({ retryInterval: event.target.value })}
-            />
-            <p className="text-xs text-muted-foreground">Time in seconds between retry attempts for this queue.</p>
-          </div>
+          <TextField
+            label="Queue Name"
+            id="legacy-queue-name"
+            placeholder="Enter queue name"
+            value={form.name}
+            readOnly={locked}
+            onChange={(event) => change({ name: event.target.value })}
+          />
+          <SelectField
+            id="legacy-queue-strategy"
+            label="Routing Strategy"
+            placeholder="Select routing strategy"
+            value={form.strategy}
+            disabled={locked}
+            options={LEGACY_STRATEGIES}
+            onChange={(strategy) => change({ strategy })}
+          />
+          <TextField
+            label="Music on Hold (Optional)"
+            wide
+            hint="Path to audio file relative to the SIP server's media directory."
+            id="legacy-queue-music"
+            placeholder="e.g., static/audio/hold_music.wav"
+            value={form.music}
+            readOnly={locked}
+            onChange={(event) => change({ music: event.target.value })}
+          />
+          <TextField
+            label="Alert Time (in seconds)"
+            id="legacy-queue-alert"
+            type="number"
+            min={1}
+            max={300}
+            placeholder="e.g., 20"
+            value={form.alertTime}
+            readOnly={locked}
+            onChange={(event) => change({ alertTime: event.target.value })}
+          />
+          <TextField
+            label="Retry Interval (in seconds)"
+            hint="Time in seconds between retry attempts for this queue."
+            id="legacy-queue-retry"
+            type="number"
+            min={1}
+            max={300}
+            placeholder="e.g., 20"
+            value={form.retryInterval}
+            readOnly={locked}
+            onChange={(event) => change({ retryInterval: event.target.value })}
+          />
           <label className="flex items-center justify-between gap-4 sm:col-span-2">
             <span>
               <span className="block font-medium">Call Recording</span>

@@ -15,6 +15,7 @@ import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
+import { useListPage } from "../shared/useListPage";
 import { strategyBadgeText } from "./queueLabels";
 
 const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
@@ -46,7 +47,7 @@ export function QueuesList({
 }) {
   const narrow = useConsoleNarrow();
   const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
+  const { listPage, setListPage, andFirstPage } = useListPage();
   const [search, setSearch] = useState("");
   const [strategy, setStrategy] = useState("");
   const [recording, setRecording] = useState("");
@@ -138,11 +139,6 @@ export function QueuesList({
     { key: "updated_at", header: "Last Updated", sortable: true, render: (queue) => <DateOverTime value={queue.updated_at as string} /> },
     { key: "actions", header: "Actions", render: deleteButton },
   ];
-
-  const andFirstPage = (set: (value: string) => void) => (value: string) => {
-    set(value);
-    setListPage(1);
-  };
 
   return (
     <div className="flex h-full min-h-0 flex-col gap-2">

@@ -13,6 +13,7 @@ import { DateOverTime, localDate, localTime } from "../shared/dates";
 import { FilterSelect } from "../shared/FilterSelect";
 import { queryText } from "../shared/queryText";
 import { useDebounced } from "../shared/useDebounced";
+import { useListPage } from "../shared/useListPage";
 import { SESSION_STATUSES, SESSION_TYPES, sessionLength, sessionQueryEntries, sessionsNarrow } from "./sessionRules";
 
 interface SessionRow extends CallSessionSummary {
@@ -63,7 +64,7 @@ export function SessionsTab() {
   const { open, isMobile } = useSidebar();
   const narrow = sessionsNarrow(windowWidth, open, isMobile);
   const navigate = useNavigate();
-  const [listPage, setListPage] = useState(1);
+  const { listPage, setListPage, andFirstPage } = useListPage();
   const [search, setSearch] = useState("");
   const [type, setType] = useState("");
   const [status, setStatus] = useState("");
@@ -133,11 +134,6 @@ export function SessionsTab() {
       render: (s) => <span className="font-mono">{sessionLength(s.created_at, s.updated_at)}</span>,
     },
   ];
-
-  const andFirstPage = (set: (value: string) => void) => (value: string) => {
-    set(value);
-    setListPage(1);
-  };
 
   if (!narrow) {
     return (

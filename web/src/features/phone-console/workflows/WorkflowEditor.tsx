@@ -11,7 +11,8 @@ import {
 } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Input, Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/input";
+import { TextField } from "../shared/TextField";
 import { Badge } from "@/components/ui/misc";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi } from "@/features/voice";
@@ -172,16 +173,14 @@ export function WorkflowEditor({ workflowId, onBack, onCreated }: Props) {
           )}
         </CardHeader>
         <CardContent className="space-y-4">
-          <div className="grid gap-1">
-            <Label htmlFor="workflow-name">Workflow Name</Label>
-            <Input
-              id="workflow-name"
-              placeholder="Enter workflow name"
-              value={form.name}
-              readOnly={locked}
-              onChange={(event) => setForm((current) => ({ ...current, name: event.target.value }))}
-            />
-          </div>
+          <TextField
+            label="Workflow Name"
+            id="workflow-name"
+            placeholder="Enter workflow name"
+            value={form.name}
+            readOnly={locked}
+            onChange={(event) => setForm((current) => ({ ...current, name: event.target.value }))}
+          />
           <div className="space-y-1">
             <label className="flex items-center gap-3 text-sm">
               <Switch

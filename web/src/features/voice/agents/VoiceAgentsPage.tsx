@@ -7,7 +7,8 @@ import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { voiceApi } from "../voiceApi";
 import type { VoiceAgentRecord } from "../voiceTypes";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ListCard } from "../shared/ListCard";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { firstFilled, queryText } from "../shared/queryText";
 import { presenceTone } from "./agentBadges";
@@ -67,47 +68,46 @@ export function VoiceAgentsPage() {
   ];
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader
-            title="Agents"
-            action={
-              <Button size="sm" onClick={() => setSyncOpen(true)}>
-                <RefreshCw aria-hidden /> Sync
-              </Button>
-            }
-          />
-          <GenericListView
-            key={refresh}
-            fetchItems={fetchAgentsList}
-            keyField="agent_id"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            title="Agents"
-            renderItem={(agent) => (
-              <div className="space-y-1 border-b p-3 text-sm">
-                <div className="flex items-center justify-between gap-2">
-                  <span className="font-medium">{agent.agent_id}</span>
-                  <div className="flex gap-1">
-                    <Button size="sm" variant="outline" onClick={() => setManaged(agent)}>
-                      Queues
-                    </Button>
-                    {deleteButton(agent)}
-                  </div>
-                </div>
-                <p>{agent.username}</p>
-                <p className="text-muted-foreground">{agent.sip_uri}</p>
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Agents"
+      action={
+        <Button size="sm" onClick={() => setSyncOpen(true)}>
+          <RefreshCw aria-hidden /> Sync
+        </Button>
+      }
+      list={
+        <GenericListView
+          key={refresh}
+          fetchItems={fetchAgentsList}
+          keyField="agent_id"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          title="Agents"
+          renderItem={(agent) => (
+            <ListCard
+              name={agent.agent_id}
+              actions={
                 <div className="flex gap-1">
-                  <AgentStatusMenu agent={agent} onChanged={bump} />
-                  {presence(agent)}
-                  {teams(agent)}
+                  <Button size="sm" variant="outline" onClick={() => setManaged(agent)}>
+                    Queues
+                  </Button>
+                  {deleteButton(agent)}
                 </div>
+              }
+            >
+              <p>{agent.username}</p>
+              <p className="text-muted-foreground">{agent.sip_uri}</p>
+              <div className="flex gap-1">
+                <AgentStatusMenu agent={agent} onChanged={bump} />
+                {presence(agent)}
+                {teams(agent)}
               </div>
-            )}
-          />
-        </>
-      ) : (
+            </ListCard>
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Agents"
           columns={columns}
@@ -124,10 +124,11 @@ export function VoiceAgentsPage() {
             </Button>
           }
         />
-      )}
+      }
+    >
       <QueueAssignmentsDialog agent={managed} onClose={() => setManaged(null)} />
       <DeleteAgentDialog agent={deleting} onClose={() => setDeleting(null)} onDeleted={bump} />
       <TeamsSyncDialog open={syncOpen} onClose={() => setSyncOpen(false)} onSynced={bump} />
-    </div>
+    </ResponsiveScreen>
   );
 }

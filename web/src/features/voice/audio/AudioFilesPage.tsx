@@ -14,7 +14,8 @@ import { useRecordingPlayer } from "../player/useRecordingPlayer";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";
 import { saveBlob } from "../shared/saveBlob";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ListCard } from "../shared/ListCard";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { audioListPage, sipStreamUrl, sizeText } from "./audioList";
 import { SipStreamAddress } from "./SipStreamAddress";
 import { UploadAudioDialog } from "./UploadAudioDialog";
@@ -130,42 +131,36 @@ export function AudioFilesPage() {
   ];
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader
-            title="Audio Files"
-            action={
-              <Button size="sm" onClick={() => setUploadOpen(true)}>
-                <Upload aria-hidden /> Upload
-              </Button>
-            }
-          />
-          <GenericListView
-            key={refresh}
-            fetchItems={fetchList}
-            keyField="id"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            selectedItemId={selected}
-            title="Audio Files"
-            renderItem={(file) => (
-              <div className="space-y-1 border-b p-3 text-sm">
-                <div className="flex items-center justify-between gap-2">
-                  <span className="font-medium">{file.name}</span>
-                  {actions(file)}
-                </div>
-                <p>{file.original_filename}</p>
-                <p className="text-muted-foreground">
-                  {sizeText(file.file_size)} • {file.content_type}
-                </p>
-                {stream(file)}
-                <p className="text-muted-foreground">Created: {localDateTime(file.created)}</p>
-              </div>
-            )}
-          />
-        </>
-      ) : (
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Audio Files"
+      action={
+        <Button size="sm" onClick={() => setUploadOpen(true)}>
+          <Upload aria-hidden /> Upload
+        </Button>
+      }
+      list={
+        <GenericListView
+          key={refresh}
+          fetchItems={fetchList}
+          keyField="id"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          selectedItemId={selected}
+          title="Audio Files"
+          renderItem={(file) => (
+            <ListCard name={file.name} actions={actions(file)}>
+              <p>{file.original_filename}</p>
+              <p className="text-muted-foreground">
+                {sizeText(file.file_size)} • {file.content_type}
+              </p>
+              {stream(file)}
+              <p className="text-muted-foreground">Created: {localDateTime(file.created)}</p>
+            </ListCard>
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Audio Files"
           columns={columns}
@@ -183,11 +178,12 @@ export function AudioFilesPage() {
             </Button>
           }
         />
-      )}
+      }
+    >
       <UploadAudioDialog open={uploadOpen} onClose={() => setUploadOpen(false)} onUploaded={() => setRefresh((count) => count + 1)} />
       <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
         {`This will permanently delete the audio file "${deleting?.name ?? ""}". This action cannot be undone.\nOriginal filename: ${deleting?.original_filename ?? ""}`}
       </ConfirmDeleteDialog>
-    </div>
+    </ResponsiveScreen>
   );
 }

@@ -1,19 +1,14 @@
-import { useState } from "react";
 import { Download } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { Filters, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
-import type { SortOrder } from "@/lib/api/conventions";
-import { usePermissions } from "@/lib/session/usePermissions";
 import { voiceApi } from "../voiceApi";
 import type { CallDetailRecord } from "../voiceTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
-import { useRecordingPlayer } from "../player/useRecordingPlayer";
 import { localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { dispositionTone, recordDuration } from "./callFormats";
 import { CallListEntry } from "./CallListEntry";
@@ -21,6 +16,7 @@ import { CallRecordSheet } from "./CallRecordSheet";
 import { DISPOSITION_OPTIONS } from "./dispositionOptions";
 import { RecordingsCell } from "./RecordingsCell";
 import { useCallExport } from "./useCallExport";
+import { useCallListState } from "./useCallListState";
 
 const filterParams = (filters: Filters | TableQuery) => ({
   search: firstFilled(filters.caller_display_name, filters.agent_name),
@@ -47,14 +43,8 @@ const fetchRecordList = ({ page, pageSize }: ListQuery) =>
 const disposition = (value: string | null | undefined) => <ToneBadge variant={dispositionTone(value)}>{value || "Unknown"}</ToneBadge>;
 
 export function CallDetailRecordsPage() {
-  const narrow = useIsNarrow(900);
-  const canPlay = usePermissions().hasPermission("voice_play_call_recordings");
-  const player = useRecordingPlayer();
-  const [listPage, setListPage] = useState(1);
-  const [open, setOpen] = useState<CallDetailRecord | null>(null);
-  const [sort, setSort] = useState<{ by: string; order: SortOrder }>({ by: "start_time", order: "desc" });
-  const [reported, setReported] = useState<{ narrow: boolean; filters: Filters }>({ narrow, filters: {} });
-  const filters = reported.narrow === narrow ? reported.filters : {};
+  const { narrow, canPlay, player, listPage, setListPage, open, setOpen, sort, setSort, filters, reportTableFilters } =
+    useCallListState<CallDetailRecord>();
   const exporting = useCallExport(voiceApi.exportCallDetailRecords);
 
   const exportCsv = () => {
@@ -136,34 +126,35 @@ export function CallDetailRecordsPage() {
   );
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader title="Call History" action={exportButton("Export")} />
-          <GenericListView
-            fetchItems={fetchRecordList}
-            keyField="id"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            selectedItemId={open?.id}
-            onItemSelect={setOpen}
-            title="Calls"
-            renderItem={(r) => (
-              <CallListEntry
-                caller={r.caller_display_name}
-                number={r.caller_number}
-                callback={r.is_callback === true}
-                disposition={disposition(r.disposition)}
-                agent={r.cc_agent}
-                queue={r.queue_name}
-                start={r.start_time}
-                duration={recordDuration(r.duration_seconds)}
-                wait={recordDuration(r.wait_seconds)}
-              />
-            )}
-          />
-        </>
-      ) : (
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Call History"
+      action={exportButton("Export")}
+      list={
+        <GenericListView
+          fetchItems={fetchRecordList}
+          keyField="id"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          selectedItemId={open?.id}
+          onItemSelect={setOpen}
+          title="Calls"
+          renderItem={(r) => (
+            <CallListEntry
+              caller={r.caller_display_name}
+              number={r.caller_number}
+              callback={r.is_callback === true}
+              disposition={disposition(r.disposition)}
+              agent={r.cc_agent}
+              queue={r.queue_name}
+              start={r.start_time}
+              duration={recordDuration(r.duration_seconds)}
+              wait={recordDuration(r.wait_seconds)}
+            />
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Call History"
           columns={columns}
@@ -173,14 +164,15 @@ export function CallDetailRecordsPage() {
           defaultSortOrder="desc"
           selectedItemId={open?.id}
           onItemSelect={setOpen}
-          onFilterChange={(next) => setReported({ narrow: false, filters: next })}
+          onFilterChange={reportTableFilters}
           onSortChange={(by, order) => setSort({ by, order })}
           headerActionsPosition="right"
           headerActions={exportButton("Export CSV")}
         />
-      )}
+      }
+    >
       <CallRecordSheet record={open} onClose={() => setOpen(null)} />
       <RecordingPlayerPanel player={player} />
-    </div>
+    </ResponsiveScreen>
   );
 }

@@ -4,16 +4,12 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { Filters, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
-import type { SortOrder } from "@/lib/api/conventions";
-import { usePermissions } from "@/lib/session/usePermissions";
 import { voiceApi } from "../voiceApi";
 import type { CallDetailGroup } from "../voiceTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
-import { useRecordingPlayer } from "../player/useRecordingPlayer";
 import { capitalised, localDateTime } from "../shared/formats";
 import { queryText } from "../shared/queryText";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { dispositionTone, groupedDuration } from "./callFormats";
 import { CallGroupSheet } from "./CallGroupSheet";
@@ -21,6 +17,7 @@ import { CallListEntry } from "./CallListEntry";
 import { DISPOSITION_OPTIONS } from "./dispositionOptions";
 import { RecordingsCell } from "./RecordingsCell";
 import { useCallExport } from "./useCallExport";
+import { useCallListState } from "./useCallListState";
 
 /** The table's filters as the back end's query keys. */
 const filterParams = (filters: Filters | TableQuery) => ({
@@ -51,16 +48,9 @@ const disposition = (value: string | null | undefined) => (
 );
 
 export function CallHistoryPage() {
-  const narrow = useIsNarrow(900);
-  const canPlay = usePermissions().hasPermission("voice_play_call_recordings");
-  const player = useRecordingPlayer();
+  const { narrow, canPlay, player, listPage, setListPage, open, setOpen, sort, setSort, filters, reportTableFilters } =
+    useCallListState<CallDetailGroup>();
   const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
-  const [open, setOpen] = useState<CallDetailGroup | null>(null);
-  const [sort, setSort] = useState<{ by: string; order: SortOrder }>({ by: "start_time", order: "desc" });
-  // Filters belong to the layout that reported them; switching layouts drops them.
-  const [reported, setReported] = useState<{ narrow: boolean; filters: Filters }>({ narrow, filters: {} });
-  const filters = reported.narrow === narrow ? reported.filters : {};
   const exporting = useCallExport(voiceApi.exportCallDetailRecordsV2, "Unknown error");
   const bump = useCallback(() => setRefresh((count) => count + 1), []);
 
@@ -155,35 +145,36 @@ export function CallHistoryPage() {
   );
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader title="Call History" action={actions(true)} />
-          <GenericListView
-            key={refresh}
-            fetchItems={fetchGroupList}
-            keyField="call_group_id"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            selectedItemId={open?.call_group_id}
-            onItemSelect={setOpen}
-            title="Calls"
-            renderItem={(g) => (
-              <CallListEntry
-                caller={g.caller_name}
-                number={g.caller_number}
-                callback={Boolean(g.is_callback)}
-                disposition={disposition(g.disposition)}
-                agent={g.last_agent}
-                queue={g.last_queue_name}
-                start={g.group_start_time}
-                duration={groupedDuration(g.total_duration_seconds)}
-                wait={groupedDuration(g.wait_seconds)}
-              />
-            )}
-          />
-        </>
-      ) : (
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Call History"
+      action={actions(true)}
+      list={
+        <GenericListView
+          key={refresh}
+          fetchItems={fetchGroupList}
+          keyField="call_group_id"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          selectedItemId={open?.call_group_id}
+          onItemSelect={setOpen}
+          title="Calls"
+          renderItem={(g) => (
+            <CallListEntry
+              caller={g.caller_name}
+              number={g.caller_number}
+              callback={Boolean(g.is_callback)}
+              disposition={disposition(g.disposition)}
+              agent={g.last_agent}
+              queue={g.last_queue_name}
+              start={g.group_start_time}
+              duration={groupedDuration(g.total_duration_seconds)}
+              wait={groupedDuration(g.wait_seconds)}
+            />
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Call History"
           columns={columns}
@@ -194,7 +185,7 @@ export function CallHistoryPage() {
           refreshTrigger={refresh}
           selectedItemId={open?.call_group_id}
           onItemSelect={setOpen}
-          onFilterChange={(next) => setReported({ narrow: false, filters: next })}
+          onFilterChange={reportTableFilters}
           onSortChange={(by, order) => {
             setSort({ by, order });
             bump();
@@ -202,9 +193,10 @@ export function CallHistoryPage() {
           headerActionsPosition="right"
           headerActions={actions(false)}
         />
-      )}
+      }
+    >
       <CallGroupSheet group={open} canPlay={canPlay} player={player} onClose={() => setOpen(null)} />
       <RecordingPlayerPanel player={player} />
-    </div>
+    </ResponsiveScreen>
   );
 }

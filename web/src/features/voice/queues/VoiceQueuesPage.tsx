@@ -10,7 +10,8 @@ import { voiceApi } from "../voiceApi";
 import type { VoiceQueueRecord } from "../voiceTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage } from "../shared/formats";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ListCard } from "../shared/ListCard";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { firstFilled, queryText } from "../shared/queryText";
 import { ManageQueueAgentsDialog } from "./ManageQueueAgentsDialog";
@@ -120,45 +121,39 @@ export function VoiceQueuesPage() {
   ];
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader
-            title="Queues"
-            action={
-              <Button size="sm" onClick={openNew}>
-                <Plus aria-hidden /> New
-              </Button>
-            }
-          />
-          <GenericListView
-            key={refresh}
-            fetchItems={fetchQueuesList}
-            keyField="name"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            selectedItemId={selected}
-            title="Queues"
-            renderItem={(queue) => (
-              <div className="space-y-1 border-b p-3 text-sm">
-                <div className="flex items-center justify-between gap-2">
-                  <span className="font-medium">{queue.name}</span>
-                  {actions(queue)}
-                </div>
-                <p>{queue.display_name}</p>
-                <div className="flex flex-wrap gap-1">
-                  <ToneBadge>{strategyLabel(queue.strategy)}</ToneBadge>
-                  <ToneBadge variant="muted">Priority: {queue.priority}</ToneBadge>
-                  <ToneBadge>{queue.is_formal ? "Formal" : "Informal"}</ToneBadge>
-                </div>
-                <p className="text-muted-foreground">
-                  Max Wait: {queue.max_wait_time ?? "N/A"}s • Max Size: {queue.max_size}
-                </p>
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Queues"
+      action={
+        <Button size="sm" onClick={openNew}>
+          <Plus aria-hidden /> New
+        </Button>
+      }
+      list={
+        <GenericListView
+          key={refresh}
+          fetchItems={fetchQueuesList}
+          keyField="name"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          selectedItemId={selected}
+          title="Queues"
+          renderItem={(queue) => (
+            <ListCard name={queue.name} actions={actions(queue)}>
+              <p>{queue.display_name}</p>
+              <div className="flex flex-wrap gap-1">
+                <ToneBadge>{strategyLabel(queue.strategy)}</ToneBadge>
+                <ToneBadge variant="muted">Priority: {queue.priority}</ToneBadge>
+                <ToneBadge>{queue.is_formal ? "Formal" : "Informal"}</ToneBadge>
               </div>
-            )}
-          />
-        </>
-      ) : (
+              <p className="text-muted-foreground">
+                Max Wait: {queue.max_wait_time ?? "N/A"}s • Max Size: {queue.max_size}
+              </p>
+            </ListCard>
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Queues"
           columns={columns}
@@ -176,12 +171,13 @@ export function VoiceQueuesPage() {
             </Button>
           }
         />
-      )}
+      }
+    >
       <QueueFormDialog target={form} onClose={() => setForm(null)} onSaved={bump} />
       <ManageQueueAgentsDialog queue={managed} onClose={() => setManaged(null)} />
       <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
         This will permanently delete the queue "{deleting?.name}". This action cannot be undone.
       </ConfirmDeleteDialog>
-    </div>
+    </ResponsiveScreen>
   );
 }

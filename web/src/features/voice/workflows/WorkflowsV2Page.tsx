@@ -12,7 +12,7 @@ import type { WorkflowV2Record } from "../voiceTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
-import { ScreenHeader } from "../shared/ScreenHeader";
+import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { NEW_WORKFLOW_FORM, WorkflowDialog, type WorkflowForm } from "./WorkflowDialog";
 import { definitionState, workflowSaveRefusal } from "./workflowRules";
 
@@ -185,45 +185,43 @@ export function WorkflowsV2Page() {
   ];
 
   return (
-    <div className="flex h-full min-h-0 flex-col gap-2 p-4">
-      {narrow ? (
-        <>
-          <ScreenHeader
-            title="Workflows"
-            action={
-              <Button size="sm" onClick={openNew}>
-                <Plus aria-hidden /> New
-              </Button>
-            }
-          />
-          <GenericListView
-            key={refresh}
-            fetchItems={fetchList}
-            keyField="id"
-            currentPage={listPage}
-            onPageChange={setListPage}
-            selectedItemId={editing}
-            onItemSelect={openEdit}
-            title="Workflows"
-            renderItem={(workflow) => (
-              <div className="flex items-start justify-between gap-2 border-b p-3 text-sm">
-                <div className="space-y-0.5">
-                  <p className="flex items-center gap-1 font-medium">
-                    {isDefault(workflow) && <Star className="size-4 fill-yellow-400 text-yellow-400" aria-hidden />}
-                    {workflow.name} <span className="text-muted-foreground">v{workflow.version}</span>
-                  </p>
-                  <p>{workflow.description}</p>
-                  <p className="text-muted-foreground">Updated: {localDateTime(workflow.updated_at as string)}</p>
-                </div>
-                <div className="flex">
-                  {star(workflow)}
-                  {actions(workflow)}
-                </div>
+    <ResponsiveScreen
+      narrow={narrow}
+      title="Workflows"
+      action={
+        <Button size="sm" onClick={openNew}>
+          <Plus aria-hidden /> New
+        </Button>
+      }
+      list={
+        <GenericListView
+          key={refresh}
+          fetchItems={fetchList}
+          keyField="id"
+          currentPage={listPage}
+          onPageChange={setListPage}
+          selectedItemId={editing}
+          onItemSelect={openEdit}
+          title="Workflows"
+          renderItem={(workflow) => (
+            <div className="flex items-start justify-between gap-2 border-b p-3 text-sm">
+              <div className="space-y-0.5">
+                <p className="flex items-center gap-1 font-medium">
+                  {isDefault(workflow) && <Star className="size-4 fill-yellow-400 text-yellow-400" aria-hidden />}
+                  {workflow.name} <span className="text-muted-foreground">v{workflow.version}</span>
+                </p>
+                <p>{workflow.description}</p>
+                <p className="text-muted-foreground">Updated: {localDateTime(workflow.updated_at as string)}</p>
               </div>
-            )}
-          />
-        </>
-      ) : (
+              <div className="flex">
+                {star(workflow)}
+                {actions(workflow)}
+              </div>
+            </div>
+          )}
+        />
+      }
+      table={
         <GenericTableView
           title="Workflows"
           columns={columns}
@@ -242,7 +240,8 @@ export function WorkflowsV2Page() {
             </Button>
           }
         />
-      )}
+      }
+    >
       <WorkflowDialog
         mode={mode}
         form={form}
@@ -256,6 +255,6 @@ export function WorkflowsV2Page() {
       <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
         This will permanently delete the workflow "{deleting?.name}". This action cannot be undone.
       </ConfirmDeleteDialog>
-    </div>
+    </ResponsiveScreen>
   );
 }
