@@ -11,7 +11,8 @@ import { RemoveAllDialog } from "./RemoveAllDialog";
 import { holdsOccupiedSlot, licenseStatus, releasedThisMonth, usersWithSeatCount } from "./seatRules";
 import { fullName, UserAvatar } from "./UserAvatar";
 import { UserComputersDialog } from "./UserComputersDialog";
-import { downloadCsv, usersCsv, usersCsvFileName } from "./usersCsv";
+import { saveCsv } from "@/lib/saveFile";
+import { usersCsv, usersCsvFileName } from "./usersCsv";
 import { useAssignmentChanges } from "./useAssignmentChanges";
 import { useUserComputerAssignments } from "./useUserComputerAssignments";
 import type { RemoteUser } from "./types";
@@ -48,7 +49,7 @@ export function UsersDialog({ data, onClose }: { data: RemoteComputersData; onCl
       computers: getAssignedComputersForUser(user.id),
       releasedThisMonth: releasedThisMonth(data.releasedLicenses, user.id),
     }));
-    downloadCsv(usersCsv(rows), usersCsvFileName());
+    saveCsv(usersCsv(rows), usersCsvFileName());
   };
 
   return (

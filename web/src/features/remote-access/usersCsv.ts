@@ -37,15 +37,3 @@ export function usersCsv(rows: UsersCsvRow[]): string {
 export function usersCsvFileName(now = new Date()): string {
   return `users_export_${now.toISOString().slice(0, 10)}.csv`;
 }
-
-/** Hands the text to the browser as a download. */
-export function downloadCsv(text: string, fileName: string): void {
-  const url = URL.createObjectURL(new Blob([text], { type: "text/csv;charset=utf-8;" }));
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = fileName;
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  URL.revokeObjectURL(url);
-}

@@ -4,5 +4,4 @@ export type * from "./voiceTypes";
 export { recordingApi } from "./recordingApi";
 export { useRecordingPlayer } from "./player/useRecordingPlayer";
 export type { RecordingPlayer } from "./player/useRecordingPlayer";
-export { saveBlob } from "./shared/saveBlob";
 export { hasHolidayConditions } from "./workflows/workflowRules";

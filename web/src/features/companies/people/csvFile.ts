@@ -1,3 +1,5 @@
+import { saveCsv } from "@/lib/saveFile";
+
 const FORMULA_START = /^[=+\-@\t\r]/;
 
 /**
@@ -17,12 +19,5 @@ export const fileNamePart = (name: string | null | undefined) => (name || "compa
 
 /** Saves the rows as a UTF-8 CSV download. */
 export function downloadCsv(fileName: string, rows: (string | number)[][]): void {
-  const url = URL.createObjectURL(new Blob([csvText(rows)], { type: "text/csv;charset=utf-8;" }));
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = fileName;
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  URL.revokeObjectURL(url);
+  saveCsv(csvText(rows), fileName);
 }

@@ -3,7 +3,7 @@ import { apiUrl } from "@/lib/api/apiUrl";
 import { createTicketBody } from "./createTicketBody";
 import { downloadName } from "./downloadName";
 import { generateTicketGuide } from "./generateTicketGuide";
-import { saveBlob } from "./saveBlob";
+import { saveBlob } from "@/lib/saveFile";
 import { ticketListQuery } from "./ticketQuery";
 import type {
   CallbackStatus,

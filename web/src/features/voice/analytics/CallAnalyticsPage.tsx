@@ -9,7 +9,7 @@ import { cn } from "@/lib/utils";
 import { voiceApi } from "../voiceApi";
 import type { AgentAnalytics, AnalyticsOverview, HourlyCount, QueueAnalytics } from "../voiceTypes";
 import { failureMessage } from "../shared/formats";
-import { saveBlob } from "../shared/saveBlob";
+import { saveBlob } from "@/lib/saveFile";
 import { queryText } from "../shared/queryText";
 import { AnalyticsRangePicker } from "./AnalyticsRangePicker";
 import { analyticsExport, percentText, secondsText } from "./analyticsRules";

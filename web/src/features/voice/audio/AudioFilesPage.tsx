@@ -13,7 +13,7 @@ import type { AudioFileRecord } from "../voiceTypes";
 import { useRecordingPlayer } from "../player/useRecordingPlayer";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";
-import { saveBlob } from "../shared/saveBlob";
+import { saveBlob } from "@/lib/saveFile";
 import { ListCard } from "../shared/ListCard";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { audioListPage, sipStreamUrl, sizeText } from "./audioList";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { toast } from "sonner";
-import { saveBlob } from "../shared/saveBlob";
+import { saveBlob } from "@/lib/saveFile";
 import { queryText } from "../shared/queryText";
 import { exportFailureReason, exportFileName, filtersDescription, type ExportFilters } from "./exportRules";
 

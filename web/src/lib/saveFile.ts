@@ -1,4 +1,4 @@
-/** Hands a downloaded blob to the browser as a file. */
+/** Hands a blob to the browser as a downloaded file. */
 export function saveBlob(blob: Blob, fileName: string): void {
   const url = URL.createObjectURL(blob);
   const link = document.createElement("a");
@@ -7,5 +7,11 @@ export function saveBlob(blob: Blob, fileName: string): void {
   document.body.appendChild(link);
   link.click();
   link.remove();
+  // Some browsers still read the address just after the click.
   setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+/** Saves CSV text as a UTF-8 download. */
+export function saveCsv(text: string, fileName: string): void {
+  saveBlob(new Blob([text], { type: "text/csv;charset=utf-8;" }), fileName);
 }
