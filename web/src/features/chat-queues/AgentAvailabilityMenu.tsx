@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Check, ChevronDown, Phone, PhoneOff } from "lucide-react";
+import { ChevronDown, Phone, PhoneOff } from "lucide-react";
 import { toast } from "sonner";
 import { useAppDispatch } from "@/app/hooks";
 import { Button } from "@/components/ui/button";
@@ -18,6 +18,7 @@ import { cn } from "@/lib/utils";
 import { setChatQueueSignIn, signInFailure, type QueueRef } from "./chatQueueSignIn";
 import { presenceOf } from "./presence";
 import { signOutEverywhere } from "./signOutEverywhere";
+import { QueueToggleRow } from "./QueueToggleRow";
 import { PRESENCE_DOT, TeamsPresenceLabel } from "./TeamsPresenceLabel";
 import { useChatQueueMirror } from "./useChatQueueMirror";
 import { usePhoneAvailability } from "./usePhoneAvailability";
@@ -121,31 +122,15 @@ export function AgentAvailabilityMenu({ small }: Props) {
         {phoneAgent && phone.queueRows}
         {queues.map((entry) => {
           const queue = queueRef(entry);
-          const working = busy.has(queue.queue_id);
           return (
-            <DropdownMenuItem
+            <QueueToggleRow
               key={queue.queue_id}
-              disabled={working}
-              onSelect={(event) => {
-                event.preventDefault();
-                void toggle(queue, !entry.is_signed_in);
-              }}
-              className="flex items-center gap-2"
-            >
-              {working ? (
-                <Spinner className="size-4" />
-              ) : (
-                <Check
-                  aria-label={entry.is_signed_in ? "Signed in" : undefined}
-                  className={cn("size-4", !entry.is_signed_in && "invisible")}
-                />
-              )}
-              <span className="flex min-w-0 flex-1 flex-col">
-                <span className="truncate">{queue.queue_name}</span>
-                <span className="text-xs text-muted-foreground">chat queue</span>
-              </span>
-              <span className="text-xs font-medium">{entry.is_signed_in ? "Sign Out" : "Sign In"}</span>
-            </DropdownMenuItem>
+              name={queue.queue_name}
+              kind="chat queue"
+              signedIn={entry.is_signed_in}
+              working={busy.has(queue.queue_id)}
+              onToggle={() => void toggle(queue, !entry.is_signed_in)}
+            />
           );
         })}
       </DropdownMenuContent>

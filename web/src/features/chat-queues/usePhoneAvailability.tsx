@@ -1,10 +1,7 @@
 import { useEffect, useState } from "react";
-import { Check } from "lucide-react";
 import { voiceApi, type MyAgentStatus } from "@/features/voice";
-import { DropdownMenuItem } from "@/components/ui/menu";
-import { Spinner } from "@/components/ui/misc";
-import { cn } from "@/lib/utils";
 import type { PhoneAvailability } from "./phoneAvailability";
+import { QueueToggleRow } from "./QueueToggleRow";
 import { setPhoneQueueSignIn, signOutOfPhoneQueues } from "./phoneQueueSignIn";
 import { useQueueToggles } from "./useQueueToggles";
 
@@ -37,28 +34,15 @@ export function usePhoneAvailability(): PhoneAvailability {
 
   const agent = status?.is_agent ? status.agent : null;
   const queueRows = (agent?.available_queues ?? []).map((queue) => {
-    const working = busy.has(queue.id);
     return (
-      <DropdownMenuItem
+      <QueueToggleRow
         key={`phone-${queue.id}`}
-        disabled={working}
-        onSelect={(event) => {
-          event.preventDefault();
-          void run(queue.id, () => setPhoneQueueSignIn(queue, !queue.is_signed_in));
-        }}
-        className="flex items-center gap-2"
-      >
-        {working ? (
-          <Spinner className="size-4" />
-        ) : (
-          <Check aria-label={queue.is_signed_in ? "Signed in" : undefined} className={cn("size-4", !queue.is_signed_in && "invisible")} />
-        )}
-        <span className="flex min-w-0 flex-1 flex-col">
-          <span className="truncate">{queue.name}</span>
-          {queue.strategy && <span className="text-xs text-muted-foreground">{queue.strategy}</span>}
-        </span>
-        <span className="text-xs font-medium">{queue.is_signed_in ? "Sign Out" : "Sign In"}</span>
-      </DropdownMenuItem>
+        name={queue.name}
+        kind={queue.strategy}
+        signedIn={Boolean(queue.is_signed_in)}
+        working={busy.has(queue.id)}
+        onToggle={() => void run(queue.id, () => setPhoneQueueSignIn(queue, !queue.is_signed_in))}
+      />
     );
   });
 
