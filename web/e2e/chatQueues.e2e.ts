@@ -185,3 +185,49 @@ describe("agent availability menu", () => {
     await until(() => requested("POST", "/chat-queue/queues/3/sign-in"), "the sign-in");
   });
 });
+
+describe("agent availability menu with phone queues", () => {
+  const phoneQueue = (id: number, name: string, is_signed_in: boolean) => ({ id, name, strategy: "ringall", is_signed_in });
+  const phoneAgent = (queues: number[]) => ({
+    is_agent: true,
+    agent: {
+      agent_id: "ext-204",
+      presence: "BeRightBack",
+      queues,
+      available_queues: [phoneQueue(10, "Phone Support", queues.includes(10)), phoneQueue(11, "Phone Sales", queues.includes(11))],
+    },
+  });
+
+  it("counts phone queues, signs in to one with its warning and signs out of all past a chat failure", async () => {
+    chatQueuesBackend.myAgent = phoneAgent([10]);
+    chatQueuesBackend.phoneWarning = "Teams presence could not be set";
+    chatQueuesBackend.myStatus = [
+      { queue_id: 1, queue_name: "Support", is_signed_in: true },
+      { queue_id: 2, queue_name: "Sales", is_signed_in: false },
+    ];
+    chatQueuesBackend.failingQueues = [1];
+    await page.goto(url("/dashboard/support"));
+    const menu = page.getByRole("button", { name: "Agent availability" });
+    await menu.getByText("2 Queues").waitFor();
+    await menu.getByText("Be Right Back").waitFor();
+    await menu.click();
+    await page.getByText("ext-204").waitFor();
+    await page.getByText("1 Active").waitFor();
+    await page.getByRole("menuitem", { name: /Phone Sales/ }).click();
+    await toastWith(page, "Signed in to phone queue").waitFor();
+    await toastWith(page, "Teams presence could not be set").waitFor();
+    expect(requested("POST", "/agents/my-agent-sign-in-queue/11")).toBe(true);
+
+    // What the menu shows of the phone queues follows the channel, not the sign-in reply.
+    const count = page.getByTestId("queue-count");
+    await until(() => chatPages.realtime.connections.length > 0, "the channel");
+    chatPages.realtime.push({ type: "queue_status_update", agent_status: phoneAgent([10, 11]) });
+    await count.filter({ hasText: /^3 Queues$/ }).waitFor();
+
+    await page.getByRole("menuitem", { name: "Sign Out from All Queues" }).click();
+    await toastWith(page, "Failed to sign out from Support").waitFor();
+    await until(() => requested("POST", "/agents/my-agent-sign-out-all-queues"), "the phone sign-out");
+    await page.waitForTimeout(300);
+    expect(await toastWith(page, "Signed out from all queues").count()).toBe(0);
+  });
+});

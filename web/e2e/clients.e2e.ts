@@ -149,7 +149,7 @@ describe("client details", () => {
     await openSignedIn(page, suite.url, admin(), "/dashboard/admin/clients");
     await page.getByRole("row", { name: /Bob Ray/ }).click();
     await page.waitForURL(suite.url("/dashboard/admin/client/client-2"));
-    await page.getByRole("button", { name: "Edit" }).click();
+    await page.getByRole("button", { name: "Edit", exact: true }).click();
     const edit = dialog("Edit User");
     await edit.getByRole("tab", { name: "Roles & Permissions" }).click();
     await edit.getByText("Tickets View").waitFor();

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { Check, ChevronDown, Phone, PhoneOff } from "lucide-react";
+import { ChevronDown, Phone, PhoneOff } from "lucide-react";
 import { toast } from "sonner";
 import { useAppDispatch } from "@/app/hooks";
 import { Button } from "@/components/ui/button";
@@ -16,17 +16,16 @@ import { useSessionSelector } from "@/lib/session/sessionStore";
 import { STAFF_ROLES, hasRole } from "@/lib/session/types";
 import { cn } from "@/lib/utils";
 import { setChatQueueSignIn, signInFailure, type QueueRef } from "./chatQueueSignIn";
-import type { PhoneAvailability } from "./phoneAvailability";
 import { presenceOf } from "./presence";
 import { signOutEverywhere } from "./signOutEverywhere";
+import { QueueToggleRow } from "./QueueToggleRow";
 import { PRESENCE_DOT, TeamsPresenceLabel } from "./TeamsPresenceLabel";
 import { useChatQueueMirror } from "./useChatQueueMirror";
+import { usePhoneAvailability } from "./usePhoneAvailability";
 import { useQueueToggles } from "./useQueueToggles";
 
 interface Props {
   small: boolean;
-  /** The phone-queue part; the voice area supplies it. */
-  phone?: PhoneAvailability;
 }
 
 const queueRef = (queue: { queue_id: number; queue_name?: unknown }): QueueRef => ({
@@ -37,23 +36,24 @@ const queueRef = (queue: { queue_id: number; queue_name?: unknown }): QueueRef =
 export const countLabel = (count: number) => (count === 0 ? "No Queues" : `${count} ${count === 1 ? "Queue" : "Queues"}`);
 
 /** The header's view of the agent's phone presence and queue sign-ins. */
-export function AgentAvailabilityMenu({ small, phone }: Props) {
+export function AgentAvailabilityMenu({ small }: Props) {
   const dispatch = useAppDispatch();
   const role = useSessionSelector((auth) => auth.user?.role);
   const staff = hasRole(role, STAFF_ROLES);
   useChatQueueMirror(staff);
+  const phone = usePhoneAvailability();
   const { queues, isLoading } = useSessionSelector((auth) => auth.chatQueue);
   const { busy, run } = useQueueToggles();
   const [open, setOpen] = useState(false);
   const [signingOut, setSigningOut] = useState(false);
 
-  const phoneAgent = Boolean(phone?.isAgent);
-  if (isLoading && (phone?.loading ?? true) && staff) return <Spinner className="size-4" />;
+  const phoneAgent = phone.isAgent;
+  if (isLoading && phone.loading && staff) return <Spinner className="size-4" />;
   if (!phoneAgent && queues.length === 0) return null;
 
   const signedInChat = queues.filter((queue) => queue.is_signed_in);
-  const count = (phoneAgent ? (phone?.activeCount ?? 0) : 0) + signedInChat.length;
-  const presenceColour = presenceOf(phone?.presence).colour;
+  const count = (phoneAgent ? phone.activeCount : 0) + signedInChat.length;
+  const presenceColour = presenceOf(phone.presence).colour;
 
   const toggle = (queue: QueueRef, signIn: boolean) =>
     run(queue.queue_id, async () => {
@@ -67,7 +67,7 @@ export function AgentAvailabilityMenu({ small, phone }: Props) {
 
   const signOutAll = async () => {
     setSigningOut(true);
-    const phoneSignOut = phoneAgent && (phone?.activeCount ?? 0) > 0 ? phone!.signOutAll : null;
+    const phoneSignOut = phoneAgent && phone.activeCount > 0 ? phone.signOutAll : null;
     const allWent = await signOutEverywhere(signedInChat.map(queueRef), dispatch, phoneSignOut);
     setSigningOut(false);
     if (allWent) setOpen(false);
@@ -87,7 +87,7 @@ export function AgentAvailabilityMenu({ small, phone }: Props) {
           {!small && (
             <>
               <span data-testid="queue-count">{countLabel(count)}</span>
-              {phoneAgent && <span className="text-xs opacity-80">{presenceOf(phone?.presence).label}</span>}
+              {phoneAgent && <span className="text-xs opacity-80">{presenceOf(phone.presence).label}</span>}
               <ChevronDown aria-hidden />
             </>
           )}
@@ -98,10 +98,10 @@ export function AgentAvailabilityMenu({ small, phone }: Props) {
           <>
             <DropdownMenuLabel className="flex items-center justify-between gap-2">
               <span className="flex flex-col">
-                <span>{phone?.agentId}</span>
-                <TeamsPresenceLabel presence={phone?.presence} />
+                <span>{phone.agentId}</span>
+                <TeamsPresenceLabel presence={phone.presence} />
               </span>
-              <Badge>{(phone?.activeCount ?? 0) > 0 ? `${phone?.activeCount} Active` : "Inactive"}</Badge>
+              <Badge>{phone.activeCount > 0 ? `${phone.activeCount} Active` : "Inactive"}</Badge>
             </DropdownMenuLabel>
             <DropdownMenuSeparator />
           </>
@@ -119,34 +119,18 @@ export function AgentAvailabilityMenu({ small, phone }: Props) {
           </DropdownMenuItem>
         )}
         <DropdownMenuLabel className="text-xs text-muted-foreground">Available Queues</DropdownMenuLabel>
-        {phoneAgent && phone?.queueRows}
+        {phoneAgent && phone.queueRows}
         {queues.map((entry) => {
           const queue = queueRef(entry);
-          const working = busy.has(queue.queue_id);
           return (
-            <DropdownMenuItem
+            <QueueToggleRow
               key={queue.queue_id}
-              disabled={working}
-              onSelect={(event) => {
-                event.preventDefault();
-                void toggle(queue, !entry.is_signed_in);
-              }}
-              className="flex items-center gap-2"
-            >
-              {working ? (
-                <Spinner className="size-4" />
-              ) : (
-                <Check
-                  aria-label={entry.is_signed_in ? "Signed in" : undefined}
-                  className={cn("size-4", !entry.is_signed_in && "invisible")}
-                />
-              )}
-              <span className="flex min-w-0 flex-1 flex-col">
-                <span className="truncate">{queue.queue_name}</span>
-                <span className="text-xs text-muted-foreground">chat queue</span>
-              </span>
-              <span className="text-xs font-medium">{entry.is_signed_in ? "Sign Out" : "Sign In"}</span>
-            </DropdownMenuItem>
+              name={queue.queue_name}
+              kind="chat queue"
+              signedIn={entry.is_signed_in}
+              working={busy.has(queue.queue_id)}
+              onToggle={() => void toggle(queue, !entry.is_signed_in)}
+            />
           );
         })}
       </DropdownMenuContent>

@@ -1,9 +1,6 @@
 import type { ReactNode } from "react";
 
-/**
- * The phone-queue part of the availability menu, handed in by the voice area. Without it the menu
- * treats the user as no phone agent.
- */
+/** The phone-queue part of the availability menu; a user whose status fails to load is no phone agent. */
 export interface PhoneAvailability {
   loading: boolean;
   isAgent: boolean;

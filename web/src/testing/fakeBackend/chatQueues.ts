@@ -1,5 +1,6 @@
 import { http } from "msw";
 import type { BoardMapping, ChatQueue, MyQueueStatus, QueueAgentWire, QueueMember } from "@/features/chat-queues/chatQueueApi";
+import type { MyAgentStatus } from "@/features/voice";
 import { json, type FakeArea } from "./area";
 import { noteBody } from "./state";
 
@@ -16,6 +17,9 @@ export const chatQueuesBackend = {
   /** A non-2xx answer to DELETE of a queue. */
   deleteFailure: null as { status: number; body: unknown } | null,
   nextId: 500,
+  /** The agent's phone status; while unset the wallboard's answer stands. */
+  myAgent: null as MyAgentStatus | null,
+  phoneWarning: null as string | null,
 };
 
 const queueOf = (id: unknown) => chatQueuesBackend.queues.find((queue) => String(queue.id) === String(id));
@@ -43,9 +47,24 @@ export const chatQueuesArea: FakeArea = {
       failingQueues: [],
       deleteFailure: null,
       nextId: 500,
+      myAgent: null,
+      phoneWarning: null,
     });
   },
   handlers: (at) => [
+    http.get(at("/agents/my-agent-status"), () => (chatQueuesBackend.myAgent ? json(chatQueuesBackend.myAgent) : undefined)),
+    ...(["sign-in", "sign-out"] as const).map((action) =>
+      http.post(at(`/agents/my-agent-${action}-queue/:id`), () =>
+        json({
+          success: true,
+          message: action === "sign-in" ? "Signed in to phone queue" : "Signed out from phone queue",
+          warning: chatQueuesBackend.phoneWarning,
+        }),
+      ),
+    ),
+    http.post(at("/agents/my-agent-sign-out-all-queues"), () =>
+      json({ success: true, message: "Signed out", warnings: chatQueuesBackend.phoneWarning ? [chatQueuesBackend.phoneWarning] : [] }),
+    ),
     http.get(at("/chat-queue/agents"), () => json({ agents: chatQueuesBackend.agents })),
     http.get(at("/chat-queue/my-status"), () => json({ queues: chatQueuesBackend.myStatus })),
     http.post(at("/chat-queue/queues/:id/sign-in"), ({ params }) => signTo(Number(params.id), true)),

@@ -46,7 +46,6 @@ export function Header() {
       <Separator vertical />
       <Breadcrumbs />
       <div className="ml-auto flex items-center gap-2">
-        {/* Slots: the phone part of the availability menu. */}
         <ActiveCallMeTracker />
         {staff && <AgentAvailabilityMenu small={isMobile} />}
         <ImpersonationBanner />
