@@ -65,8 +65,9 @@ describe("staff console", () => {
     expect(search().chatId).toBe("1");
 
     await until(() => sent(realtime, "join_chat").some((frame) => frame.chat_id === 1), "join_chat 1");
-    await rows().nth(4).click();
+    // Taken before the click: under load the click can return well after the page acted on it.
     const clicked = Date.now();
+    await rows().nth(4).click();
     await until(() => sent(realtime, "leave_chat").some((frame) => frame.chat_id === 1), "leave_chat 1");
     await until(() => sent(realtime, "join_chat").some((frame) => frame.chat_id === 5), "join_chat 5");
     expect(Date.now() - clicked).toBeGreaterThanOrEqual(900);
