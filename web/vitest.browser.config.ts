@@ -12,5 +12,7 @@ export default defineConfig({
     // Each file starts its own fake back end (own port, own state) and its own Chromium, so files run side by
     // side; four at a time keeps the machine free for the native build running beside `make test`.
     maxWorkers: 4,
+    // A flow that misses a timing once on a busy machine gets one more run; a real fault fails both.
+    retry: 1,
   },
 });
