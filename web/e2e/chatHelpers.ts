@@ -5,16 +5,9 @@ import { afterAll, afterEach, beforeAll, beforeEach } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { useBrowserSuite } from "./browserSuite";
 import { attachFakeRealtime } from "./fakeRealtime";
+export { until } from "./until";
 
 export type FakeRealtime = ReturnType<typeof attachFakeRealtime>;
-
-export async function until(condition: () => boolean, what: string, ms = 10_000): Promise<void> {
-  const end = Date.now() + ms;
-  while (!condition()) {
-    if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
 
 /** Frames of one type the page sent over the fake channel. */
 export const sent = (realtime: FakeRealtime, type: string) =>

@@ -8,6 +8,7 @@ import { fakeBackend } from "@/testing/fakeBackend/state";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 import { attachFakeRealtime } from "./fakeRealtime";
+import { until } from "./until";
 
 const ARTEFACTS = join(import.meta.dirname, "..", "..", "artifacts");
 const TABS_KEY = "hudpage-dashboard-tabs";
@@ -15,14 +16,6 @@ const LAYOUTS_KEY = "hudpage-saved-layouts";
 const suite = useBrowserSuite();
 let realtime: ReturnType<typeof attachFakeRealtime>;
 let page: Page;
-
-async function until(condition: () => boolean, what: string, ms = 10_000): Promise<void> {
-  const end = Date.now() + ms;
-  while (!condition()) {
-    if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
 
 const minutesAgo = (minutes: number) => new Date(Date.now() - minutes * 60_000).toISOString();
 

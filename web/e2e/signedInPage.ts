@@ -1,6 +1,7 @@
 import type { Page } from "playwright-core";
 import type { User } from "@/lib/session/types";
 import { fakeBackend } from "@/testing/fakeBackend/state";
+export { until } from "./until";
 
 /** Signs the page in as `user` (a browser session) and opens `path`, waiting for the splash to go. */
 export async function openSignedIn(page: Page, url: (path: string) => string, user: User, path: string): Promise<void> {
@@ -9,14 +10,6 @@ export async function openSignedIn(page: Page, url: (path: string) => string, us
   await page.evaluate((value) => localStorage.setItem("user", value), JSON.stringify(user));
   await page.goto(url(path));
   await page.getByTestId("splash").waitFor({ state: "detached" });
-}
-
-export async function until(condition: () => boolean, what: string, ms = 10_000): Promise<void> {
-  const end = Date.now() + ms;
-  while (!condition()) {
-    if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
 }
 
 /** JSON bodies the fake back end noted for `path`. */

@@ -6,19 +6,12 @@ import { signInBackend } from "@/testing/fakeBackend/signIn";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { useBrowserSuite } from "./browserSuite";
 import { attachFakeRealtime } from "./fakeRealtime";
+import { until } from "./until";
 
 const suite = useBrowserSuite();
 const { url } = suite;
 let realtime: ReturnType<typeof attachFakeRealtime>;
 let page: Page;
-
-async function until(condition: () => boolean, what: string, ms = 10_000): Promise<void> {
-  const end = Date.now() + ms;
-  while (!condition()) {
-    if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
 
 // Registered after the suite's own hooks: attached once the server runs, closed before it stops.
 beforeAll(() => {

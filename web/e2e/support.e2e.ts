@@ -7,6 +7,7 @@ import { ticketsBackend } from "@/testing/fakeBackend/tickets";
 import { useBrowserSuite } from "./browserSuite";
 import { openOfficeWithChat } from "./officeHours";
 import { attachFakeRealtime } from "./fakeRealtime";
+import { until } from "./until";
 
 const suite = useBrowserSuite();
 const { url } = suite;
@@ -22,14 +23,6 @@ const GUIDE_CHUNKS = [
 
 const bodiesOf = (path: string) => fakeBackend.bodies.filter((entry) => entry.path === path).map((entry) => entry.body);
 const toast = (text: string) => page.locator("[data-sonner-toast]").filter({ hasText: text }).first();
-
-async function until(condition: () => boolean, what: string, ms = 10_000): Promise<void> {
-  const end = Date.now() + ms;
-  while (!condition()) {
-    if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
 
 /** Signs in, describes the problem and lets the guide prepare the ticket. */
 async function prepareTicket() {

@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
 import type { BrowserSuite } from "./browserSuite";
+export { until } from "./until";
 
 export const VOICE_PERMISSIONS = [...ALL_ADMIN_PERMISSIONS, "voice_play_call_recordings"];
 
@@ -19,11 +20,3 @@ export const requestsTo = (prefix: string) =>
   fakeBackend.requests.filter((request) => request.path.startsWith(prefix)).map((request) => `${request.method} ${request.path}`);
 
 export const bodiesOf = (path: string) => fakeBackend.bodies.filter((entry) => entry.path === path).map((entry) => entry.body);
-
-export async function until(condition: () => boolean, what: string, ms = 10_000): Promise<void> {
-  const end = Date.now() + ms;
-  while (!condition()) {
-    if (Date.now() > end) throw new Error(`Timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}

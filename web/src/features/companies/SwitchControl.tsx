@@ -1,5 +1,4 @@
-import { Switch } from "radix-ui";
-import { cn } from "@/lib/utils";
+import { Switch } from "@/components/ui/switch";
 
 interface Props {
   checked: boolean;
@@ -11,19 +10,5 @@ interface Props {
 
 /** An on/off switch named by `label`. */
 export function SwitchControl({ checked, onCheckedChange, label, disabled, id }: Props) {
-  return (
-    <Switch.Root
-      id={id}
-      aria-label={label}
-      checked={checked}
-      disabled={disabled}
-      onCheckedChange={onCheckedChange}
-      className={cn(
-        "relative inline-flex h-5 w-9 shrink-0 items-center rounded-full transition-colors disabled:opacity-50",
-        checked ? "bg-primary" : "bg-input",
-      )}
-    >
-      <Switch.Thumb className="block size-4 translate-x-0.5 rounded-full bg-background shadow transition-transform data-[state=checked]:translate-x-4" />
-    </Switch.Root>
-  );
+  return <Switch id={id} aria-label={label} checked={checked} disabled={disabled} onCheckedChange={onCheckedChange} />;
 }
