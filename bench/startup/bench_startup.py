@@ -26,7 +26,7 @@ TICKS = os.sysconf("SC_CLK_TCK")
 
 STEPS = ["main", "context built", "single instance registered", "window shown",
          "web process started", "index.html requested", "entry chunk requested",
-         "entry chunk run", "first paint"]
+         "entry chunk run", "first content rendered", "first paint"]
 
 
 def now_ms():
@@ -56,7 +56,8 @@ def serve(dist, current):
             if parsed.path == "/first-paint":
                 query = urllib.parse.parse_qs(parsed.query)
                 run.page = {"first paint": float(query["t"][0]),
-                            "entry chunk run": float(query["dcl"][0])}
+                            "entry chunk run": float(query["dcl"][0]),
+                            "first content rendered": float(query["content"][0])}
                 run.event.set()
                 self.send_response(204)
                 self.end_headers()
