@@ -26,6 +26,7 @@ describe("realtime message handling", () => {
   it.each([
     ["/dashboard/support", 1],
     ["/dashboard/chat", 0],
+    ["/chat-popup", 0],
   ])("a chat request on %s shows %d toasts", (pathname, shown) => {
     const ctx = context(pathname);
     handleRealtimeMessage({ type: "chat_available", chat_id: 8, client: {} }, ctx);

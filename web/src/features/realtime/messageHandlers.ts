@@ -53,7 +53,8 @@ function chatRequestToast(show: typeof toast.info, title: string, id: string, te
 }
 
 const raise = (name: string, detail: unknown) => window.dispatchEvent(new CustomEvent(name, { detail }));
-const onChatPage = (context: MessageContext) => context.pathname.includes("/dashboard/chat");
+// The chat console (on its page or in the popup window) raises its own notices for these.
+const onChatPage = (context: MessageContext) => context.pathname.includes("/dashboard/chat") || context.pathname.startsWith("/chat-popup");
 
 const handlers: Record<string, Handler> = {
   pong: () => undefined,
