@@ -1,5 +1,5 @@
 import { createRootRouteWithContext, Outlet } from "@tanstack/react-router";
-import { Toaster } from "sonner";
+import { AppToaster } from "@/components/ui/toaster";
 import { CompanyProvider } from "@/components/routing/CompanyProvider";
 import { DeepLinkProcessor } from "@/features/auth-signin/DeepLinkProcessor";
 import { useResolvedTheme } from "@/components/layout/theme/ThemeProvider";
@@ -14,7 +14,7 @@ function RootComponent() {
     <CompanyProvider>
       <DeepLinkProcessor />
       <Outlet />
-      <Toaster position="top-center" richColors duration={3000} theme={theme} />
+      <AppToaster theme={theme} />
     </CompanyProvider>
   );
 }

@@ -2,6 +2,7 @@ import type { ComponentProps } from "react";
 import { Dialog as DialogPrimitive } from "radix-ui";
 import { XIcon } from "lucide-react";
 import { cn } from "@/lib/utils";
+import { ignoreToastClicks } from "./toaster";
 
 export const Dialog = DialogPrimitive.Root;
 export const DialogTrigger = DialogPrimitive.Trigger;
@@ -11,6 +12,7 @@ export function DialogContent({
   className,
   children,
   side,
+  onInteractOutside,
   ...props
 }: ComponentProps<typeof DialogPrimitive.Content> & { side?: "left" | "bottom" }) {
   const placement =
@@ -25,6 +27,10 @@ export function DialogContent({
       <DialogPrimitive.Content
         data-slot="dialog-content"
         className={cn("fixed z-50 grid gap-4 border bg-background p-6 shadow-lg", placement, className)}
+        onInteractOutside={(event) => {
+          ignoreToastClicks(event);
+          onInteractOutside?.(event);
+        }}
         {...props}
       >
         {children}
