@@ -1,17 +1,17 @@
 #include "servers/accept_loop.hpp"
 
 #include <memory>
-#include <system_error>
-#include <thread>
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "servers/connection_slots.hpp"
 
 namespace servers {
 
 void run_accept_loop(platform::LocalListener& listener, const platform::WakeEvent& exit_flag,
                      const AcceptLoopTexts& texts,
                      const std::function<void(platform::LocalConnection)>& serve) {
+    ConnectionSlots slots;
     while (true) {
         if (exit_flag.is_set()) {
             app::print_line("Exit condition detected, breaking server loop");
@@ -26,11 +26,7 @@ void run_accept_loop(platform::LocalListener& listener, const platform::WakeEven
         if (accepted.connection) {
             app::print_line(texts.connection);
             auto connection = std::make_shared<platform::LocalConnection>(std::move(*accepted.connection));
-            try {
-                std::thread([serve, connection] { serve(std::move(*connection)); }).detach();
-            } catch (const std::system_error& error) {
-                app::print_error_line(std::string(texts.accept_error) + error.what());
-            }
+            slots.run([serve, connection] { serve(std::move(*connection)); });
         } else if (!accepted.error.empty()) {
             app::print_error_line(std::string(texts.accept_error) + accepted.error);
         }

@@ -1,6 +1,7 @@
 #pragma once
-// The fallback listeners' accept loop: each connection on a thread of its own, the exit
-// flag read at least once an accept tick and watched while waiting.
+// The fallback listeners' accept loop: each connection on a thread of its own, as many at
+// once as the connection slots allow, the exit flag read at least once an accept tick and
+// watched while waiting. While every slot is taken, new clients wait in the endpoint's queue.
 #include <functional>
 #include <string_view>
 
