@@ -187,7 +187,9 @@ class WindowsServiceTest(unittest.TestCase):
                 started = time.monotonic()
                 answer = self.wine.run(PROBE, "install", url, windows_path(self.updates.signature_file), st,
                                        env=dict(env, QUORVELANT_TEST_TIMINGS=quick))
-                self.assertEqual(answer.stdout.strip().splitlines()[-1], expected, answer.stdout)
+                lines = answer.stdout.strip().splitlines()
+                self.assertTrue(lines, f"no output, exit code {answer.returncode}: {answer.stderr}")
+                self.assertEqual(lines[-1], expected, answer.stdout)
                 self.assertEqual(self.installer_log(), log)
                 self.assertLess(time.monotonic() - started, 30)
         left = [name for folder, _, names in os.walk(self.wine.drive_c("users")) for name in names

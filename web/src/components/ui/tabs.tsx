@@ -28,5 +28,5 @@ export function TabsTrigger({ className, tight, ...props }: ComponentProps<typeo
   );
 }
 export function TabsContent({ className, ...props }: ComponentProps<typeof Primitive.Content>) {
-  return <Primitive.Content data-slot="tabs-content" className={cn("min-h-0 flex-1 outline-none", className)} {...props} />;
+  return <Primitive.Content data-slot="tabs-content" className={cn("mt-4 min-h-0 flex-1 outline-none", className)} {...props} />;
 }

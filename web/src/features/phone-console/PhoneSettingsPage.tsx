@@ -43,7 +43,7 @@ export function PhoneSettingsPage({ search, onNavigate }: PhoneSettingsPageProps
       <Tabs
         value={view.tab}
         onValueChange={(tab) => change({ tab: tab === "configuration" ? null : tab })}
-        className="flex min-h-0 flex-1 flex-col gap-4"
+        className="flex min-h-0 flex-1 flex-col"
       >
         <TabsList>
           {TAB_LABELS.map(([tab, label]) => (
