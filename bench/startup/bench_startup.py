@@ -4,7 +4,8 @@
 Per run: the start-up timeline from starting the program to the first paint of the app's
 content (the page reports it: through the bridge in quorvelant, with fetch in Chromium),
 then the memory (RSS and PSS) of the program's whole process tree 2 s later. The first
---idle-runs runs of each program also stay 20 s on the sign-in page for the idle memory.
+--idle-runs runs of each program also stay 20 s on the first screen of a signed-out start
+for the idle memory.
 Prints medians.
 """
 import argparse
@@ -248,7 +249,7 @@ def print_report(results, runs, idle_seconds):
         if parts:
             print(f"{'':<16}idle PSS by process (MiB): {', '.join(parts)}")
     print(f"(CPU: user and system time of all the program's processes until the first paint; "
-          f"memory 2 s after it; idle: the sign-in page shown {idle_seconds:.0f} s, "
+          f"memory 2 s after it; idle: the signed-out start screen shown {idle_seconds:.0f} s, "
           f"median of the first runs)")
     q, c = medians[names[0]], medians[names[1]]
     idle_ratio = f", idle PSS {q[4] / c[4]:.2f}" if c[4] else ""
@@ -263,7 +264,7 @@ def main():
     parser.add_argument("--chromium", default="/usr/bin/chromium")
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--settle", type=float, default=2.0, help="seconds before reading memory")
-    parser.add_argument("--idle", type=float, default=20.0, help="seconds on the sign-in page")
+    parser.add_argument("--idle", type=float, default=20.0, help="seconds on the signed-out start screen")
     parser.add_argument("--idle-runs", type=int, default=3, help="runs that also read idle memory")
     options = parser.parse_args()
 
