@@ -9,6 +9,7 @@ import { voiceApi } from "../voiceApi";
 import type { VoiceAgentRecord } from "../voiceTypes";
 import { ListCard } from "../shared/ListCard";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { ScreenAction } from "../shared/ScreenAction";
 import { ToneBadge } from "../shared/ToneBadge";
 import { firstFilled, queryText } from "../shared/queryText";
 import { presenceTone } from "./agentBadges";
@@ -71,11 +72,7 @@ export function VoiceAgentsPage() {
     <ResponsiveScreen
       narrow={narrow}
       title="Agents"
-      action={
-        <Button size="sm" onClick={() => setSyncOpen(true)}>
-          <RefreshCw aria-hidden /> Sync
-        </Button>
-      }
+      action={<ScreenAction icon={RefreshCw} text="Sync" onClick={() => setSyncOpen(true)} />}
       list={
         <GenericListView
           key={refresh}
@@ -118,11 +115,7 @@ export function VoiceAgentsPage() {
           refreshTrigger={refresh}
           onSortChange={bump}
           headerActionsPosition="right"
-          headerActions={
-            <Button size="sm" onClick={() => setSyncOpen(true)}>
-              <RefreshCw aria-hidden /> Sync from Teams
-            </Button>
-          }
+          headerActions={<ScreenAction icon={RefreshCw} text="Sync from Teams" onClick={() => setSyncOpen(true)} />}
         />
       }
     >

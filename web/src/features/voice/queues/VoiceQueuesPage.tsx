@@ -4,7 +4,6 @@ import { Pencil, Plus, Trash2, Users } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
-import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { voiceApi } from "../voiceApi";
 import type { VoiceQueueRecord } from "../voiceTypes";
@@ -12,6 +11,8 @@ import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage } from "../shared/formats";
 import { ListCard } from "../shared/ListCard";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { IconAction, RowActions } from "../shared/RowActions";
+import { ScreenAction } from "../shared/ScreenAction";
 import { ToneBadge } from "../shared/ToneBadge";
 import { firstFilled, queryText } from "../shared/queryText";
 import { ManageQueueAgentsDialog } from "./ManageQueueAgentsDialog";
@@ -75,23 +76,17 @@ export function VoiceQueuesPage() {
   };
 
   const actions = (queue: VoiceQueueRecord) => (
-    <div className="flex gap-1" onClick={(event) => event.stopPropagation()}>
-      <Button size="icon" variant="ghost" title="Manage Agents" aria-label="Manage Agents" onClick={() => manage(queue)}>
+    <RowActions>
+      <IconAction label="Manage Agents" onClick={() => manage(queue)}>
         <Users aria-hidden />
-      </Button>
-      <Button size="icon" variant="ghost" title="Edit Queue" aria-label="Edit Queue" onClick={() => void openEdit(queue)}>
+      </IconAction>
+      <IconAction label="Edit Queue" onClick={() => void openEdit(queue)}>
         <Pencil aria-hidden />
-      </Button>
-      <Button
-        size="icon"
-        variant="ghost"
-        title={`Delete ${queue.display_name} queue`}
-        aria-label={`Delete ${queue.display_name} queue`}
-        onClick={() => markForDeletion(queue)}
-      >
+      </IconAction>
+      <IconAction label={`Delete ${queue.display_name} queue`} onClick={() => markForDeletion(queue)}>
         <Trash2 aria-hidden />
-      </Button>
-    </div>
+      </IconAction>
+    </RowActions>
   );
 
   const columns: TableColumn<VoiceQueueRecord>[] = [
@@ -124,11 +119,7 @@ export function VoiceQueuesPage() {
     <ResponsiveScreen
       narrow={narrow}
       title="Queues"
-      action={
-        <Button size="sm" onClick={openNew}>
-          <Plus aria-hidden /> New
-        </Button>
-      }
+      action={<ScreenAction icon={Plus} text="New" onClick={openNew} />}
       list={
         <GenericListView
           key={refresh}
@@ -165,11 +156,7 @@ export function VoiceQueuesPage() {
           selectedItemId={selected}
           onItemSelect={(queue) => void openEdit(queue)}
           headerActionsPosition="right"
-          headerActions={
-            <Button size="sm" onClick={openNew}>
-              <Plus aria-hidden /> New Queue
-            </Button>
-          }
+          headerActions={<ScreenAction icon={Plus} text="New Queue" onClick={openNew} />}
         />
       }
     >

@@ -13,6 +13,8 @@ import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { IconAction, RowActions } from "../shared/RowActions";
+import { ScreenAction } from "../shared/ScreenAction";
 import { NEW_WORKFLOW_FORM, WorkflowDialog, type WorkflowForm } from "./WorkflowDialog";
 import { definitionState, workflowSaveRefusal } from "./workflowRules";
 
@@ -153,21 +155,18 @@ export function WorkflowsV2Page() {
     </Button>
   );
   const actions = (workflow: WorkflowV2Record) => (
-    <div className="flex gap-1" onClick={(event) => event.stopPropagation()}>
-      <Button size="icon" variant="ghost" title="Edit Workflow" aria-label="Edit Workflow" onClick={() => void openEdit(workflow)}>
+    <RowActions>
+      <IconAction label="Edit Workflow" onClick={() => void openEdit(workflow)}>
         <Pencil aria-hidden />
-      </Button>
-      <Button
-        size="icon"
-        variant="ghost"
+      </IconAction>
+      <IconAction
+        label={isDefault(workflow) ? "Cannot delete default workflow" : `Delete ${workflow.name} Workflow`}
         disabled={isDefault(workflow)}
-        title={isDefault(workflow) ? "Cannot delete default workflow" : `Delete ${workflow.name} Workflow`}
-        aria-label={isDefault(workflow) ? "Cannot delete default workflow" : `Delete ${workflow.name} Workflow`}
         onClick={() => setDeleting(workflow)}
       >
         <Trash2 aria-hidden />
-      </Button>
-    </div>
+      </IconAction>
+    </RowActions>
   );
 
   const columns: TableColumn<WorkflowV2Record>[] = [
@@ -188,11 +187,7 @@ export function WorkflowsV2Page() {
     <ResponsiveScreen
       narrow={narrow}
       title="Workflows"
-      action={
-        <Button size="sm" onClick={openNew}>
-          <Plus aria-hidden /> New
-        </Button>
-      }
+      action={<ScreenAction icon={Plus} text="New" onClick={openNew} />}
       list={
         <GenericListView
           key={refresh}
@@ -234,11 +229,7 @@ export function WorkflowsV2Page() {
           onItemSelect={(workflow) => void openEdit(workflow)}
           onSortChange={reload}
           headerActionsPosition="right"
-          headerActions={
-            <Button size="sm" onClick={openNew}>
-              <Plus aria-hidden /> New Workflow
-            </Button>
-          }
+          headerActions={<ScreenAction icon={Plus} text="New Workflow" onClick={openNew} />}
         />
       }
     >
