@@ -11,10 +11,10 @@ import { capitalised, localDateTime } from "../shared/formats";
 import { queryText } from "../shared/queryText";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
+import { callbackColumn, callerColumn, dispositionColumn, queueColumn, startTimeColumn } from "./callColumns";
 import { dispositionTone, groupedDuration } from "./callFormats";
 import { CallGroupSheet } from "./CallGroupSheet";
 import { CallListEntry } from "./CallListEntry";
-import { DISPOSITION_OPTIONS } from "./dispositionOptions";
 import { RecordingsCell } from "./RecordingsCell";
 import { useCallExport } from "./useCallExport";
 import { useCallListState } from "./useCallListState";
@@ -72,56 +72,18 @@ export function CallHistoryPage() {
   );
 
   const columns: TableColumn<CallDetailGroup>[] = [
-    {
-      key: "start_time",
-      header: "Start Time",
-      width: "16%",
-      sortable: true,
-      filterable: true,
-      filterType: "dateRange",
-      render: (g) => localDateTime(g.group_start_time),
-    },
-    {
-      key: "caller",
-      header: "Caller",
-      width: "15%",
-      sortable: true,
-      filterable: true,
-      render: (g) => (
-        <div className="leading-tight">
-          <div className="truncate font-medium">{g.caller_name || "Unknown"}</div>
-          <div className="truncate text-xs text-muted-foreground">{g.caller_number}</div>
-        </div>
-      ),
-    },
+    startTimeColumn("16%", (g) => g.group_start_time),
+    callerColumn(
+      "caller",
+      "15%",
+      (g) => g.caller_name,
+      (g) => g.caller_number,
+    ),
     { key: "agent_id", header: "Agent", width: "13%", sortable: true, filterable: true, render: (g) => g.last_agent || "N/A" },
-    {
-      key: "queue_name",
-      header: "Queue",
-      width: "10%",
-      sortable: true,
-      filterable: true,
-      filterType: "select",
-      filterOptions: [],
-      render: (g) => <ToneBadge>{g.last_queue_name || "N/A"}</ToneBadge>,
-    },
-    {
-      key: "is_callback",
-      header: "Type",
-      width: "8%",
-      render: (g) => (g.is_callback ? <ToneBadge variant="purple">Callback</ToneBadge> : null),
-    },
+    queueColumn("10%", (g) => g.last_queue_name),
+    callbackColumn("8%", (g) => g.is_callback),
     { key: "recordings", header: "Recordings", width: "10%", render: recordings },
-    {
-      key: "disposition",
-      header: "Disposition",
-      width: "10%",
-      sortable: true,
-      filterable: true,
-      filterType: "select",
-      filterOptions: DISPOSITION_OPTIONS,
-      render: (g) => disposition(g.disposition),
-    },
+    dispositionColumn("10%", (g) => disposition(g.disposition)),
     { key: "duration", header: "Duration", width: "8%", sortable: true, render: (g) => groupedDuration(g.total_duration_seconds) },
     { key: "wait_seconds", header: "Wait Time", width: "8%", sortable: true, render: (g) => groupedDuration(g.wait_seconds) },
     {
