@@ -7,6 +7,7 @@ import { voiceApi } from "../voiceApi";
 import type { CallDetailRecord } from "../voiceTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
 import { firstFilled, queryText } from "../shared/queryText";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { callbackColumn, callerColumn, dispositionColumn, queueColumn, startTimeColumn } from "./callColumns";
@@ -25,19 +26,17 @@ const filterParams = (filters: Filters | TableQuery) => ({
   end_date: filters.start_time_to as string | undefined,
 });
 
+const DEFAULT_SORT: DefaultSort = ["start_time", "desc"];
+
 const fetchRecords = (query: TableQuery) =>
   voiceApi.getCallDetailRecords(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "start_time",
-      sort_order: query.sort_order ?? "desc",
+      ...tablePaging(query, DEFAULT_SORT),
       ...filterParams(query),
     }),
   );
 
-const fetchRecordList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getCallDetailRecords(queryText({ page, page_size: pageSize, sort_by: "start_time", sort_order: "desc" }));
+const fetchRecordList = (list: ListQuery) => voiceApi.getCallDetailRecords(queryText(listPaging(list, DEFAULT_SORT)));
 
 const disposition = (value: string | null | undefined) => <ToneBadge variant={dispositionTone(value)}>{value || "Unknown"}</ToneBadge>;
 

@@ -9,6 +9,7 @@ import type { CallDetailGroup } from "../voiceTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
 import { capitalised, localDateTime } from "../shared/formats";
 import { queryText } from "../shared/queryText";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
 import { callbackColumn, callerColumn, dispositionColumn, queueColumn, startTimeColumn } from "./callColumns";
@@ -29,19 +30,17 @@ const filterParams = (filters: Filters | TableQuery) => ({
   end_date: filters.start_time_to as string | undefined,
 });
 
+const DEFAULT_SORT: DefaultSort = ["start_time", "desc"];
+
 const fetchGroups = (query: TableQuery) =>
   voiceApi.getCallDetailRecordsV2(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "start_time",
-      sort_order: query.sort_order ?? "desc",
+      ...tablePaging(query, DEFAULT_SORT),
       ...filterParams(query),
     }),
   );
 
-const fetchGroupList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getCallDetailRecordsV2(queryText({ page, page_size: pageSize, sort_by: "start_time", sort_order: "desc" }));
+const fetchGroupList = (list: ListQuery) => voiceApi.getCallDetailRecordsV2(queryText(listPaging(list, DEFAULT_SORT)));
 
 const disposition = (value: string | null | undefined) => (
   <ToneBadge variant={dispositionTone(value)}>{value ? capitalised(value) : "Unknown"}</ToneBadge>

@@ -10,6 +10,7 @@ import type { VoiceQueueRecord } from "../voiceTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage } from "../shared/formats";
 import { ListCard } from "../shared/ListCard";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { IconAction, RowActions } from "../shared/RowActions";
 import { ScreenAction } from "../shared/ScreenAction";
@@ -19,20 +20,18 @@ import { ManageQueueAgentsDialog } from "./ManageQueueAgentsDialog";
 import { QueueFormDialog, type QueueFormTarget } from "./QueueFormDialog";
 import { newQueueForm, queueFormFromRecord, STRATEGY_LABELS, strategyLabel } from "./queueForm";
 
+const DEFAULT_SORT: DefaultSort = ["name", "asc"];
+
 const fetchQueuesPage = (query: TableQuery) =>
   voiceApi.getQueuesV2(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "name",
-      sort_order: query.sort_order ?? "asc",
+      ...tablePaging(query, DEFAULT_SORT),
       search: firstFilled(query.name, query.display_name),
       routing_strategy: query.strategy,
     }),
   );
 
-const fetchQueuesList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getQueuesV2(queryText({ page, page_size: pageSize, sort_by: "name", sort_order: "asc" }));
+const fetchQueuesList = (list: ListQuery) => voiceApi.getQueuesV2(queryText(listPaging(list, DEFAULT_SORT)));
 
 export function VoiceQueuesPage() {
   const narrow = useIsNarrow(900);

@@ -12,24 +12,23 @@ import type { WorkflowV2Record } from "../voiceTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { IconAction, RowActions } from "../shared/RowActions";
 import { ScreenAction } from "../shared/ScreenAction";
 import { NEW_WORKFLOW_FORM, WorkflowDialog, type WorkflowForm } from "./WorkflowDialog";
 import { definitionState, workflowSaveRefusal } from "./workflowRules";
 
+const DEFAULT_SORT: DefaultSort = ["updated_at", "desc"];
+
 const fetchTable = (query: TableQuery) =>
   voiceApi.getWorkflowsV2(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "updated_at",
-      sort_order: query.sort_order ?? "desc",
+      ...tablePaging(query, DEFAULT_SORT),
       search: firstFilled(query.name, query.search),
     }),
   );
-const fetchList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getWorkflowsV2(queryText({ page, page_size: pageSize, sort_by: "updated_at", sort_order: "desc" }));
+const fetchList = (list: ListQuery) => voiceApi.getWorkflowsV2(queryText(listPaging(list, DEFAULT_SORT)));
 
 const formOf = (workflow: WorkflowV2Record): WorkflowForm => ({
   name: workflow.name,
