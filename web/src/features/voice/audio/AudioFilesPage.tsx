@@ -15,6 +15,7 @@ import { failureMessage, localDateTime } from "../shared/formats";
 import { saveBlob } from "@/lib/saveFile";
 import { ListCard } from "../shared/ListCard";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { useDeletion } from "../shared/useDeletion";
 import { IconAction, RowActions } from "../shared/RowActions";
 import { ScreenAction } from "../shared/ScreenAction";
 import { audioListPage, sipStreamUrl, sizeText } from "./audioList";
@@ -29,9 +30,13 @@ export function AudioFilesPage() {
   const [listPage, setListPage] = useState(1);
   const [sipBase, setSipBase] = useState("");
   const [uploadOpen, setUploadOpen] = useState(false);
-  const [deleting, setDeleting] = useState<AudioFileRecord | null>(null);
   const [selected, setSelected] = useState<AudioFileRecord["id"] | undefined>();
   const player = useRecordingPlayer();
+  const deletion = useDeletion(
+    "Audio file",
+    (file: AudioFileRecord) => voiceApi.deleteAudioFile(file.id),
+    () => setRefresh((count) => count + 1),
+  );
   const { toggle } = player;
 
   useEffect(() => {
@@ -70,18 +75,6 @@ export function AudioFilesPage() {
       toast.error(`Failed to download audio file: ${failureMessage(error)}`);
     }
   };
-  const remove = async () => {
-    if (!deleting) return;
-    try {
-      await voiceApi.deleteAudioFile(deleting.id);
-      toast.success("Audio file deleted successfully");
-      setRefresh((count) => count + 1);
-    } catch (error) {
-      toast.error(`Failed to delete audio file: ${failureMessage(error)}`);
-    } finally {
-      setDeleting(null);
-    }
-  };
 
   const actions = (file: AudioFileRecord) => (
     <RowActions>
@@ -95,7 +88,7 @@ export function AudioFilesPage() {
         label="Delete"
         onClick={() => {
           setSelected(file.id);
-          setDeleting(file);
+          deletion.mark(file);
         }}
       >
         <Trash2 aria-hidden />
@@ -165,8 +158,8 @@ export function AudioFilesPage() {
       }
     >
       <UploadAudioDialog open={uploadOpen} onClose={() => setUploadOpen(false)} onUploaded={() => setRefresh((count) => count + 1)} />
-      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
-        {`This will permanently delete the audio file "${deleting?.name ?? ""}". This action cannot be undone.\nOriginal filename: ${deleting?.original_filename ?? ""}`}
+      <ConfirmDeleteDialog {...deletion.dialog}>
+        {`This will permanently delete the audio file "${deletion.deleting?.name ?? ""}". This action cannot be undone.\nOriginal filename: ${deletion.deleting?.original_filename ?? ""}`}
       </ConfirmDeleteDialog>
     </ResponsiveScreen>
   );

@@ -12,6 +12,7 @@ import { failureMessage } from "../shared/formats";
 import { ListCard } from "../shared/ListCard";
 import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { useDeletion } from "../shared/useDeletion";
 import { IconAction, RowActions } from "../shared/RowActions";
 import { ScreenAction } from "../shared/ScreenAction";
 import { ToneBadge } from "../shared/ToneBadge";
@@ -40,8 +41,8 @@ export function VoiceQueuesPage() {
   const [selected, setSelected] = useState<string | undefined>();
   const [form, setForm] = useState<QueueFormTarget | null>(null);
   const [managed, setManaged] = useState<VoiceQueueRecord | null>(null);
-  const [deleting, setDeleting] = useState<VoiceQueueRecord | null>(null);
   const bump = useCallback(() => setRefresh((count) => count + 1), []);
+  const deletion = useDeletion("Queue", (queue: VoiceQueueRecord) => voiceApi.deleteQueueV2(queue.name), bump);
 
   const openNew = () => setForm({ mode: "create", values: newQueueForm() });
   const openEdit = async (queue: VoiceQueueRecord) => {
@@ -59,19 +60,7 @@ export function VoiceQueuesPage() {
   };
   const markForDeletion = (queue: VoiceQueueRecord) => {
     setSelected(queue.name);
-    setDeleting(queue);
-  };
-  const remove = async () => {
-    if (!deleting) return;
-    try {
-      await voiceApi.deleteQueueV2(deleting.name);
-      toast.success("Queue deleted successfully");
-      bump();
-    } catch (error) {
-      toast.error(`Failed to delete queue: ${failureMessage(error)}`);
-    } finally {
-      setDeleting(null);
-    }
+    deletion.mark(queue);
   };
 
   const actions = (queue: VoiceQueueRecord) => (
@@ -161,8 +150,8 @@ export function VoiceQueuesPage() {
     >
       <QueueFormDialog target={form} onClose={() => setForm(null)} onSaved={bump} />
       <ManageQueueAgentsDialog queue={managed} onClose={() => setManaged(null)} />
-      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
-        This will permanently delete the queue "{deleting?.name}". This action cannot be undone.
+      <ConfirmDeleteDialog {...deletion.dialog}>
+        This will permanently delete the queue "{deletion.deleting?.name}". This action cannot be undone.
       </ConfirmDeleteDialog>
     </ResponsiveScreen>
   );

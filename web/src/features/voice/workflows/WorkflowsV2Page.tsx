@@ -14,6 +14,7 @@ import { failureMessage, localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
 import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { useDeletion } from "../shared/useDeletion";
 import { IconAction, RowActions } from "../shared/RowActions";
 import { ScreenAction } from "../shared/ScreenAction";
 import { NEW_WORKFLOW_FORM, WorkflowDialog, type WorkflowForm } from "./WorkflowDialog";
@@ -48,8 +49,8 @@ export function WorkflowsV2Page() {
   const [form, setForm] = useState<WorkflowForm>(NEW_WORKFLOW_FORM);
   const [saving, setSaving] = useState(false);
   const [syncing, setSyncing] = useState(false);
-  const [deleting, setDeleting] = useState<WorkflowV2Record | null>(null);
   const reload = useCallback(() => setRefresh((count) => count + 1), []);
+  const deletion = useDeletion("Workflow", (workflow: WorkflowV2Record) => voiceApi.deleteWorkflowV2(workflow.id), reload);
 
   useEffect(() => {
     voiceApi
@@ -124,18 +125,6 @@ export function WorkflowsV2Page() {
       toast.error(`Failed to set default workflow: ${failureMessage(error)}`);
     }
   };
-  const remove = async () => {
-    if (!deleting) return;
-    try {
-      await voiceApi.deleteWorkflowV2(deleting.id);
-      toast.success("Workflow deleted successfully");
-      reload();
-    } catch (error) {
-      toast.error(`Failed to delete workflow: ${failureMessage(error)}`);
-    } finally {
-      setDeleting(null);
-    }
-  };
 
   const isDefault = (workflow: WorkflowV2Record) => workflow.name === defaultName;
   const star = (workflow: WorkflowV2Record) => (
@@ -161,7 +150,7 @@ export function WorkflowsV2Page() {
       <IconAction
         label={isDefault(workflow) ? "Cannot delete default workflow" : `Delete ${workflow.name} Workflow`}
         disabled={isDefault(workflow)}
-        onClick={() => setDeleting(workflow)}
+        onClick={() => deletion.mark(workflow)}
       >
         <Trash2 aria-hidden />
       </IconAction>
@@ -242,8 +231,8 @@ export function WorkflowsV2Page() {
         onSync={() => void sync()}
         syncing={syncing}
       />
-      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
-        This will permanently delete the workflow "{deleting?.name}". This action cannot be undone.
+      <ConfirmDeleteDialog {...deletion.dialog}>
+        This will permanently delete the workflow "{deletion.deleting?.name}". This action cannot be undone.
       </ConfirmDeleteDialog>
     </ResponsiveScreen>
   );
