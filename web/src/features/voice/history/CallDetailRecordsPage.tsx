@@ -64,12 +64,7 @@ export function CallDetailRecordsPage() {
 
   const columns: TableColumn<CallDetailRecord>[] = [
     startTimeColumn("18%", (r) => r.start_time),
-    callerColumn(
-      "caller_display_name",
-      "15%",
-      (r) => r.caller_display_name,
-      (r) => r.caller_number,
-    ),
+    callerColumn("caller_display_name", "15%", (r) => [r.caller_display_name, r.caller_number]),
     { key: "agent_name", header: "Agent", width: "13%", sortable: true, filterable: true, render: (r) => r.cc_agent || "N/A" },
     queueColumn("12%", (r) => r.queue_name),
     callbackColumn("10%", (r) => r.is_callback),

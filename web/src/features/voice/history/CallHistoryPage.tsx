@@ -72,12 +72,7 @@ export function CallHistoryPage() {
 
   const columns: TableColumn<CallDetailGroup>[] = [
     startTimeColumn("16%", (g) => g.group_start_time),
-    callerColumn(
-      "caller",
-      "15%",
-      (g) => g.caller_name,
-      (g) => g.caller_number,
-    ),
+    callerColumn("caller", "15%", (g) => [g.caller_name, g.caller_number]),
     { key: "agent_id", header: "Agent", width: "13%", sortable: true, filterable: true, render: (g) => g.last_agent || "N/A" },
     queueColumn("10%", (g) => g.last_queue_name),
     callbackColumn("8%", (g) => g.is_callback),

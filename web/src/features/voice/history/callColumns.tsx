@@ -12,7 +12,8 @@ const DISPOSITION_OPTIONS = [
   { value: "error", label: "Error" },
 ];
 
-type Read<Row> = (row: Row) => string | null | undefined;
+type Text = string | null | undefined;
+type Read<Row> = (row: Row) => Text;
 
 export function startTimeColumn<Row>(width: string, start: Read<Row>): TableColumn<Row> {
   return {
@@ -26,19 +27,22 @@ export function startTimeColumn<Row>(width: string, start: Read<Row>): TableColu
   };
 }
 
-export function callerColumn<Row>(key: string, width: string, name: Read<Row>, number: Read<Row>): TableColumn<Row> {
+export function callerColumn<Row>(key: string, width: string, caller: (row: Row) => readonly [name: Text, number: Text]): TableColumn<Row> {
   return {
     key,
     header: "Caller",
     width,
     sortable: true,
     filterable: true,
-    render: (row) => (
-      <div className="leading-tight">
-        <div className="truncate font-medium">{name(row) || "Unknown"}</div>
-        <div className="truncate text-xs text-muted-foreground">{number(row)}</div>
-      </div>
-    ),
+    render: (row) => {
+      const [name, number] = caller(row);
+      return (
+        <div className="leading-tight">
+          <div className="truncate font-medium">{name || "Unknown"}</div>
+          <div className="truncate text-xs text-muted-foreground">{number}</div>
+        </div>
+      );
+    },
   };
 }
 
