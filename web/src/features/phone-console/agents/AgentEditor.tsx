@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
+import { Card, CardContent } from "@/components/ui/card";
 import { Label } from "@/components/ui/input";
 import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
@@ -9,7 +9,9 @@ import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
 import { failureText } from "../shared/failureText";
 import { PRESENCES, warningToastText } from "./presence";
+import { EditorHeader, EditToggle } from "../shared/EditorHeader";
 import { EditorNotice } from "../shared/EditorNotice";
+import { textBinding } from "../shared/textBinding";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 
 interface AgentForm {
@@ -170,49 +172,37 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
   }
 
   const locked = !editing;
+  const text = textBinding(form, change, locked);
   const storedPresence = stored?.presence;
   const unknownPresence = storedPresence && !PRESENCES.some(([value]) => value === storedPresence) ? storedPresence : null;
   return (
     <div className="space-y-4">
       <EditorNotice backText="Back to Agents" onBack={onBack} />
       <Card>
-        <CardHeader className="flex-row flex-wrap items-start justify-between gap-2">
-          <div className="space-y-1">
-            <CardTitle>{creating ? "Create New Agent" : `Agent: ${stored?.agent_id}`}</CardTitle>
-            <CardDescription>
-              {creating ? "Create a new agent with SIP configuration" : "Configure the agent settings and queue assignments"}
-            </CardDescription>
-          </div>
+        <EditorHeader
+          title={creating ? "Create New Agent" : `Agent: ${stored?.agent_id}`}
+          description={creating ? "Create a new agent with SIP configuration" : "Configure the agent settings and queue assignments"}
+        >
           {!creating && (
-            <Button
-              variant="outline"
+            <EditToggle
+              editing={editing}
               onClick={() => {
                 if (editing && stored) setForm(formOf(stored));
                 setEditing(!editing);
               }}
-            >
-              {editing ? "Cancel Edit" : "Edit"}
-            </Button>
+            />
           )}
-        </CardHeader>
+        </EditorHeader>
         <CardContent className="grid gap-4 sm:grid-cols-2">
           <TextField
             label="Agent ID"
             hint={creating ? undefined : "Agent ID cannot be changed after creation."}
             id="legacy-agent-id"
             placeholder="Enter agent ID"
-            value={form.agent_id}
+            {...text("agent_id")}
             readOnly={!creating}
-            onChange={(event) => change({ agent_id: event.target.value })}
           />
-          <TextField
-            label="URI"
-            id="legacy-agent-uri"
-            placeholder="sip:agent@example.com"
-            value={form.uri}
-            readOnly={locked}
-            onChange={(event) => change({ uri: event.target.value })}
-          />
+          <TextField label="URI" id="legacy-agent-uri" placeholder="sip:agent@example.com" {...text("uri")} />
           <SelectField
             id="legacy-agent-presence"
             label="Presence"
@@ -247,9 +237,7 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
                 hint="Required only if 'Is Teams Agent' is checked."
                 id="legacy-agent-teams"
                 placeholder="Enter Azure AD Object ID if Teams Agent"
-                value={form.teams_object_id}
-                readOnly={locked}
-                onChange={(event) => change({ teams_object_id: event.target.value })}
+                {...text("teams_object_id")}
               />
               <TextField
                 label="Email"
@@ -257,9 +245,7 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
                 id="legacy-agent-email"
                 type="email"
                 placeholder="Email address from Teams sync"
-                value={form.email}
-                readOnly={locked}
-                onChange={(event) => change({ email: event.target.value })}
+                {...text("email")}
               />
             </>
           )}

@@ -4,11 +4,12 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { voiceApi, type LegacyAgentRecord } from "@/features/voice";
 import { failureText } from "../shared/failureText";
 import { FilterSelect } from "../shared/FilterSelect";
+import { NarrowRow } from "../shared/NarrowRow";
+import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
@@ -159,20 +160,20 @@ export function AgentsList({
     <div className="flex h-full min-h-0 flex-col gap-2">
       {narrow ? (
         <>
-          <div className="flex flex-wrap items-center gap-2">
-            <Input
-              className="flex-1"
-              placeholder="Search agents..."
-              value={search}
-              onChange={(event) => andFirstPage(setSearch)(event.target.value)}
-            />
-            {teamsButtons}
-            {headerActions}
-          </div>
-          <div className="flex gap-2">
+          <NarrowToolbar
+            placeholder="Search agents..."
+            search={search}
+            onSearch={andFirstPage(setSearch)}
+            actions={
+              <>
+                {teamsButtons}
+                {headerActions}
+              </>
+            }
+          >
             <FilterSelect label="All Presence" value={presence} options={PRESENCE_FILTER} onChange={andFirstPage(setPresence)} />
             <FilterSelect label="All Types" value={type} options={TYPE_FILTER} onChange={andFirstPage(setType)} />
-          </div>
+          </NarrowToolbar>
           <GenericListView
             key={refresh}
             fetchItems={fetchList}
@@ -182,19 +183,16 @@ export function AgentsList({
             onItemSelect={onAgentClick}
             title="Agents"
             renderItem={(agent) => (
-              <div className="flex items-center justify-between gap-2 border-b p-3 text-sm">
-                <div className="space-y-1">
-                  <p className="flex items-center gap-2 font-medium">
-                    {agent.agent_id} {agent.is_teams && <Badge>Teams</Badge>}
-                  </p>
-                  <p className="text-muted-foreground">
-                    {presenceBadge(agent.presence).label} • {queuesText(agent) === "None" ? "0 queues" : queuesText(agent)}
-                  </p>
-                  {agent.email && <p className="text-muted-foreground">{agent.email}</p>}
-                  <AvailableBadge on={agent.available} />
-                </div>
-                {signOutButton(agent)}
-              </div>
+              <NarrowRow action={signOutButton(agent)}>
+                <p className="flex items-center gap-2 font-medium">
+                  {agent.agent_id} {agent.is_teams && <Badge>Teams</Badge>}
+                </p>
+                <p className="text-muted-foreground">
+                  {presenceBadge(agent.presence).label} • {queuesText(agent) === "None" ? "0 queues" : queuesText(agent)}
+                </p>
+                {agent.email && <p className="text-muted-foreground">{agent.email}</p>}
+                <AvailableBadge on={agent.available} />
+              </NarrowRow>
             )}
           />
         </>
@@ -217,8 +215,8 @@ export function AgentsList({
           }
         />
       )}
-      <TeamsSyncDialog open={syncOpen} onClose={() => setSyncOpen(false)} onDone={reload} />
-      <RemoveTeamsDialog open={removeOpen} onClose={() => setRemoveOpen(false)} onDone={reload} />
+      {syncOpen && <TeamsSyncDialog onClose={() => setSyncOpen(false)} onDone={reload} />}
+      {removeOpen && <RemoveTeamsDialog onClose={() => setRemoveOpen(false)} onDone={reload} />}
     </div>
   );
 }

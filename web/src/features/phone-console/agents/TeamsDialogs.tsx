@@ -1,11 +1,8 @@
-import { useState } from "react";
 import { toast } from "sonner";
-import { Button } from "@/components/ui/button";
-import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
+import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
 import { voiceApi } from "@/features/voice";
 
 interface DialogProps {
-  open: boolean;
   onClose: () => void;
   onDone: () => void;
 }
@@ -21,10 +18,8 @@ const Points = ({ title, points }: { title: string; points: string[] }) => (
   </div>
 );
 
-export function TeamsSyncDialog({ open, onClose, onDone }: DialogProps) {
-  const [running, setRunning] = useState(false);
+export function TeamsSyncDialog({ onClose, onDone }: DialogProps) {
   const sync = async () => {
-    setRunning(true);
     try {
       const answer = await voiceApi.syncAgentsFromTeamsConfig();
       if (answer.success) {
@@ -41,56 +36,43 @@ export function TeamsSyncDialog({ open, onClose, onDone }: DialogProps) {
       } else toast.error(`Teams sync failed: ${answer.message}`);
     } catch {
       toast.error("Error syncing from Teams. Please try again.");
-    } finally {
-      setRunning(false);
     }
   };
   return (
-    <Dialog open={open} onOpenChange={(next) => !next && onClose()}>
-      <DialogContent>
-        <DialogHeader>
-          <DialogTitle>Sync Agents from Teams Configuration</DialogTitle>
-          <DialogDescription>
-            This will automatically fetch Teams user configurations from Microsoft Graph API and create or update agents based on member
-            email matching and primary telephone numbers as URIs.
-          </DialogDescription>
-        </DialogHeader>
-        <Points
-          title="How it works:"
-          points={[
-            "• Fetches user configurations from Microsoft Graph API",
-            "• Matches userPrincipalName (email) with existing members",
-            "• Uses primary telephone number as the agent URI",
-            "• Creates new agents or updates existing ones",
-            "• Only processes users with Enterprise Voice enabled",
-            "• Skips users without primary phone numbers or matching members",
-          ]}
-        />
-        <Points
-          title="ℹ️ Requirements:"
-          points={[
-            "• Microsoft Graph presence credentials must be configured",
-            "• Your app must have admin consent for Teams user configurations",
-            "• Members must exist in your system with matching email addresses",
-          ]}
-        />
-        <DialogFooter>
-          <Button variant="outline" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button disabled={running} onClick={() => void sync()}>
-            {running ? "Syncing..." : "Sync Agents"}
-          </Button>
-        </DialogFooter>
-      </DialogContent>
-    </Dialog>
+    <AsyncConfirmDialog
+      title="Sync Agents from Teams Configuration"
+      description="This will automatically fetch Teams user configurations from Microsoft Graph API and create or update agents based on member email matching and primary telephone numbers as URIs."
+      confirmLabel="Sync Agents"
+      runningLabel="Syncing..."
+      destructive={false}
+      onConfirm={sync}
+      onClose={onClose}
+    >
+      <Points
+        title="How it works:"
+        points={[
+          "• Fetches user configurations from Microsoft Graph API",
+          "• Matches userPrincipalName (email) with existing members",
+          "• Uses primary telephone number as the agent URI",
+          "• Creates new agents or updates existing ones",
+          "• Only processes users with Enterprise Voice enabled",
+          "• Skips users without primary phone numbers or matching members",
+        ]}
+      />
+      <Points
+        title="ℹ️ Requirements:"
+        points={[
+          "• Microsoft Graph presence credentials must be configured",
+          "• Your app must have admin consent for Teams user configurations",
+          "• Members must exist in your system with matching email addresses",
+        ]}
+      />
+    </AsyncConfirmDialog>
   );
 }
 
-export function RemoveTeamsDialog({ open, onClose, onDone }: DialogProps) {
-  const [running, setRunning] = useState(false);
+export function RemoveTeamsDialog({ onClose, onDone }: DialogProps) {
   const removeAll = async () => {
-    setRunning(true);
     try {
       const answer = await voiceApi.removeTeamsAgents();
       if (answer.success) {
@@ -100,37 +82,26 @@ export function RemoveTeamsDialog({ open, onClose, onDone }: DialogProps) {
       } else toast.error(`Failed to remove Teams agents: ${answer.message}`);
     } catch {
       toast.error("Error removing Teams agents. Please try again.");
-    } finally {
-      setRunning(false);
     }
   };
   return (
-    <Dialog open={open} onOpenChange={(next) => !next && onClose()}>
-      <DialogContent>
-        <DialogHeader>
-          <DialogTitle>Remove Teams Agents</DialogTitle>
-          <DialogDescription>
-            This will permanently remove all agents that were created from Teams sync. This action cannot be undone.
-          </DialogDescription>
-        </DialogHeader>
-        <Points
-          title="⚠️ Warning:"
-          points={[
-            "• This will remove ALL agents where is_teams=true",
-            "• Agents will be removed from all queues",
-            "• This action is permanent and cannot be undone",
-            "• You can re-sync from Teams later if needed",
-          ]}
-        />
-        <DialogFooter>
-          <Button variant="outline" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="destructive" disabled={running} onClick={() => void removeAll()}>
-            {running ? "Removing..." : "Remove All Teams Agents"}
-          </Button>
-        </DialogFooter>
-      </DialogContent>
-    </Dialog>
+    <AsyncConfirmDialog
+      title="Remove Teams Agents"
+      description="This will permanently remove all agents that were created from Teams sync. This action cannot be undone."
+      confirmLabel="Remove All Teams Agents"
+      runningLabel="Removing..."
+      onConfirm={removeAll}
+      onClose={onClose}
+    >
+      <Points
+        title="⚠️ Warning:"
+        points={[
+          "• This will remove ALL agents where is_teams=true",
+          "• Agents will be removed from all queues",
+          "• This action is permanent and cannot be undone",
+          "• You can re-sync from Teams later if needed",
+        ]}
+      />
+    </AsyncConfirmDialog>
   );
 }

@@ -1,13 +1,15 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
+import { Card, CardContent } from "@/components/ui/card";
 import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyQueueRecord } from "@/features/voice";
 import { LEGACY_STRATEGIES, secondsOr20 } from "./queueLabels";
+import { EditorHeader, EditToggle } from "../shared/EditorHeader";
 import { EditorNotice } from "../shared/EditorNotice";
+import { textBinding } from "../shared/textBinding";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 
 interface QueueForm {
@@ -18,6 +20,8 @@ interface QueueForm {
   retryInterval: string;
   recording: boolean;
 }
+
+const SECONDS_INPUT = { type: "number", min: 1, max: 300, placeholder: "e.g., 20" } as const;
 
 const NEW_QUEUE: QueueForm = { name: "", strategy: "longest-idle", music: "", alertTime: "20", retryInterval: "20", recording: false };
 
@@ -112,43 +116,32 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
 
   const locked = !editing;
   const change = (changes: Partial<QueueForm>) => setForm((current) => ({ ...current, ...changes }));
+  const text = textBinding(form, change, locked);
   return (
     <div className="space-y-4">
       <EditorNotice backText="Back to Queues" onBack={onBack} />
       <Card>
-        <CardHeader className="flex-row flex-wrap items-start justify-between gap-2">
-          <div className="space-y-1">
-            <CardTitle>{creating ? "Create New Queue" : "Queue Configuration"}</CardTitle>
-            <CardDescription>
-              {creating ? "Create a new queue with routing configuration" : "Configure the queue settings and routing strategy"}
-            </CardDescription>
-          </div>
+        <EditorHeader
+          title={creating ? "Create New Queue" : "Queue Configuration"}
+          description={creating ? "Create a new queue with routing configuration" : "Configure the queue settings and routing strategy"}
+        >
           {!creating && (
             <div className="flex gap-2">
-              <Button
-                variant="outline"
+              <EditToggle
+                editing={editing}
                 onClick={() => {
                   if (editing) setForm(stored);
                   setEditing(!editing);
                 }}
-              >
-                {editing ? "Cancel Edit" : "Edit"}
-              </Button>
+              />
               <Button variant="destructive" onClick={() => setConfirmDelete(true)}>
                 Delete
               </Button>
             </div>
           )}
-        </CardHeader>
+        </EditorHeader>
         <CardContent className="grid gap-4 sm:grid-cols-2">
-          <TextField
-            label="Queue Name"
-            id="legacy-queue-name"
-            placeholder="Enter queue name"
-            value={form.name}
-            readOnly={locked}
-            onChange={(event) => change({ name: event.target.value })}
-          />
+          <TextField label="Queue Name" id="legacy-queue-name" placeholder="Enter queue name" {...text("name")} />
           <SelectField
             id="legacy-queue-strategy"
             label="Routing Strategy"
@@ -164,32 +157,15 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
             hint="Path to audio file relative to the SIP server's media directory."
             id="legacy-queue-music"
             placeholder="e.g., static/audio/hold_music.wav"
-            value={form.music}
-            readOnly={locked}
-            onChange={(event) => change({ music: event.target.value })}
+            {...text("music")}
           />
-          <TextField
-            label="Alert Time (in seconds)"
-            id="legacy-queue-alert"
-            type="number"
-            min={1}
-            max={300}
-            placeholder="e.g., 20"
-            value={form.alertTime}
-            readOnly={locked}
-            onChange={(event) => change({ alertTime: event.target.value })}
-          />
+          <TextField label="Alert Time (in seconds)" id="legacy-queue-alert" {...SECONDS_INPUT} {...text("alertTime")} />
           <TextField
             label="Retry Interval (in seconds)"
             hint="Time in seconds between retry attempts for this queue."
             id="legacy-queue-retry"
-            type="number"
-            min={1}
-            max={300}
-            placeholder="e.g., 20"
-            value={form.retryInterval}
-            readOnly={locked}
-            onChange={(event) => change({ retryInterval: event.target.value })}
+            {...SECONDS_INPUT}
+            {...text("retryInterval")}
           />
           <label className="flex items-center justify-between gap-4 sm:col-span-2">
             <span>

@@ -5,12 +5,13 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { voiceApi, type LegacyQueueRecord } from "@/features/voice";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
 import { FilterSelect } from "../shared/FilterSelect";
+import { NarrowRow } from "../shared/NarrowRow";
+import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
@@ -144,19 +145,10 @@ export function QueuesList({
     <div className="flex h-full min-h-0 flex-col gap-2">
       {narrow ? (
         <>
-          <div className="flex flex-wrap items-center gap-2">
-            <Input
-              className="flex-1"
-              placeholder="Search queues..."
-              value={search}
-              onChange={(event) => andFirstPage(setSearch)(event.target.value)}
-            />
-            {headerActions}
-          </div>
-          <div className="flex gap-2">
+          <NarrowToolbar placeholder="Search queues..." search={search} onSearch={andFirstPage(setSearch)} actions={headerActions}>
             <FilterSelect label="All Strategies" value={strategy} options={STRATEGY_FILTER} onChange={andFirstPage(setStrategy)} />
             <FilterSelect label="All Recording" value={recording} options={RECORDING_FILTER} onChange={andFirstPage(setRecording)} />
-          </div>
+          </NarrowToolbar>
           <GenericListView
             key={refresh}
             fetchItems={fetchList}
@@ -166,19 +158,16 @@ export function QueuesList({
             onItemSelect={onQueueClick}
             title="Queues"
             renderItem={(queue) => (
-              <div className="flex items-center justify-between gap-2 border-b p-3 text-sm">
-                <div className="space-y-1">
-                  <p className="flex items-center gap-2 font-medium">
-                    {queue.name} <Badge>{strategyBadgeText(queue.strategy)}</Badge>
-                  </p>
-                  <p className="text-muted-foreground">
-                    Alert: {queue.alert_time}s • Retry: {queue.retry_interval}s • Recording:{" "}
-                    <Badge>{queue.call_recording ? "On" : "Off"}</Badge>
-                  </p>
-                  <p className="text-muted-foreground">{localDate(queue.updated_at as string)}</p>
-                </div>
-                {deleteButton(queue)}
-              </div>
+              <NarrowRow action={deleteButton(queue)}>
+                <p className="flex items-center gap-2 font-medium">
+                  {queue.name} <Badge>{strategyBadgeText(queue.strategy)}</Badge>
+                </p>
+                <p className="text-muted-foreground">
+                  Alert: {queue.alert_time}s • Retry: {queue.retry_interval}s • Recording:{" "}
+                  <Badge>{queue.call_recording ? "On" : "Off"}</Badge>
+                </p>
+                <p className="text-muted-foreground">{localDate(queue.updated_at as string)}</p>
+              </NarrowRow>
             )}
           />
         </>

@@ -4,13 +4,13 @@ import { MessageSquare, Phone, PhoneIncoming, PhoneOutgoing, Users, type LucideI
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
-import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { voiceApi, type CallSessionSummary } from "@/features/voice";
 import { DateOverTime, localDate, localTime } from "../shared/dates";
 import { FilterSelect } from "../shared/FilterSelect";
+import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { useDebounced } from "../shared/useDebounced";
 import { useListPage } from "../shared/useListPage";
@@ -150,11 +150,10 @@ export function SessionsTab() {
   }
   return (
     <div className="flex h-full min-h-0 flex-col gap-2">
-      <Input placeholder="Search sessions..." value={search} onChange={(event) => andFirstPage(setSearch)(event.target.value)} />
-      <div className="flex gap-2">
+      <NarrowToolbar placeholder="Search sessions..." search={search} onSearch={andFirstPage(setSearch)}>
         <FilterSelect label="All Types" value={type} options={SESSION_TYPES} onChange={andFirstPage(setType)} />
         <FilterSelect label="All Status" value={status} options={SESSION_STATUSES} onChange={andFirstPage(setStatus)} />
-      </div>
+      </NarrowToolbar>
       <GenericListView
         fetchItems={fetchList}
         keyField="session_id"

@@ -10,7 +10,7 @@ import {
   AlertDialogTitle,
 } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
-import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
+import { Card, CardContent } from "@/components/ui/card";
 import { Label } from "@/components/ui/input";
 import { TextField } from "../shared/TextField";
 import { Badge } from "@/components/ui/misc";
@@ -18,6 +18,7 @@ import { Switch } from "@/components/ui/switch";
 import { voiceApi } from "@/features/voice";
 import { JsonEditor } from "../json-editor/JsonEditor";
 import { holidayStateOf, NEW_WORKFLOW_DEFINITION } from "./workflowDefinition";
+import { EditorHeader, EditToggle } from "../shared/EditorHeader";
 import { EditorNotice } from "../shared/EditorNotice";
 
 interface Props {
@@ -156,22 +157,17 @@ export function WorkflowEditor({ workflowId, onBack, onCreated }: Props) {
     <div className="space-y-4">
       <EditorNotice backText="Back to Workflows" onBack={onBack} />
       <Card>
-        <CardHeader className="flex-row flex-wrap items-start justify-between gap-2">
-          <div className="space-y-1">
-            <CardTitle className="flex items-center gap-2">
+        <EditorHeader
+          title={
+            <>
               {creating ? "Create New Workflow" : "Workflow Configuration"}
               {!creating && saved.isDefault && <Badge className="border-transparent bg-primary text-primary-foreground">Default</Badge>}
-            </CardTitle>
-            <CardDescription>
-              {creating ? "Create a new workflow definition" : "Configure the workflow definition and settings"}
-            </CardDescription>
-          </div>
-          {!creating && (
-            <Button variant="outline" onClick={editing ? cancelEdit : () => setEditing(true)}>
-              {editing ? "Cancel Edit" : "Edit"}
-            </Button>
-          )}
-        </CardHeader>
+            </>
+          }
+          description={creating ? "Create a new workflow definition" : "Configure the workflow definition and settings"}
+        >
+          {!creating && <EditToggle editing={editing} onClick={editing ? cancelEdit : () => setEditing(true)} />}
+        </EditorHeader>
         <CardContent className="space-y-4">
           <TextField
             label="Workflow Name"

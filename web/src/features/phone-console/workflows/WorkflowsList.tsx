@@ -5,7 +5,6 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Input } from "@/components/ui/input";
 import { Badge } from "@/components/ui/misc";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
@@ -13,10 +12,12 @@ import { errorText } from "@/lib/api/conventions";
 import { voiceApi, type WorkflowRecord } from "@/features/voice";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
+import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
+import { useListPage } from "../shared/useListPage";
 
 const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
 
@@ -41,7 +42,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
   const role = useSessionSelector((auth) => auth.user?.role);
   const mayDelete = hasRole(role, ADMIN_ROLES);
   const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
+  const { listPage, setListPage, andFirstPage } = useListPage();
   const [search, setSearch] = useState("");
   const settledSearch = useDebounced(search);
   const [deleting, setDeleting] = useState<WorkflowRecord | null>(null);
@@ -133,14 +134,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
             <h2 className="text-lg font-semibold">Workflows</h2>
             {newButton}
           </div>
-          <Input
-            placeholder="Search workflows..."
-            value={search}
-            onChange={(event) => {
-              setSearch(event.target.value);
-              setListPage(1);
-            }}
-          />
+          <NarrowToolbar placeholder="Search workflows..." search={search} onSearch={andFirstPage(setSearch)} />
           <GenericListView
             key={refresh}
             fetchItems={fetchList}

@@ -8,7 +8,9 @@ import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { voiceApi } from "../voiceApi";
 import type { VoiceAgentRecord } from "../voiceTypes";
 import { ListCard } from "../shared/ListCard";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { ScreenAction } from "../shared/ScreenAction";
 import { ToneBadge } from "../shared/ToneBadge";
 import { firstFilled, queryText } from "../shared/queryText";
 import { presenceTone } from "./agentBadges";
@@ -17,19 +19,17 @@ import { DeleteAgentDialog } from "./DeleteAgentDialog";
 import { QueueAssignmentsDialog } from "./QueueAssignmentsDialog";
 import { TeamsSyncDialog } from "./TeamsSyncDialog";
 
+const DEFAULT_SORT: DefaultSort = ["agent_id", "asc"];
+
 const fetchAgentsPage = (query: TableQuery) =>
   voiceApi.getAgentsV2(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "agent_id",
-      sort_order: query.sort_order ?? "asc",
+      ...tablePaging(query, DEFAULT_SORT),
       search: firstFilled(query.agent_id, query.username),
     }),
   );
 
-const fetchAgentsList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getAgentsV2(queryText({ page, page_size: pageSize, sort_by: "agent_id", sort_order: "asc" }));
+const fetchAgentsList = (list: ListQuery) => voiceApi.getAgentsV2(queryText(listPaging(list, DEFAULT_SORT)));
 
 export function VoiceAgentsPage() {
   const narrow = useIsNarrow(900);
@@ -71,11 +71,7 @@ export function VoiceAgentsPage() {
     <ResponsiveScreen
       narrow={narrow}
       title="Agents"
-      action={
-        <Button size="sm" onClick={() => setSyncOpen(true)}>
-          <RefreshCw aria-hidden /> Sync
-        </Button>
-      }
+      action={<ScreenAction icon={RefreshCw} text="Sync" onClick={() => setSyncOpen(true)} />}
       list={
         <GenericListView
           key={refresh}
@@ -118,11 +114,7 @@ export function VoiceAgentsPage() {
           refreshTrigger={refresh}
           onSortChange={bump}
           headerActionsPosition="right"
-          headerActions={
-            <Button size="sm" onClick={() => setSyncOpen(true)}>
-              <RefreshCw aria-hidden /> Sync from Teams
-            </Button>
-          }
+          headerActions={<ScreenAction icon={RefreshCw} text="Sync from Teams" onClick={() => setSyncOpen(true)} />}
         />
       }
     >

@@ -4,7 +4,6 @@ import { Download, Pause, Play, Trash2, Upload } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
-import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { recordingApi } from "../recordingApi";
@@ -16,6 +15,9 @@ import { failureMessage, localDateTime } from "../shared/formats";
 import { saveBlob } from "@/lib/saveFile";
 import { ListCard } from "../shared/ListCard";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { useDeletion } from "../shared/useDeletion";
+import { IconAction, RowActions } from "../shared/RowActions";
+import { ScreenAction } from "../shared/ScreenAction";
 import { audioListPage, sipStreamUrl, sizeText } from "./audioList";
 import { SipStreamAddress } from "./SipStreamAddress";
 import { UploadAudioDialog } from "./UploadAudioDialog";
@@ -28,9 +30,13 @@ export function AudioFilesPage() {
   const [listPage, setListPage] = useState(1);
   const [sipBase, setSipBase] = useState("");
   const [uploadOpen, setUploadOpen] = useState(false);
-  const [deleting, setDeleting] = useState<AudioFileRecord | null>(null);
   const [selected, setSelected] = useState<AudioFileRecord["id"] | undefined>();
   const player = useRecordingPlayer();
+  const deletion = useDeletion(
+    "Audio file",
+    (file: AudioFileRecord) => voiceApi.deleteAudioFile(file.id),
+    () => setRefresh((count) => count + 1),
+  );
   const { toggle } = player;
 
   useEffect(() => {
@@ -69,46 +75,25 @@ export function AudioFilesPage() {
       toast.error(`Failed to download audio file: ${failureMessage(error)}`);
     }
   };
-  const remove = async () => {
-    if (!deleting) return;
-    try {
-      await voiceApi.deleteAudioFile(deleting.id);
-      toast.success("Audio file deleted successfully");
-      setRefresh((count) => count + 1);
-    } catch (error) {
-      toast.error(`Failed to delete audio file: ${failureMessage(error)}`);
-    } finally {
-      setDeleting(null);
-    }
-  };
 
   const actions = (file: AudioFileRecord) => (
-    <div className="flex gap-1" onClick={(event) => event.stopPropagation()}>
-      <Button
-        size="icon"
-        variant="ghost"
-        aria-label={playing(file) ? "Pause" : "Play"}
-        title={playing(file) ? "Pause" : "Play"}
-        onClick={() => play(file)}
-      >
+    <RowActions>
+      <IconAction label={playing(file) ? "Pause" : "Play"} onClick={() => play(file)}>
         {playing(file) ? <Pause aria-hidden /> : <Play aria-hidden />}
-      </Button>
-      <Button size="icon" variant="ghost" aria-label="Download" title="Download" onClick={() => void download(file)}>
+      </IconAction>
+      <IconAction label="Download" onClick={() => void download(file)}>
         <Download aria-hidden />
-      </Button>
-      <Button
-        size="icon"
-        variant="ghost"
-        aria-label="Delete"
-        title="Delete"
+      </IconAction>
+      <IconAction
+        label="Delete"
         onClick={() => {
           setSelected(file.id);
-          setDeleting(file);
+          deletion.mark(file);
         }}
       >
         <Trash2 aria-hidden />
-      </Button>
-    </div>
+      </IconAction>
+    </RowActions>
   );
   const stream = (file: AudioFileRecord) => <SipStreamAddress address={sipStreamUrl(sipBase, apiUrl, file)} />;
 
@@ -134,11 +119,7 @@ export function AudioFilesPage() {
     <ResponsiveScreen
       narrow={narrow}
       title="Audio Files"
-      action={
-        <Button size="sm" onClick={() => setUploadOpen(true)}>
-          <Upload aria-hidden /> Upload
-        </Button>
-      }
+      action={<ScreenAction icon={Upload} text="Upload" onClick={() => setUploadOpen(true)} />}
       list={
         <GenericListView
           key={refresh}
@@ -172,17 +153,13 @@ export function AudioFilesPage() {
           selectedItemId={selected}
           onItemSelect={play}
           headerActionsPosition="right"
-          headerActions={
-            <Button size="sm" onClick={() => setUploadOpen(true)}>
-              <Upload aria-hidden /> Upload Audio File
-            </Button>
-          }
+          headerActions={<ScreenAction icon={Upload} text="Upload Audio File" onClick={() => setUploadOpen(true)} />}
         />
       }
     >
       <UploadAudioDialog open={uploadOpen} onClose={() => setUploadOpen(false)} onUploaded={() => setRefresh((count) => count + 1)} />
-      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
-        {`This will permanently delete the audio file "${deleting?.name ?? ""}". This action cannot be undone.\nOriginal filename: ${deleting?.original_filename ?? ""}`}
+      <ConfirmDeleteDialog {...deletion.dialog}>
+        {`This will permanently delete the audio file "${deletion.deleting?.name ?? ""}". This action cannot be undone.\nOriginal filename: ${deletion.deleting?.original_filename ?? ""}`}
       </ConfirmDeleteDialog>
     </ResponsiveScreen>
   );

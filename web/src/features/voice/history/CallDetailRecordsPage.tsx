@@ -6,14 +6,14 @@ import { Button } from "@/components/ui/button";
 import { voiceApi } from "../voiceApi";
 import type { CallDetailRecord } from "../voiceTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
-import { localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
+import { callbackColumn, callerColumn, dispositionColumn, queueColumn, startTimeColumn } from "./callColumns";
 import { dispositionTone, recordDuration } from "./callFormats";
 import { CallListEntry } from "./CallListEntry";
 import { CallRecordSheet } from "./CallRecordSheet";
-import { DISPOSITION_OPTIONS } from "./dispositionOptions";
 import { RecordingsCell } from "./RecordingsCell";
 import { useCallExport } from "./useCallExport";
 import { useCallListState } from "./useCallListState";
@@ -26,19 +26,17 @@ const filterParams = (filters: Filters | TableQuery) => ({
   end_date: filters.start_time_to as string | undefined,
 });
 
+const DEFAULT_SORT: DefaultSort = ["start_time", "desc"];
+
 const fetchRecords = (query: TableQuery) =>
   voiceApi.getCallDetailRecords(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "start_time",
-      sort_order: query.sort_order ?? "desc",
+      ...tablePaging(query, DEFAULT_SORT),
       ...filterParams(query),
     }),
   );
 
-const fetchRecordList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getCallDetailRecords(queryText({ page, page_size: pageSize, sort_by: "start_time", sort_order: "desc" }));
+const fetchRecordList = (list: ListQuery) => voiceApi.getCallDetailRecords(queryText(listPaging(list, DEFAULT_SORT)));
 
 const disposition = (value: string | null | undefined) => <ToneBadge variant={dispositionTone(value)}>{value || "Unknown"}</ToneBadge>;
 
@@ -65,56 +63,13 @@ export function CallDetailRecordsPage() {
   );
 
   const columns: TableColumn<CallDetailRecord>[] = [
-    {
-      key: "start_time",
-      header: "Start Time",
-      width: "18%",
-      sortable: true,
-      filterable: true,
-      filterType: "dateRange",
-      render: (r) => localDateTime(r.start_time),
-    },
-    {
-      key: "caller_display_name",
-      header: "Caller",
-      width: "15%",
-      sortable: true,
-      filterable: true,
-      render: (r) => (
-        <div className="leading-tight">
-          <div className="truncate font-medium">{r.caller_display_name || "Unknown"}</div>
-          <div className="truncate text-xs text-muted-foreground">{r.caller_number}</div>
-        </div>
-      ),
-    },
+    startTimeColumn("18%", (r) => r.start_time),
+    callerColumn("caller_display_name", "15%", (r) => [r.caller_display_name, r.caller_number]),
     { key: "agent_name", header: "Agent", width: "13%", sortable: true, filterable: true, render: (r) => r.cc_agent || "N/A" },
-    {
-      key: "queue_name",
-      header: "Queue",
-      width: "12%",
-      sortable: true,
-      filterable: true,
-      filterType: "select",
-      filterOptions: [],
-      render: (r) => <ToneBadge>{r.queue_name || "N/A"}</ToneBadge>,
-    },
-    {
-      key: "is_callback",
-      header: "Type",
-      width: "10%",
-      render: (r) => (r.is_callback ? <ToneBadge variant="purple">Callback</ToneBadge> : null),
-    },
+    queueColumn("12%", (r) => r.queue_name),
+    callbackColumn("10%", (r) => r.is_callback),
     { key: "recordings", header: "Recordings", width: "12%", render: recordings },
-    {
-      key: "disposition",
-      header: "Disposition",
-      width: "12%",
-      sortable: true,
-      filterable: true,
-      filterType: "select",
-      filterOptions: DISPOSITION_OPTIONS,
-      render: (r) => disposition(r.disposition),
-    },
+    dispositionColumn("12%", (r) => disposition(r.disposition)),
     { key: "duration_seconds", header: "Duration", width: "9%", sortable: true, render: (r) => recordDuration(r.duration_seconds) },
     { key: "wait_seconds", header: "Wait Time", width: "9%", sortable: true, render: (r) => recordDuration(r.wait_seconds) },
   ];

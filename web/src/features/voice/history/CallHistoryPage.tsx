@@ -9,12 +9,13 @@ import type { CallDetailGroup } from "../voiceTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
 import { capitalised, localDateTime } from "../shared/formats";
 import { queryText } from "../shared/queryText";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
 import { ToneBadge } from "../shared/ToneBadge";
+import { callbackColumn, callerColumn, dispositionColumn, queueColumn, startTimeColumn } from "./callColumns";
 import { dispositionTone, groupedDuration } from "./callFormats";
 import { CallGroupSheet } from "./CallGroupSheet";
 import { CallListEntry } from "./CallListEntry";
-import { DISPOSITION_OPTIONS } from "./dispositionOptions";
 import { RecordingsCell } from "./RecordingsCell";
 import { useCallExport } from "./useCallExport";
 import { useCallListState } from "./useCallListState";
@@ -29,19 +30,17 @@ const filterParams = (filters: Filters | TableQuery) => ({
   end_date: filters.start_time_to as string | undefined,
 });
 
+const DEFAULT_SORT: DefaultSort = ["start_time", "desc"];
+
 const fetchGroups = (query: TableQuery) =>
   voiceApi.getCallDetailRecordsV2(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "start_time",
-      sort_order: query.sort_order ?? "desc",
+      ...tablePaging(query, DEFAULT_SORT),
       ...filterParams(query),
     }),
   );
 
-const fetchGroupList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getCallDetailRecordsV2(queryText({ page, page_size: pageSize, sort_by: "start_time", sort_order: "desc" }));
+const fetchGroupList = (list: ListQuery) => voiceApi.getCallDetailRecordsV2(queryText(listPaging(list, DEFAULT_SORT)));
 
 const disposition = (value: string | null | undefined) => (
   <ToneBadge variant={dispositionTone(value)}>{value ? capitalised(value) : "Unknown"}</ToneBadge>
@@ -72,56 +71,13 @@ export function CallHistoryPage() {
   );
 
   const columns: TableColumn<CallDetailGroup>[] = [
-    {
-      key: "start_time",
-      header: "Start Time",
-      width: "16%",
-      sortable: true,
-      filterable: true,
-      filterType: "dateRange",
-      render: (g) => localDateTime(g.group_start_time),
-    },
-    {
-      key: "caller",
-      header: "Caller",
-      width: "15%",
-      sortable: true,
-      filterable: true,
-      render: (g) => (
-        <div className="leading-tight">
-          <div className="truncate font-medium">{g.caller_name || "Unknown"}</div>
-          <div className="truncate text-xs text-muted-foreground">{g.caller_number}</div>
-        </div>
-      ),
-    },
+    startTimeColumn("16%", (g) => g.group_start_time),
+    callerColumn("caller", "15%", (g) => [g.caller_name, g.caller_number]),
     { key: "agent_id", header: "Agent", width: "13%", sortable: true, filterable: true, render: (g) => g.last_agent || "N/A" },
-    {
-      key: "queue_name",
-      header: "Queue",
-      width: "10%",
-      sortable: true,
-      filterable: true,
-      filterType: "select",
-      filterOptions: [],
-      render: (g) => <ToneBadge>{g.last_queue_name || "N/A"}</ToneBadge>,
-    },
-    {
-      key: "is_callback",
-      header: "Type",
-      width: "8%",
-      render: (g) => (g.is_callback ? <ToneBadge variant="purple">Callback</ToneBadge> : null),
-    },
+    queueColumn("10%", (g) => g.last_queue_name),
+    callbackColumn("8%", (g) => g.is_callback),
     { key: "recordings", header: "Recordings", width: "10%", render: recordings },
-    {
-      key: "disposition",
-      header: "Disposition",
-      width: "10%",
-      sortable: true,
-      filterable: true,
-      filterType: "select",
-      filterOptions: DISPOSITION_OPTIONS,
-      render: (g) => disposition(g.disposition),
-    },
+    dispositionColumn("10%", (g) => disposition(g.disposition)),
     { key: "duration", header: "Duration", width: "8%", sortable: true, render: (g) => groupedDuration(g.total_duration_seconds) },
     { key: "wait_seconds", header: "Wait Time", width: "8%", sortable: true, render: (g) => groupedDuration(g.wait_seconds) },
     {

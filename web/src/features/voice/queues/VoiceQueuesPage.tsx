@@ -4,34 +4,35 @@ import { Pencil, Plus, Trash2, Users } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
-import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { voiceApi } from "../voiceApi";
 import type { VoiceQueueRecord } from "../voiceTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage } from "../shared/formats";
 import { ListCard } from "../shared/ListCard";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { useDeletion } from "../shared/useDeletion";
+import { IconAction, RowActions } from "../shared/RowActions";
+import { ScreenAction } from "../shared/ScreenAction";
 import { ToneBadge } from "../shared/ToneBadge";
 import { firstFilled, queryText } from "../shared/queryText";
 import { ManageQueueAgentsDialog } from "./ManageQueueAgentsDialog";
 import { QueueFormDialog, type QueueFormTarget } from "./QueueFormDialog";
 import { newQueueForm, queueFormFromRecord, STRATEGY_LABELS, strategyLabel } from "./queueForm";
 
+const DEFAULT_SORT: DefaultSort = ["name", "asc"];
+
 const fetchQueuesPage = (query: TableQuery) =>
   voiceApi.getQueuesV2(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "name",
-      sort_order: query.sort_order ?? "asc",
+      ...tablePaging(query, DEFAULT_SORT),
       search: firstFilled(query.name, query.display_name),
       routing_strategy: query.strategy,
     }),
   );
 
-const fetchQueuesList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getQueuesV2(queryText({ page, page_size: pageSize, sort_by: "name", sort_order: "asc" }));
+const fetchQueuesList = (list: ListQuery) => voiceApi.getQueuesV2(queryText(listPaging(list, DEFAULT_SORT)));
 
 export function VoiceQueuesPage() {
   const narrow = useIsNarrow(900);
@@ -40,8 +41,8 @@ export function VoiceQueuesPage() {
   const [selected, setSelected] = useState<string | undefined>();
   const [form, setForm] = useState<QueueFormTarget | null>(null);
   const [managed, setManaged] = useState<VoiceQueueRecord | null>(null);
-  const [deleting, setDeleting] = useState<VoiceQueueRecord | null>(null);
   const bump = useCallback(() => setRefresh((count) => count + 1), []);
+  const deletion = useDeletion("Queue", (queue: VoiceQueueRecord) => voiceApi.deleteQueueV2(queue.name), bump);
 
   const openNew = () => setForm({ mode: "create", values: newQueueForm() });
   const openEdit = async (queue: VoiceQueueRecord) => {
@@ -59,39 +60,21 @@ export function VoiceQueuesPage() {
   };
   const markForDeletion = (queue: VoiceQueueRecord) => {
     setSelected(queue.name);
-    setDeleting(queue);
-  };
-  const remove = async () => {
-    if (!deleting) return;
-    try {
-      await voiceApi.deleteQueueV2(deleting.name);
-      toast.success("Queue deleted successfully");
-      bump();
-    } catch (error) {
-      toast.error(`Failed to delete queue: ${failureMessage(error)}`);
-    } finally {
-      setDeleting(null);
-    }
+    deletion.mark(queue);
   };
 
   const actions = (queue: VoiceQueueRecord) => (
-    <div className="flex gap-1" onClick={(event) => event.stopPropagation()}>
-      <Button size="icon" variant="ghost" title="Manage Agents" aria-label="Manage Agents" onClick={() => manage(queue)}>
+    <RowActions>
+      <IconAction label="Manage Agents" onClick={() => manage(queue)}>
         <Users aria-hidden />
-      </Button>
-      <Button size="icon" variant="ghost" title="Edit Queue" aria-label="Edit Queue" onClick={() => void openEdit(queue)}>
+      </IconAction>
+      <IconAction label="Edit Queue" onClick={() => void openEdit(queue)}>
         <Pencil aria-hidden />
-      </Button>
-      <Button
-        size="icon"
-        variant="ghost"
-        title={`Delete ${queue.display_name} queue`}
-        aria-label={`Delete ${queue.display_name} queue`}
-        onClick={() => markForDeletion(queue)}
-      >
+      </IconAction>
+      <IconAction label={`Delete ${queue.display_name} queue`} onClick={() => markForDeletion(queue)}>
         <Trash2 aria-hidden />
-      </Button>
-    </div>
+      </IconAction>
+    </RowActions>
   );
 
   const columns: TableColumn<VoiceQueueRecord>[] = [
@@ -124,11 +107,7 @@ export function VoiceQueuesPage() {
     <ResponsiveScreen
       narrow={narrow}
       title="Queues"
-      action={
-        <Button size="sm" onClick={openNew}>
-          <Plus aria-hidden /> New
-        </Button>
-      }
+      action={<ScreenAction icon={Plus} text="New" onClick={openNew} />}
       list={
         <GenericListView
           key={refresh}
@@ -165,18 +144,14 @@ export function VoiceQueuesPage() {
           selectedItemId={selected}
           onItemSelect={(queue) => void openEdit(queue)}
           headerActionsPosition="right"
-          headerActions={
-            <Button size="sm" onClick={openNew}>
-              <Plus aria-hidden /> New Queue
-            </Button>
-          }
+          headerActions={<ScreenAction icon={Plus} text="New Queue" onClick={openNew} />}
         />
       }
     >
       <QueueFormDialog target={form} onClose={() => setForm(null)} onSaved={bump} />
       <ManageQueueAgentsDialog queue={managed} onClose={() => setManaged(null)} />
-      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
-        This will permanently delete the queue "{deleting?.name}". This action cannot be undone.
+      <ConfirmDeleteDialog {...deletion.dialog}>
+        This will permanently delete the queue "{deletion.deleting?.name}". This action cannot be undone.
       </ConfirmDeleteDialog>
     </ResponsiveScreen>
   );

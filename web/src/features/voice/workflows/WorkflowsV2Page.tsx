@@ -12,22 +12,24 @@ import type { WorkflowV2Record } from "../voiceTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";
+import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";
+import { useDeletion } from "../shared/useDeletion";
+import { IconAction, RowActions } from "../shared/RowActions";
+import { ScreenAction } from "../shared/ScreenAction";
 import { NEW_WORKFLOW_FORM, WorkflowDialog, type WorkflowForm } from "./WorkflowDialog";
 import { definitionState, workflowSaveRefusal } from "./workflowRules";
+
+const DEFAULT_SORT: DefaultSort = ["updated_at", "desc"];
 
 const fetchTable = (query: TableQuery) =>
   voiceApi.getWorkflowsV2(
     queryText({
-      page: query.page,
-      page_size: query.page_size,
-      sort_by: query.sort_by ?? "updated_at",
-      sort_order: query.sort_order ?? "desc",
+      ...tablePaging(query, DEFAULT_SORT),
       search: firstFilled(query.name, query.search),
     }),
   );
-const fetchList = ({ page, pageSize }: ListQuery) =>
-  voiceApi.getWorkflowsV2(queryText({ page, page_size: pageSize, sort_by: "updated_at", sort_order: "desc" }));
+const fetchList = (list: ListQuery) => voiceApi.getWorkflowsV2(queryText(listPaging(list, DEFAULT_SORT)));
 
 const formOf = (workflow: WorkflowV2Record): WorkflowForm => ({
   name: workflow.name,
@@ -47,8 +49,8 @@ export function WorkflowsV2Page() {
   const [form, setForm] = useState<WorkflowForm>(NEW_WORKFLOW_FORM);
   const [saving, setSaving] = useState(false);
   const [syncing, setSyncing] = useState(false);
-  const [deleting, setDeleting] = useState<WorkflowV2Record | null>(null);
   const reload = useCallback(() => setRefresh((count) => count + 1), []);
+  const deletion = useDeletion("Workflow", (workflow: WorkflowV2Record) => voiceApi.deleteWorkflowV2(workflow.id), reload);
 
   useEffect(() => {
     voiceApi
@@ -123,18 +125,6 @@ export function WorkflowsV2Page() {
       toast.error(`Failed to set default workflow: ${failureMessage(error)}`);
     }
   };
-  const remove = async () => {
-    if (!deleting) return;
-    try {
-      await voiceApi.deleteWorkflowV2(deleting.id);
-      toast.success("Workflow deleted successfully");
-      reload();
-    } catch (error) {
-      toast.error(`Failed to delete workflow: ${failureMessage(error)}`);
-    } finally {
-      setDeleting(null);
-    }
-  };
 
   const isDefault = (workflow: WorkflowV2Record) => workflow.name === defaultName;
   const star = (workflow: WorkflowV2Record) => (
@@ -153,21 +143,18 @@ export function WorkflowsV2Page() {
     </Button>
   );
   const actions = (workflow: WorkflowV2Record) => (
-    <div className="flex gap-1" onClick={(event) => event.stopPropagation()}>
-      <Button size="icon" variant="ghost" title="Edit Workflow" aria-label="Edit Workflow" onClick={() => void openEdit(workflow)}>
+    <RowActions>
+      <IconAction label="Edit Workflow" onClick={() => void openEdit(workflow)}>
         <Pencil aria-hidden />
-      </Button>
-      <Button
-        size="icon"
-        variant="ghost"
+      </IconAction>
+      <IconAction
+        label={isDefault(workflow) ? "Cannot delete default workflow" : `Delete ${workflow.name} Workflow`}
         disabled={isDefault(workflow)}
-        title={isDefault(workflow) ? "Cannot delete default workflow" : `Delete ${workflow.name} Workflow`}
-        aria-label={isDefault(workflow) ? "Cannot delete default workflow" : `Delete ${workflow.name} Workflow`}
-        onClick={() => setDeleting(workflow)}
+        onClick={() => deletion.mark(workflow)}
       >
         <Trash2 aria-hidden />
-      </Button>
-    </div>
+      </IconAction>
+    </RowActions>
   );
 
   const columns: TableColumn<WorkflowV2Record>[] = [
@@ -188,11 +175,7 @@ export function WorkflowsV2Page() {
     <ResponsiveScreen
       narrow={narrow}
       title="Workflows"
-      action={
-        <Button size="sm" onClick={openNew}>
-          <Plus aria-hidden /> New
-        </Button>
-      }
+      action={<ScreenAction icon={Plus} text="New" onClick={openNew} />}
       list={
         <GenericListView
           key={refresh}
@@ -234,11 +217,7 @@ export function WorkflowsV2Page() {
           onItemSelect={(workflow) => void openEdit(workflow)}
           onSortChange={reload}
           headerActionsPosition="right"
-          headerActions={
-            <Button size="sm" onClick={openNew}>
-              <Plus aria-hidden /> New Workflow
-            </Button>
-          }
+          headerActions={<ScreenAction icon={Plus} text="New Workflow" onClick={openNew} />}
         />
       }
     >
@@ -252,8 +231,8 @@ export function WorkflowsV2Page() {
         onSync={() => void sync()}
         syncing={syncing}
       />
-      <ConfirmDeleteDialog open={deleting !== null} onCancel={() => setDeleting(null)} onConfirm={() => void remove()}>
-        This will permanently delete the workflow "{deleting?.name}". This action cannot be undone.
+      <ConfirmDeleteDialog {...deletion.dialog}>
+        This will permanently delete the workflow "{deletion.deleting?.name}". This action cannot be undone.
       </ConfirmDeleteDialog>
     </ResponsiveScreen>
   );
