@@ -11,6 +11,7 @@ import { isRefreshCall } from "@/lib/session/refreshCall";
 import { clientGuard, clientRefresh, impersonationGuard, impersonationRefresh, signOutToLogin } from "@/lib/session/sessionRefresh";
 import { getAccessToken, removeAccessToken } from "@/lib/session/tokenStorage";
 import { serviceGuard } from "./serviceGuard";
+import { isWebPageReply, logWebPageReply, webPageFailure } from "./webPageReply";
 
 type RetriableConfig = InternalAxiosRequestConfig & { _retried?: boolean };
 
@@ -123,10 +124,18 @@ async function onJwt401(error: AxiosError, config: RetriableConfig) {
 }
 
 apiClient.interceptors.response.use(
-  (response) => response,
+  (response) => {
+    if (isWebPageReply(response)) throw webPageFailure(response);
+    return response;
+  },
   async (error: AxiosError) => {
     const config = error.config as RetriableConfig | undefined;
     if (!config) throw error;
+    if (error.response && isWebPageReply(error.response)) {
+      logWebPageReply(error.response);
+      // The status still counts; the page's markup is no message for anyone.
+      error.response.data = undefined;
+    }
     const status = error.response?.status;
     if (isRefreshCall(config.url)) {
       await onRefreshCallFailed(status);
