@@ -13,9 +13,12 @@ function describeIssues(error: z.ZodError): string {
   return issues.join("; ") + (more > 0 ? `; and ${more} more` : "");
 }
 
-/** The reply of `call` read with `schema`; a body of the wrong shape fails the call with one console line. */
+/**
+ * The reply of `call` read with `schema`; a body of the wrong shape fails the call with one console line.
+ * An empty body (axios hands it over as "") reads as null.
+ */
 export function parseReply<T>(call: string, schema: z.ZodType<T>, body: unknown): T {
-  const result = schema.safeParse(body);
+  const result = schema.safeParse(body === "" ? null : body);
   if (result.success) return result.data;
   const problem = `the reply has the wrong shape (${describeIssues(result.error)})`;
   console.error(`${call}: ${problem}`);
