@@ -1,5 +1,17 @@
 import { z } from "zod";
-import { count, dateText, flag, id, optionalText, pagedListOf, record, successMessage, text } from "@/lib/api/replyShapes";
+import {
+  count,
+  dateText,
+  flag,
+  id,
+  optionalFlag,
+  optionalNumber,
+  optionalText,
+  pagedListOf,
+  record,
+  successMessage,
+  text,
+} from "@/lib/api/replyShapes";
 import type { PtoRequestRecord } from "./ptoRecords";
 import type {
   EmailActionPreview,
@@ -12,15 +24,6 @@ import type {
   TimeEntrySubmission,
   UsageAnswer,
 } from "./ptoServiceTypes";
-
-const optionalNumber = z
-  .number()
-  .nullish()
-  .transform((value) => value ?? undefined);
-const optionalFlag = z
-  .boolean()
-  .nullish()
-  .transform((value) => value ?? undefined);
 
 export const ptoRequestRecord: z.ZodType<PtoRequestRecord> = record({
   id,

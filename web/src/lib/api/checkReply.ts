@@ -26,13 +26,13 @@ export function parseReply<T>(call: string, schema: z.ZodType<T>, body: unknown)
 }
 
 /** "GET /tickets/7" for a response, as the console line names the call. */
-export function callName(response: Pick<AxiosResponse, "config">): string {
-  const { method, url } = response.config;
+export function callName(response: Partial<Pick<AxiosResponse, "config">>): string {
+  const { method, url } = response.config ?? {};
   return `${(method ?? "get").toUpperCase()} ${url ?? ""}`;
 }
 
 /** Waits for `request` and reads its body with `schema` (see `parseReply`). */
-export async function checkedReply<T>(schema: z.ZodType<T>, request: Promise<AxiosResponse<unknown>>): Promise<T> {
+export async function checkedReply<T>(schema: z.ZodType<T>, request: Promise<Pick<AxiosResponse<unknown>, "data" | "config">>): Promise<T> {
   const response = await request;
   return parseReply(callName(response), schema, response.data);
 }

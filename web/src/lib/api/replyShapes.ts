@@ -10,11 +10,10 @@ export const record = z.looseObject;
 /** An identifier: the back end sends numbers or texts. */
 export const id = z.union([z.number(), z.string()]);
 
-/** Optional text: missing and null both read as absent. */
-export const optionalText = z
-  .string()
-  .nullish()
-  .transform((value) => value ?? undefined);
+// Optional fields: missing, null or of another type all read as absent, so no screen meets a surprise.
+export const optionalText = z.string().optional().catch(undefined);
+export const optionalNumber = z.number().optional().catch(undefined);
+export const optionalFlag = z.boolean().optional().catch(undefined);
 
 const isDateTime = (value: string) => !Number.isNaN(Date.parse(value));
 
@@ -22,9 +21,7 @@ const isDateTime = (value: string) => !Number.isNaN(Date.parse(value));
 export const dateText = z.string().refine(isDateTime, "not a date-time");
 
 /** An optional date-time text: missing, null or unreadable all read as absent, so no screen formats an invalid date. */
-export const optionalDateText = z
-  .unknown()
-  .transform((value) => (typeof value === "string" && isDateTime(value) ? value : undefined));
+export const optionalDateText = z.unknown().transform((value) => (typeof value === "string" && isDateTime(value) ? value : undefined));
 
 /** Text a screen shows: missing or null reads as "". */
 export const text = z

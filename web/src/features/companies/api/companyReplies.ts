@@ -1,5 +1,5 @@
 import { z } from "zod";
-import { count, flag, id, optionalText, pagedListOf, record, text } from "@/lib/api/replyShapes";
+import { count, flag, id, optionalNumber, optionalText, pagedListOf, record, text } from "@/lib/api/replyShapes";
 import type {
   AgreementAddition,
   AvailableBoard,
@@ -11,10 +11,6 @@ import type {
   PsaCompany,
 } from "./companyTypes";
 
-const optionalNumber = z
-  .number()
-  .nullish()
-  .transform((value) => value ?? undefined);
 const named = record({ name: text }).nullish();
 
 export const companyReply: z.ZodType<Company> = record({

@@ -1,11 +1,6 @@
 import { z } from "zod";
-import { flag, optionalDateText, optionalText, pagedListOf, record } from "@/lib/api/replyShapes";
+import { flag, optionalDateText, optionalNumber, optionalText, pagedListOf, record } from "@/lib/api/replyShapes";
 import type { ActiveUsers, CompanyDevice, CompanyUser, LicenceSummary } from "./peopleTypes";
-
-const optionalNumber = z
-  .number()
-  .nullish()
-  .transform((value) => value ?? undefined);
 
 const userShape = {
   id: z.number(),

@@ -39,7 +39,10 @@ export const ticketReply: z.ZodType<Ticket> = record({
   entered_date_utc: optionalDateText,
   contact_name: optionalText,
   contact_phone_number: optionalText,
-  call_scheduling_available: z.boolean().nullish().transform((value) => value ?? undefined),
+  call_scheduling_available: z
+    .boolean()
+    .nullish()
+    .transform((value) => value ?? undefined),
   link: optionalText,
 });
 
@@ -47,12 +50,18 @@ export const timelineItemReply: z.ZodType<TimelineItem> = record({
   id,
   type: optionalText,
   text: optionalText,
-  detail_description_flag: z.boolean().nullish().transform((value) => value ?? undefined),
+  detail_description_flag: z
+    .boolean()
+    .nullish()
+    .transform((value) => value ?? undefined),
   created_by: optionalText,
   created_by_name: optionalText,
   date_created: dateText,
   file_name: optionalText,
-  size: z.number().nullish().transform((value) => value ?? undefined),
+  size: z
+    .number()
+    .nullish()
+    .transform((value) => value ?? undefined),
   document_type: optionalText,
   guid: optionalText,
 });
