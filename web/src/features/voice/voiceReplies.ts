@@ -23,6 +23,7 @@ import type {
   CallLeg,
   CallSession,
   CallSessionSummary,
+  CallTranscript,
   HolidayNodesAnswer,
   HourlyCount,
   HudQueue,
@@ -363,6 +364,12 @@ export const queueAnalyticsReply: z.ZodType<QueueAnalytics[]> = z.array(
 );
 
 export const hourlyReply: z.ZodType<HourlyCount[]> = z.array(record({ hour: z.number(), call_count: count }));
+
+export const transcriptReply: z.ZodType<CallTranscript | null> = record({
+  segment_count: count,
+  total_duration_ms: count,
+  segments: z.array(record({ speaker: text, start_time_ms: count, text, sequence_number: count })),
+}).nullable();
 
 export const pages = {
   agents: pagedListOf(agentReply),
