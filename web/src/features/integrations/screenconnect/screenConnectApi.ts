@@ -2,36 +2,14 @@ import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import * as replies from "./screenConnectReplies";
 
-export interface ScreenConnectConnection {
-  screenconnect_url: string;
-  extension_id: string;
-  username: string;
-  password: string;
-  integration_key: string;
-}
+import type { ScreenConnectConnection } from "./screenConnectReplies";
+
+export type { ScreenConnectConnection, ConfigurationType, AgreementType, PsaProduct } from "./screenConnectReplies";
 
 export interface DeviceSettings {
   default_configuration_type: number | null;
   product_id: number | null;
   allowed_agreement_types: string[];
-}
-
-export interface ConfigurationType {
-  id: number;
-  name: string;
-  inactive_flag?: boolean;
-}
-
-export interface AgreementType {
-  id: number;
-  name: string;
-}
-
-export interface PsaProduct {
-  id: number;
-  name: string;
-  identifier?: string | null;
-  price?: number | null;
 }
 
 const data = async <T>(request: Promise<{ data: T }>) => (await request).data;

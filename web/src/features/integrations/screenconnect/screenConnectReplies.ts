@@ -1,6 +1,31 @@
 import { z } from "zod";
 import { optionalFlag, optionalNumber, optionalText, record, text } from "@/lib/api/replyShapes";
-import type { AgreementType, ConfigurationType, PsaProduct, ScreenConnectConnection } from "./screenConnectApi";
+
+export interface ScreenConnectConnection {
+  screenconnect_url: string;
+  extension_id: string;
+  username: string;
+  password: string;
+  integration_key: string;
+}
+
+export interface ConfigurationType {
+  id: number;
+  name: string;
+  inactive_flag?: boolean;
+}
+
+export interface AgreementType {
+  id: number;
+  name: string;
+}
+
+export interface PsaProduct {
+  id: number;
+  name: string;
+  identifier?: string | null;
+  price?: number | null;
+}
 
 export const connectionReply: z.ZodType<Partial<ScreenConnectConnection>> = record({
   screenconnect_url: optionalText,
