@@ -21,7 +21,10 @@ const isDateTime = (value: string) => !Number.isNaN(Date.parse(value));
 export const dateText = z.string().refine(isDateTime, "not a date-time");
 
 /** An optional date-time text: missing, null or unreadable all read as absent, so no screen formats an invalid date. */
-export const optionalDateText = z.unknown().transform((value) => (typeof value === "string" && isDateTime(value) ? value : undefined));
+export const optionalDateText = z
+  .unknown()
+  .optional()
+  .transform((value) => (typeof value === "string" && isDateTime(value) ? value : undefined));
 
 /** Text a screen shows: missing or null reads as "". */
 export const text = z
