@@ -1,4 +1,7 @@
+import { z } from "zod";
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { flag, optionalFlag, record, text } from "@/lib/api/replyShapes";
 
 export interface Dashboard {
   uid: string;
@@ -9,12 +12,26 @@ export interface Dashboard {
   personal?: boolean;
 }
 
+const dashboardsReply: z.ZodType<Dashboard[]> = z
+  .array(
+    record({
+      uid: z.string(),
+      title: text,
+      provisioned: flag,
+      show_in_menu: z.boolean().nullish().catch(undefined),
+      tags: z.array(z.string()).optional().catch(undefined),
+      personal: optionalFlag,
+    }),
+  )
+  .nullish()
+  .transform((value) => value ?? []);
+
 export type Visibility = "personal" | "shared" | "admin";
 
 export const DASHBOARDS_CHANGED = "dashboards:changed";
 
 export const dashboardsApi = {
-  list: async () => (await apiClient.get<Dashboard[]>("/grafana-dashboards")).data ?? [],
+  list: () => checkedReply(dashboardsReply, apiClient.get("/grafana-dashboards")),
   setVisibility: async (uid: string, visibility: Visibility) => {
     await apiClient.patch(`/grafana-dashboards/${encodeURIComponent(uid)}`, { visibility });
   },

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { useAppSelector } from "@/app/hooks";
-import apiClient from "@/lib/api/apiClient";
+import { assistantApi } from "./assistantApi";
 import { hasRole, STAFF_ROLES } from "@/lib/session/types";
 
 /** Whether the signed-in user may use the assistant: staff only, and as the back end says; an error counts as no. */
@@ -11,9 +11,9 @@ export function useAiAccess(): boolean {
   useEffect(() => {
     if (!staff) return;
     let current = true;
-    apiClient
-      .get<{ has_access: boolean }>("/ai-access-check")
-      .then(({ data }) => current && setAccess(Boolean(data.has_access)))
+    assistantApi
+      .hasAccess()
+      .then((hasAccess) => current && setAccess(hasAccess))
       .catch(() => current && setAccess(false));
     return () => {
       current = false;

@@ -1,6 +1,8 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { optionalFlag, optionalText, record } from "@/lib/api/replyShapes";
+import { authReply } from "@/lib/session/sessionReplies";
 import { apiUrl } from "@/lib/api/apiUrl";
-import type { AuthResponse } from "@/lib/session/types";
 
 export interface PlainAnswer {
   status: number;
@@ -31,12 +33,14 @@ async function postJson(path: string, body: unknown): Promise<PlainAnswer> {
   return { status: response.status, message };
 }
 
+const guestVerificationReply = record({ success: optionalFlag, message: optionalText });
+
 /** Calls of the public sign-in, registration and guest verification pages. */
 export const signInApi = {
   requestOtp: (email: string) => postJson("/request-otp", { email }),
   register: (values: RegistrationValues) => postJson("/register", values),
   verifyRegistration: async (values: RegistrationValues & { otp: string; session_based: boolean }) =>
-    (await apiClient.post<AuthResponse>("/verify-registration", values)).data,
+    checkedReply(authReply, apiClient.post("/verify-registration", values)),
   verifyGuest: async (token: string) =>
-    (await apiClient.get<{ success?: boolean; message?: string }>(`/chats/verify-guest/${encodeURIComponent(token)}`)).data,
+    checkedReply(guestVerificationReply, apiClient.get(`/chats/verify-guest/${encodeURIComponent(token)}`)),
 };

@@ -1,4 +1,7 @@
+import { z } from "zod";
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { flag, record, text } from "@/lib/api/replyShapes";
 
 export interface GrafanaDashboard {
   uid: string;
@@ -8,6 +11,16 @@ export interface GrafanaDashboard {
   tags?: string[];
 }
 
+const dashboardsReply: z.ZodType<GrafanaDashboard[]> = z.array(
+  record({
+    uid: z.string(),
+    title: text,
+    provisioned: flag,
+    show_in_menu: z.boolean().nullish().catch(undefined),
+    tags: z.array(z.string()).optional().catch(undefined),
+  }),
+);
+
 export const dashboardsApi = {
-  list: async () => (await apiClient.get<GrafanaDashboard[]>("/grafana-dashboards")).data,
+  list: () => checkedReply(dashboardsReply, apiClient.get("/grafana-dashboards")),
 };

@@ -1,6 +1,15 @@
 import { z } from "zod";
 import { count, dateText, flag, id, optionalDateText, optionalText, record, text } from "@/lib/api/replyShapes";
-import type { CallbackStatus, StatusOption, Ticket, TicketListItem, TicketListResponse, TimelineItem, TimelinePage } from "./ticketTypes";
+import type {
+  CallbackStatus,
+  StatusOption,
+  Ticket,
+  TicketGuideEvent,
+  TicketListItem,
+  TicketListResponse,
+  TimelineItem,
+  TimelinePage,
+} from "./ticketTypes";
 
 const priority = record({ name: optionalText }).nullish();
 
@@ -87,3 +96,16 @@ export const callbackReply: z.ZodType<{ call_id?: string | number }> = record({
   .transform((value) => value ?? {});
 
 export const callbackStatusReply: z.ZodType<CallbackStatus> = record({ exists: z.boolean(), state: optionalText });
+
+export const guideEventReply: z.ZodType<TicketGuideEvent> = record({
+  partial: record({
+    type: optionalText,
+    content: optionalText,
+    field: optionalText,
+    impact: optionalText,
+    workflow: optionalText,
+    priority: optionalText,
+  })
+    .optional()
+    .catch(undefined),
+});
