@@ -1,4 +1,5 @@
 import { Outlet } from "@tanstack/react-router";
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { TooltipProvider } from "@/components/ui/tooltip";
 import { AssistantMessagesEffect } from "@/features/assistant";
 import { NotificationCenterProvider } from "@/features/notifications/NotificationCenterProvider";
@@ -47,7 +48,9 @@ export function DashboardLayout() {
                   <main className="min-h-0 min-w-0 flex-1 overflow-auto">
                     <Outlet />
                   </main>
-                  <NotificationsPanel />
+                  <SectionBoundary label="The notifications panel" className="w-96 shrink-0">
+                    <NotificationsPanel />
+                  </SectionBoundary>
                 </div>
               </div>
             </div>

@@ -1,4 +1,3 @@
-import type { AxiosResponse } from "axios";
 import type { z } from "zod";
 import { BadReplyError } from "./badReply";
 
@@ -25,14 +24,19 @@ export function parseReply<T>(call: string, schema: z.ZodType<T>, body: unknown)
   throw new BadReplyError(call, problem);
 }
 
+/** What names a call: its method and address. */
+export interface CallOf {
+  config?: { method?: string; url?: string };
+}
+
 /** "GET /tickets/7" for a response, as the console line names the call. */
-export function callName(response: Partial<Pick<AxiosResponse, "config">>): string {
+export function callName(response: CallOf): string {
   const { method, url } = response.config ?? {};
   return `${(method ?? "get").toUpperCase()} ${url ?? ""}`;
 }
 
 /** Waits for `request` and reads its body with `schema` (see `parseReply`). */
-export async function checkedReply<T>(schema: z.ZodType<T>, request: Promise<Pick<AxiosResponse<unknown>, "data" | "config">>): Promise<T> {
+export async function checkedReply<T>(schema: z.ZodType<T>, request: Promise<CallOf & { data: unknown }>): Promise<T> {
   const response = await request;
   return parseReply(callName(response), schema, response.data);
 }

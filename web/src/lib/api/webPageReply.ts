@@ -1,7 +1,7 @@
 import type { AxiosResponse } from "axios";
 import { apiUrl } from "./apiUrl";
 import { BadReplyError } from "./badReply";
-import { callName } from "./checkReply";
+import { callName, type CallOf } from "./checkReply";
 
 const JSON_REPLY_TYPES = [undefined, "", "json"];
 const PAGE_START = /^\s*<(!doctype\s+html|html|head|body)[\s>]/i;
@@ -15,7 +15,7 @@ export function isWebPageReply(response: Pick<AxiosResponse, "config" | "headers
 }
 
 /** Logs what happened; a page that came as a success names the API address, the likely culprit. */
-export function logWebPageReply(response: Pick<AxiosResponse, "config" | "status">): string {
+export function logWebPageReply(response: CallOf & { status: number }): string {
   const succeeded = response.status >= 200 && response.status < 300;
   const problem =
     `the server answered with a web page (status ${response.status}) where JSON was due` +
@@ -25,6 +25,6 @@ export function logWebPageReply(response: Pick<AxiosResponse, "config" | "status
 }
 
 /** The failure a successful-looking web page turns into. */
-export function webPageFailure(response: Pick<AxiosResponse, "config" | "status">): BadReplyError {
+export function webPageFailure(response: CallOf & { status: number }): BadReplyError {
   return new BadReplyError(callName(response), logWebPageReply(response));
 }
