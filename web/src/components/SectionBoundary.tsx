@@ -50,7 +50,10 @@ export class SectionBoundary extends Component<SectionBoundaryProps, SectionBoun
       <div
         role="alert"
         data-slot="section-boundary"
-        className={cn("flex flex-col items-center justify-center gap-2 rounded-md border border-dashed p-4 text-center text-sm", this.props.className)}
+        className={cn(
+          "flex flex-col items-center justify-center gap-2 rounded-md border border-dashed p-4 text-center text-sm",
+          this.props.className,
+        )}
       >
         <TriangleAlert aria-hidden className="size-5 text-muted-foreground" />
         <p className="text-muted-foreground">{this.props.label ?? "This part of the page"} could not be shown.</p>

@@ -1,7 +1,7 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { flag, optionalFlag, record, text } from "@/lib/api/replyShapes";
+import { flag, optionalFlag, record, text, type Reply } from "@/lib/api/replyShapes";
 
 export interface Dashboard {
   uid: string;
@@ -12,19 +12,21 @@ export interface Dashboard {
   personal?: boolean;
 }
 
-const dashboardsReply: z.ZodType<Dashboard[]> = z
-  .array(
-    record({
-      uid: z.string(),
-      title: text,
-      provisioned: flag,
-      show_in_menu: z.boolean().nullish().catch(undefined),
-      tags: z.array(z.string()).optional().catch(undefined),
-      personal: optionalFlag,
-    }),
-  )
-  .nullish()
-  .transform((value) => value ?? []);
+const dashboardsReply: Reply<Dashboard[]> = z.pipe(
+  z.nullish(
+    z.array(
+      record({
+        uid: z.string(),
+        title: text,
+        provisioned: flag,
+        show_in_menu: z.catch(z.nullish(z.boolean()), undefined),
+        tags: z.catch(z.optional(z.array(z.string())), undefined),
+        personal: optionalFlag,
+      }),
+    ),
+  ),
+  z.transform((value) => value ?? []),
+);
 
 export type Visibility = "personal" | "shared" | "admin";
 

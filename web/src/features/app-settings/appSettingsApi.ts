@@ -1,20 +1,23 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { flag, optionalText, record, text } from "@/lib/api/replyShapes";
+import { flag, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { AppSettingsResponse } from "./appSettingsSlice";
 
-const settingsReply: z.ZodType<AppSettingsResponse> = record({
-  officeHoursConfig: record({
-    timezone: optionalText,
-    daily_hours: z.array(record({ day: text, start: text, end: text })).optional(),
-  })
-    .nullish()
-    .transform((value) => value ?? null),
-  holidays: z
-    .array(record({ date: text, all_day: flag, start_time: optionalText, end_time: optionalText }))
-    .nullish()
-    .transform((value) => value ?? []),
+const settingsReply: Reply<AppSettingsResponse> = record({
+  officeHoursConfig: z.pipe(
+    z.nullish(
+      record({
+        timezone: optionalText,
+        daily_hours: z.optional(z.array(record({ day: text, start: text, end: text }))),
+      }),
+    ),
+    z.transform((value) => value ?? null),
+  ),
+  holidays: z.pipe(
+    z.nullish(z.array(record({ date: text, all_day: flag, start_time: optionalText, end_time: optionalText }))),
+    z.transform((value) => value ?? []),
+  ),
   isAnyAgentOnline: flag,
 });
 

@@ -1,7 +1,7 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { optionalText, record, text } from "@/lib/api/replyShapes";
+import { optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { AccessMode, MemberEmail } from "./accessRules";
 
 export interface AccessConfig {
@@ -11,20 +11,20 @@ export interface AccessConfig {
   modified?: string | null;
 }
 
-const accessReply: z.ZodType<AccessConfig> = record({
+const accessReply: Reply<AccessConfig> = record({
   mode: z.enum(["all", "whitelist"]),
-  whitelist: z
-    .array(z.string())
-    .nullish()
-    .transform((value) => value ?? []),
+  whitelist: z.pipe(
+    z.nullish(z.array(z.string())),
+    z.transform((value) => value ?? []),
+  ),
   updated_by: optionalText,
   modified: optionalText,
 });
 
-const membersReply: z.ZodType<MemberEmail[]> = z
-  .array(record({ id: z.number(), name: text, email: text }))
-  .nullish()
-  .transform((value) => value ?? []);
+const membersReply: Reply<MemberEmail[]> = z.pipe(
+  z.nullish(z.array(record({ id: z.number(), name: text, email: text }))),
+  z.transform((value) => value ?? []),
+);
 
 /** Who may use the assistant, and the members to choose from. */
 export const accessApi = {

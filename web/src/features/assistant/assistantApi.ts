@@ -1,7 +1,7 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { record, text } from "@/lib/api/replyShapes";
+import { record, text, type Reply } from "@/lib/api/replyShapes";
 
 export interface SsoPayload {
   email: string;
@@ -10,14 +10,14 @@ export interface SsoPayload {
   signature: string;
 }
 
-const ssoReply: z.ZodType<SsoPayload> = record({
+const ssoReply: Reply<SsoPayload> = record({
   email: text,
   name: text,
   timestamp: z.union([z.string(), z.number()]),
   signature: z.string(),
 });
 
-const accessCheckReply = record({ has_access: z.boolean().catch(false) });
+const accessCheckReply = record({ has_access: z.catch(z.boolean(), false) });
 
 export const assistantApi = {
   ssoToken: () => checkedReply(ssoReply, apiClient.get("/ai-sso-token")),

@@ -1,7 +1,7 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { id, optionalFlag, optionalNumber, record, text } from "@/lib/api/replyShapes";
+import { id, optionalFlag, optionalNumber, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { TableQuery } from "@/components/data/tableTypes";
 
 export interface AuditEvent {
@@ -16,12 +16,12 @@ export interface AuditEvent {
   metadata: unknown;
 }
 
-const nullText = z
-  .string()
-  .nullish()
-  .transform((value) => value ?? null);
+const nullText = z.pipe(
+  z.nullish(z.string()),
+  z.transform((value) => value ?? null),
+);
 
-const auditEvent: z.ZodType<AuditEvent> = record({
+const auditEvent: Reply<AuditEvent> = record({
   id: z.number(),
   created: text,
   event: text,
@@ -29,19 +29,22 @@ const auditEvent: z.ZodType<AuditEvent> = record({
   company_identifier: nullText,
   correlation_id: nullText,
   target_type: nullText,
-  target_id: id.nullish().transform((value) => value ?? null),
+  target_id: z.pipe(
+    z.nullish(id),
+    z.transform((value) => value ?? null),
+  ),
   metadata: z.unknown(),
 });
 
 const auditPageReply = record({
   success: optionalFlag,
-  items: z.array(auditEvent).optional(),
+  items: z.optional(z.array(auditEvent)),
   total: optionalNumber,
   page: optionalNumber,
   total_pages: optionalNumber,
 });
 
-const eventTypesReply = record({ success: optionalFlag, event_types: z.array(z.string()).optional() });
+const eventTypesReply = record({ success: optionalFlag, event_types: z.optional(z.array(z.string())) });
 
 export const auditApi = {
   events: (query: TableQuery & { correlation_id?: string }) =>

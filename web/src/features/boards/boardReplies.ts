@@ -1,33 +1,33 @@
-import { z } from "zod";
-import { flag, optionalNumber, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { flag, optionalNumber, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { Board, BulkJobStatus, BulkUpdateAnswer, CompanyRow, CompanyType } from "./boardTypes";
 
 const named = record({ id: z.number(), name: text });
 
-export const boardsReply: z.ZodType<Board[]> = z
-  .array(named)
-  .nullish()
-  .transform((value) => value ?? []);
-export const companyTypesReply: z.ZodType<CompanyType[]> = boardsReply;
+export const boardsReply: Reply<Board[]> = z.pipe(
+  z.nullish(z.array(named)),
+  z.transform((value) => value ?? []),
+);
+export const companyTypesReply: Reply<CompanyType[]> = boardsReply;
 
-const companyRow: z.ZodType<CompanyRow> = record({ id: z.number(), name: text, identifier: text, default_board_name: optionalText });
+const companyRow: Reply<CompanyRow> = record({ id: z.number(), name: text, identifier: text, default_board_name: optionalText });
 
 export const companyPageReply = record({
-  items: z.array(companyRow).optional(),
+  items: z.optional(z.array(companyRow)),
   total_pages: optionalNumber,
   total: optionalNumber,
 });
 
-export const bulkStatusReply: z.ZodType<BulkJobStatus> = record({
+export const bulkStatusReply: Reply<BulkJobStatus> = record({
   is_running: flag,
   message: optionalText,
   elapsed_seconds: optionalNumber,
 });
 
-export const bulkUpdateReply: z.ZodType<BulkUpdateAnswer> = record({
+export const bulkUpdateReply: Reply<BulkUpdateAnswer> = record({
   success: z.boolean(),
   message: optionalText,
-  action: z.enum(["add", "remove"]).optional().catch(undefined),
+  action: z.catch(z.optional(z.enum(["add", "remove"])), undefined),
   boards_count: optionalNumber,
   excluded_companies_count: optionalNumber,
   error: optionalText,

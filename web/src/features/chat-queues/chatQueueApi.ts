@@ -1,7 +1,6 @@
-import type { z } from "zod";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { anyReply } from "@/lib/api/replyShapes";
+import { anyReply, type Reply } from "@/lib/api/replyShapes";
 import { agentsReply, boardMappingsReply, membersReply, myStatusReply, queuesReply, successMessage } from "./chatQueueReplies";
 
 import type { ChatQueue } from "./chatQueueReplies";
@@ -10,9 +9,8 @@ export type { ChatQueue, QueueMember, MyQueueStatus, BoardMapping, QueueAgentWir
 
 export type ChatQueueFields = Pick<ChatQueue, "name" | "description" | "is_default" | "show_in_widget">;
 
-const get = <T>(path: string, reply: z.ZodType<T>, params?: Record<string, unknown>) =>
-  checkedReply(reply, apiClient.get(path, { params }));
-const post = <T>(path: string, reply: z.ZodType<T>, body?: unknown) => checkedReply(reply, apiClient.post(path, body));
+const get = <T>(path: string, reply: Reply<T>, params?: Record<string, unknown>) => checkedReply(reply, apiClient.get(path, { params }));
+const post = <T>(path: string, reply: Reply<T>, body?: unknown) => checkedReply(reply, apiClient.post(path, body));
 
 /** The chat-queue operations; each answers the checked reply body and lets failures reach the caller. */
 export const chatQueueApi = {

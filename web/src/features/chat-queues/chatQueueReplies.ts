@@ -1,5 +1,5 @@
-import { z } from "zod";
-import { flag, optionalNumber, optionalText, record, successMessage, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { flag, optionalNumber, optionalText, record, successMessage, text, type Reply } from "@/lib/api/replyShapes";
 
 export interface MemberEmail {
   uuid: string;
@@ -46,7 +46,7 @@ export interface QueueAgentWire {
   queues?: { id: number; name: string; is_signed_in: boolean }[];
 }
 
-const queue: z.ZodType<ChatQueue> = record({
+const queue: Reply<ChatQueue> = record({
   id: z.number(),
   name: text,
   description: optionalText,
@@ -57,20 +57,20 @@ const queue: z.ZodType<ChatQueue> = record({
 
 export const queuesReply = record({ queues: z.array(queue) });
 
-const agent: z.ZodType<QueueAgentWire> = record({
+const agent: Reply<QueueAgentWire> = record({
   uuid: z.string(),
   name: text,
   email: text,
   status: text,
-  queues: z.array(record({ id: z.number(), name: text, is_signed_in: flag })).optional(),
+  queues: z.optional(z.array(record({ id: z.number(), name: text, is_signed_in: flag }))),
 });
 
 export const agentsReply = record({ agents: z.array(agent) });
 
-const myStatus: z.ZodType<MyQueueStatus> = record({ queue_id: z.number(), queue_name: text, is_signed_in: flag });
+const myStatus: Reply<MyQueueStatus> = record({ queue_id: z.number(), queue_name: text, is_signed_in: flag });
 export const myStatusReply = record({ queues: z.array(myStatus) });
 
-const member: z.ZodType<QueueMember> = record({
+const member: Reply<QueueMember> = record({
   user_uuid: z.string(),
   first_name: optionalText,
   last_name: optionalText,
@@ -79,27 +79,27 @@ const member: z.ZodType<QueueMember> = record({
 });
 export const membersReply = record({ members: z.array(member) });
 
-const mapping: z.ZodType<BoardMapping> = record({
+const mapping: Reply<BoardMapping> = record({
   board_id: z.number(),
   board_name: text,
-  queue_id: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? null),
-  queue_name: z
-    .string()
-    .nullish()
-    .transform((value) => value ?? null),
-  mapping_id: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? null),
+  queue_id: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? null),
+  ),
+  queue_name: z.pipe(
+    z.nullish(z.string()),
+    z.transform((value) => value ?? null),
+  ),
+  mapping_id: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? null),
+  ),
 });
 export const boardMappingsReply = record({ boards: z.array(mapping) });
 
-export const memberEmailsReply: z.ZodType<MemberEmail[]> = z
-  .array(record({ uuid: z.string(), name: text, email: text }))
-  .nullish()
-  .transform((value) => value ?? []);
+export const memberEmailsReply: Reply<MemberEmail[]> = z.pipe(
+  z.nullish(z.array(record({ uuid: z.string(), name: text, email: text }))),
+  z.transform((value) => value ?? []),
+);
 
 export { successMessage };

@@ -1,11 +1,11 @@
-import { z } from "zod";
-import { id, optionalFlag, optionalNumber, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { id, optionalFlag, optionalNumber, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { ChatWire } from "./chatRecord";
 import type { ChatClient, ChatPerson, ChatTags, ClientTicket } from "./chatTypes";
 import type { MessageWire } from "./messageRules";
 
-const person: z.ZodType<ChatPerson> = record({ uuid: optionalText, name: optionalText, email: optionalText, type: optionalText });
-const client: z.ZodType<ChatClient> = record({
+const person: Reply<ChatPerson> = record({ uuid: optionalText, name: optionalText, email: optionalText, type: optionalText });
+const client: Reply<ChatClient> = record({
   uuid: optionalText,
   name: optionalText,
   email: optionalText,
@@ -13,22 +13,22 @@ const client: z.ZodType<ChatClient> = record({
   company: optionalText,
 });
 // A person field of another shape reads as nobody.
-const maybePerson = person.nullish().catch(undefined);
+const maybePerson = z.catch(z.nullish(person), undefined);
 
-const tags: z.ZodType<Partial<ChatTags>> = record({
-  user_tags: z.array(record({ name: text, uuid: text })).optional(),
-  ticket_tags: z.array(record({ id: z.number(), summary: text, link: optionalText })).optional(),
-  device_tags: z.array(record({ name: text })).optional(),
+const tags: Reply<Partial<ChatTags>> = record({
+  user_tags: z.optional(z.array(record({ name: text, uuid: text }))),
+  ticket_tags: z.optional(z.array(record({ id: z.number(), summary: text, link: optionalText }))),
+  device_tags: z.optional(z.array(record({ name: text }))),
 });
 
-const clientTicket: z.ZodType<ClientTicket> = record({ id: z.number(), summary: text, status: optionalText, link: optionalText });
+const clientTicket: Reply<ClientTicket> = record({ id: z.number(), summary: text, status: optionalText, link: optionalText });
 
-const chatWire: z.ZodType<ChatWire> = record({
-  id: z.number().optional(),
-  client: client.nullish().catch(undefined),
+const chatWireShape = record({
+  id: z.optional(z.number()),
+  client: z.catch(z.nullish(client), undefined),
   member: maybePerson,
   invited_user: maybePerson,
-  queue: record({ id: z.number(), name: text }).nullish().catch(undefined),
+  queue: z.catch(z.nullish(record({ id: z.number(), name: text })), undefined),
   queue_id: optionalNumber,
   queue_name: optionalText,
   is_pending_queue_transfer: optionalFlag,
@@ -38,7 +38,7 @@ const chatWire: z.ZodType<ChatWire> = record({
   answered_by: maybePerson,
   is_closed: optionalFlag,
   closed_at: optionalText,
-  closed_by: record({ uuid: optionalText, name: optionalText }).nullish().catch(undefined),
+  closed_by: z.catch(z.nullish(record({ uuid: optionalText, name: optionalText })), undefined),
   created: optionalText,
   updated: optionalText,
   timestamp: optionalText,
@@ -50,21 +50,23 @@ const chatWire: z.ZodType<ChatWire> = record({
   verification_pending: optionalFlag,
   verification_sent_at: optionalText,
   verification_allowed: optionalFlag,
-  tags: tags.nullish(),
-  client_tickets: z.array(clientTicket).nullish(),
+  tags: z.nullish(tags),
+  client_tickets: z.nullish(z.array(clientTicket)),
 });
 
-const listedChat = chatWire.refine((chat) => chat.id !== undefined, "a listed chat has no id");
+const chatWire: Reply<ChatWire> = chatWireShape;
+
+const listedChat = chatWireShape.check(z.refine((chat) => chat.id !== undefined, "a listed chat has no id"));
 
 export const chatListReply = record({
   items: z.array(listedChat),
-  total_pages: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? 1),
+  total_pages: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? 1),
+  ),
 });
 
-const messageWire: z.ZodType<MessageWire> = record({
+const messageWire: Reply<MessageWire> = record({
   id,
   content: optionalText,
   message_type: optionalText,
@@ -77,53 +79,57 @@ const messageWire: z.ZodType<MessageWire> = record({
 export const chatDetailReply = record({
   messages: z.array(messageWire),
   chat: chatWire,
-  tags: tags.nullish(),
-  client_tickets: z.array(clientTicket).nullish(),
+  tags: z.nullish(tags),
+  client_tickets: z.nullish(z.array(clientTicket)),
   queue_position: optionalNumber,
 });
 
-export const sentMessageReply = record({ id: id.optional() })
-  .nullish()
-  .transform((value) => value ?? {});
+export const sentMessageReply = z.pipe(
+  z.nullish(record({ id: z.optional(id) })),
+  z.transform((value) => value ?? {}),
+);
 
 export const startChatReply = record({
   success: optionalFlag,
-  chat: chatWire.optional(),
-  open_chats: z.array(chatWire).optional(),
+  chat: z.optional(chatWire),
+  open_chats: z.optional(z.array(chatWire)),
 });
 
-export const closeChatReply = record({ status: optionalText })
-  .nullish()
-  .transform((value) => value ?? {});
+export const closeChatReply = z.pipe(
+  z.nullish(record({ status: optionalText })),
+  z.transform((value) => value ?? {}),
+);
 
 export const verificationReply = record({ success: optionalFlag, message: optionalText });
 
 export const tagReply = record({
-  tag_type: z.enum(["user", "ticket"]).optional().catch(undefined),
-  tag: record({
-    name: optionalText,
-    uuid: optionalText,
-    id: optionalNumber,
-    summary: optionalText,
-    link: optionalText,
-  }).optional(),
+  tag_type: z.catch(z.optional(z.enum(["user", "ticket"])), undefined),
+  tag: z.optional(
+    record({
+      name: optionalText,
+      uuid: optionalText,
+      id: optionalNumber,
+      summary: optionalText,
+      link: optionalText,
+    }),
+  ),
 });
 
 const memberCandidate = record({ uuid: z.string(), name: optionalText, email: text });
 export const memberCandidatesReply = record({
-  items: z
-    .array(memberCandidate)
-    .nullish()
-    .transform((value) => value ?? []),
+  items: z.pipe(
+    z.nullish(z.array(memberCandidate)),
+    z.transform((value) => value ?? []),
+  ),
 });
 
 export const ticketSearchReply = record({
-  results: z
-    .array(record({ id: z.number(), summary: text }))
-    .nullish()
-    .transform((value) => value ?? []),
+  results: z.pipe(
+    z.nullish(z.array(record({ id: z.number(), summary: text }))),
+    z.transform((value) => value ?? []),
+  ),
 });
 
-const template = record({ id: z.number(), shortcut: text, message: text, is_public: z.boolean().catch(false) });
+const template = record({ id: z.number(), shortcut: text, message: text, is_public: z.catch(z.boolean(), false) });
 export const templateReply = template;
 export const templatesReply = z.array(template);

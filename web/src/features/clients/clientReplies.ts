@@ -1,8 +1,8 @@
-import { z } from "zod";
-import { count, flag, optionalNumber, optionalText, pagedListOf, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { count, flag, optionalNumber, optionalText, pagedListOf, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { Client, ClientDetails, ClientTicket, Contact } from "./types";
 
-const client: z.ZodType<Client> = record({
+const client: Reply<Client> = record({
   uuid: z.string(),
   id: z.number(),
   name: text,
@@ -18,19 +18,19 @@ const client: z.ZodType<Client> = record({
 
 export const clientPageReply = pagedListOf(client);
 
-export const clientDetailsReply: z.ZodType<ClientDetails> = record({
+export const clientDetailsReply: Reply<ClientDetails> = record({
   uuid: z.string(),
   name: text,
   email: text,
   company: text,
-  join_date: z
-    .string()
-    .nullish()
-    .transform((value) => value ?? null),
+  join_date: z.pipe(
+    z.nullish(z.string()),
+    z.transform((value) => value ?? null),
+  ),
   role: text,
 });
 
-const contact: z.ZodType<Contact> = record({
+const contact: Reply<Contact> = record({
   id: z.number(),
   first_name: text,
   last_name: optionalText,
@@ -39,19 +39,19 @@ const contact: z.ZodType<Contact> = record({
 });
 
 export const contactsReply = record({
-  items: z
-    .array(contact)
-    .nullish()
-    .transform((value) => value ?? []),
+  items: z.pipe(
+    z.nullish(z.array(contact)),
+    z.transform((value) => value ?? []),
+  ),
 });
 
-const ticket: z.ZodType<ClientTicket> = record({
+const ticket: Reply<ClientTicket> = record({
   id: z.number(),
   summary: text,
   status: text,
   closed_flag: flag,
   board_name: optionalText,
-  priority: record({ name: optionalText }).nullish().catch(undefined),
+  priority: z.catch(z.nullish(record({ name: optionalText })), undefined),
   record_type: optionalText,
   last_updated_utc: optionalText,
   link: optionalText,
@@ -60,5 +60,5 @@ const ticket: z.ZodType<ClientTicket> = record({
 export const clientTicketsReply = record({
   results: z.array(ticket),
   count,
-  counts: record({ total: count, open: count, closed: count }).optional().catch(undefined),
+  counts: z.catch(z.optional(record({ total: count, open: count, closed: count })), undefined),
 });

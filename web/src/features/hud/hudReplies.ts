@@ -1,10 +1,10 @@
-import { z } from "zod";
-import { id, optionalFlag, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { id, optionalFlag, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { CallMetadata, ChatActivity, PhoneActivity, PresenceEntry } from "./hudTypes";
 
-const optionalId = id.nullish().catch(undefined);
+const optionalId = z.catch(z.nullish(id), undefined);
 
-const metadata: z.ZodType<CallMetadata> = record({
+const metadata: Reply<CallMetadata> = record({
   ticket_id: optionalId,
   ticket_number: optionalText,
   ticket_summary: optionalText,
@@ -19,7 +19,7 @@ const metadata: z.ZodType<CallMetadata> = record({
   created_at: optionalText,
 });
 
-const phoneActivity: z.ZodType<PhoneActivity> = record({
+const phoneActivity: Reply<PhoneActivity> = record({
   call_id: z.string(),
   queue_id: optionalId,
   queue_name: optionalText,
@@ -34,10 +34,10 @@ const phoneActivity: z.ZodType<PhoneActivity> = record({
   ticket_number: optionalText,
   ticket_summary: optionalText,
   caller_name_audio_id: optionalText,
-  metadata: metadata.nullish().catch(undefined),
+  metadata: z.catch(z.nullish(metadata), undefined),
 });
 
-const chatActivity: z.ZodType<ChatActivity> = record({
+const chatActivity: Reply<ChatActivity> = record({
   chat_id: id,
   queue_id: optionalId,
   queue_name: optionalText,
@@ -50,21 +50,24 @@ const chatActivity: z.ZodType<ChatActivity> = record({
   ticket_summary: optionalText,
 });
 
-const presenceEntry: z.ZodType<PresenceEntry> = record({
+const presenceEntry: Reply<PresenceEntry> = record({
   display_name: text,
   availability: text,
   activity: text,
   last_updated: optionalText,
-  current_call: record({ call_id: z.string(), caller_name: optionalText, caller_number: optionalText }).nullish().catch(undefined),
-  signed_in_queues: z.array(z.string()).nullish().catch(undefined),
+  current_call: z.catch(z.nullish(record({ call_id: z.string(), caller_name: optionalText, caller_number: optionalText })), undefined),
+  signed_in_queues: z.catch(z.nullish(z.array(z.string())), undefined),
 });
 
 /** The presence snapshot; missing lists read as empty, present ones must fit. */
-export const presenceSnapshotReply = record({
-  presence: z.record(z.string(), presenceEntry).optional(),
-  phone_activity: z.array(phoneActivity).optional(),
-  queue_activity: z.array(phoneActivity).optional(),
-  chat_activity: z.array(chatActivity).optional(),
-})
-  .nullish()
-  .transform((value) => value ?? {});
+export const presenceSnapshotReply = z.pipe(
+  z.nullish(
+    record({
+      presence: z.optional(z.record(z.string(), presenceEntry)),
+      phone_activity: z.optional(z.array(phoneActivity)),
+      queue_activity: z.optional(z.array(phoneActivity)),
+      chat_activity: z.optional(z.array(chatActivity)),
+    }),
+  ),
+  z.transform((value) => value ?? {}),
+);

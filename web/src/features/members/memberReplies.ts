@@ -1,8 +1,8 @@
-import { z } from "zod";
-import { optionalFlag, optionalText, pagedListOf, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { optionalFlag, optionalText, pagedListOf, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { Member, MemberDetails } from "./types";
 
-const member: z.ZodType<Member> = record({
+const member: Reply<Member> = record({
   uuid: z.string(),
   name: text,
   email: text,
@@ -14,7 +14,7 @@ const member: z.ZodType<Member> = record({
 
 export const memberPageReply = pagedListOf(member);
 
-export const memberDetailsReply: z.ZodType<MemberDetails> = record({
+export const memberDetailsReply: Reply<MemberDetails> = record({
   id: z.number(),
   uuid: z.string(),
   name: text,

@@ -1,8 +1,8 @@
-import { z } from "zod";
-import { count, id, optionalFlag, optionalText, pagedListOf, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { count, id, optionalFlag, optionalText, pagedListOf, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { NotificationRecord } from "./types";
 
-export const notificationReply: z.ZodType<NotificationRecord> = record({
+export const notificationReply: Reply<NotificationRecord> = record({
   id,
   title: text,
   message: text,

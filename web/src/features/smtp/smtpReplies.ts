@@ -1,9 +1,9 @@
-import { z } from "zod";
-import { count, flag, id, optionalFlag, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { count, flag, id, optionalFlag, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { CompanySmtpUser, DnsRecordAnswer, MailLogEntry, MailLogPage, SmartHost, SmtpConfig, SmtpResult } from "./smtpTypes";
 
-export const configReply: z.ZodType<SmtpConfig> = record({
-  id: z.number().optional().catch(undefined),
+export const configReply: Reply<SmtpConfig> = record({
+  id: z.catch(z.optional(z.number()), undefined),
   name: text,
   hostname: text,
   listen_addresses: text,
@@ -19,19 +19,19 @@ export const configReply: z.ZodType<SmtpConfig> = record({
   is_active: flag,
 });
 
-export const resultReply: z.ZodType<SmtpResult> = record({ success: z.boolean(), message: text });
+export const resultReply: Reply<SmtpResult> = record({ success: z.boolean(), message: text });
 
 export const domainsReply = record({ domains: z.array(z.string()) });
 
-const smartHost: z.ZodType<SmartHost> = record({
+const smartHost: Reply<SmartHost> = record({
   id: z.number(),
   name: text,
   hostname: text,
   port: count,
-  protocol: z.enum(["smtp", "smtps", "starttls"]).catch("smtp"),
+  protocol: z.catch(z.enum(["smtp", "smtps", "starttls"]), "smtp"),
   username: text,
   password: text,
-  auth_method: z.enum(["plain", "login"]).catch("plain"),
+  auth_method: z.catch(z.enum(["plain", "login"]), "plain"),
   skip_verify: flag,
   remote_sender: optionalText,
   sender_pattern: optionalText,
@@ -41,51 +41,52 @@ const smartHost: z.ZodType<SmartHost> = record({
 });
 
 export const serversReply = record({
-  servers: z
-    .array(smartHost)
-    .nullish()
-    .transform((value) => value ?? []),
+  servers: z.pipe(
+    z.nullish(z.array(smartHost)),
+    z.transform((value) => value ?? []),
+  ),
 });
 
-export const companyUserReply: z.ZodType<CompanySmtpUser> = record({
+export const companyUserReply: Reply<CompanySmtpUser> = record({
   exists: flag,
-  account: record({
-    host: optionalText,
-    account_name: text,
-    available_ports: z
-      .array(record({ port: count, protocol: text, ssl_tls: flag }))
-      .nullish()
-      .catch(undefined),
-    allowed_company_domains: z
-      .string()
-      .nullish()
-      .transform((value) => value ?? null),
-    allow_dkim_signing: flag,
-    is_active: optionalFlag,
-  }).optional(),
+  account: z.optional(
+    record({
+      host: optionalText,
+      account_name: text,
+      available_ports: z.catch(z.nullish(z.array(record({ port: count, protocol: text, ssl_tls: flag }))), undefined),
+      allowed_company_domains: z.pipe(
+        z.nullish(z.string()),
+        z.transform((value) => value ?? null),
+      ),
+      allow_dkim_signing: flag,
+      is_active: optionalFlag,
+    }),
+  ),
 });
 
 export const passwordReply = record({});
 
-export const dnsRecordReply: z.ZodType<DnsRecordAnswer> = record({
+export const dnsRecordReply: Reply<DnsRecordAnswer> = record({
   success: z.boolean(),
-  data: record({
-    record_type: text,
-    records: z.array(record({ record_name: text, domain: text })),
-    record_value: text,
-  }).nullish(),
+  data: z.nullish(
+    record({
+      record_type: text,
+      records: z.array(record({ record_name: text, domain: text })),
+      record_value: text,
+    }),
+  ),
   message: optionalText,
 });
 
-const logEntry: z.ZodType<MailLogEntry> = record({
+const logEntry: Reply<MailLogEntry> = record({
   id: z.number(),
   timestamp: text,
   status: text,
   sender: text,
-  recipients_list: z
-    .array(z.string())
-    .nullish()
-    .transform((value) => value ?? []),
+  recipients_list: z.pipe(
+    z.nullish(z.array(z.string())),
+    z.transform((value) => value ?? []),
+  ),
   recipients_display: text,
   subject: optionalText,
   user_username: optionalText,
@@ -95,9 +96,9 @@ const logEntry: z.ZodType<MailLogEntry> = record({
   client_ip: optionalText,
   client_hostname: optionalText,
   remote_server_name: optionalText,
-  smtp_response_code: id.nullish().catch(undefined),
+  smtp_response_code: z.catch(z.nullish(id), undefined),
   smtp_response: optionalText,
   error_message: optionalText,
 });
 
-export const mailLogReply: z.ZodType<MailLogPage> = record({ logs: z.array(logEntry), total: count, page: count, total_pages: count });
+export const mailLogReply: Reply<MailLogPage> = record({ logs: z.array(logEntry), total: count, page: count, total_pages: count });

@@ -1,15 +1,14 @@
 import type { AxiosResponse } from "axios";
-import type { z } from "zod";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import { errorText } from "@/lib/api/conventions";
 import * as replies from "./smtpReplies";
 import * as rules from "./smtpRules";
 import type { CompanySmtpUser, SmartHostValues, SmtpConfig, SmtpResult } from "./smtpTypes";
+import type { Reply } from "@/lib/api/replyShapes";
 
 const failed = (message: string): SmtpResult => ({ success: false, message });
 
-type Reply<T> = z.ZodType<T>;
 type Call = () => Promise<AxiosResponse<unknown>>;
 
 async function orFallBack<T>(reply: Reply<T>, call: Call, fallBack: T): Promise<T> {

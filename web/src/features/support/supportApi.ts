@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import { flag, optionalText, record } from "@/lib/api/replyShapes";
@@ -13,19 +13,21 @@ export interface ContactSearchResult {
 }
 
 const contactsReply = record({
-  items: z
-    .array(
-      record({
-        id: z.number(),
-        first_name: optionalText,
-        last_name: optionalText,
-        email: optionalText,
-        company: optionalText,
-        phone_number: optionalText,
-      }),
-    )
-    .nullish()
-    .transform((value): ContactSearchResult[] => value ?? []),
+  items: z.pipe(
+    z.nullish(
+      z.array(
+        record({
+          id: z.number(),
+          first_name: optionalText,
+          last_name: optionalText,
+          email: optionalText,
+          company: optionalText,
+          phone_number: optionalText,
+        }),
+      ),
+    ),
+    z.transform((value): ContactSearchResult[] => value ?? []),
+  ),
 });
 const schedulingReply = record({ scheduling_available: flag });
 

@@ -1,5 +1,5 @@
-import { z } from "zod";
-import { count, flag, id, optionalFlag, optionalNumber, optionalText, pagedListOf, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { count, flag, id, optionalFlag, optionalNumber, optionalText, pagedListOf, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { CategoryRecord, QuestionRecord, ResponseDetailRecord, ResponseItemRecord, TemplateRecord } from "./surveyRecords";
 import type { CompanyScore } from "./surveyTypes";
 
@@ -16,19 +16,19 @@ export interface TriggerGraph {
 }
 
 const respondentRole = z.enum(["client", "tech"]);
-const optionalId = id.nullish().catch(undefined);
+const optionalId = z.catch(z.nullish(id), undefined);
 
-const question: z.ZodType<QuestionRecord> = record({
+const question: Reply<QuestionRecord> = record({
   id,
   type: z.enum(["scale_3", "scale_5", "free_text"]),
   text,
   category: optionalText,
   category_name: optionalText,
   display_order: count,
-  options: z.array(z.string()).nullish().catch(undefined),
+  options: z.catch(z.nullish(z.array(z.string())), undefined),
 });
 
-export const templateReply: z.ZodType<TemplateRecord> = record({
+export const templateReply: Reply<TemplateRecord> = record({
   id,
   name: text,
   slug: text,
@@ -36,15 +36,15 @@ export const templateReply: z.ZodType<TemplateRecord> = record({
   is_active: optionalFlag,
   created: optionalText,
   modified: optionalText,
-  questions: z.array(question).optional(),
+  questions: z.optional(z.array(question)),
 });
 
 export const templatePageReply = pagedListOf(templateReply);
 
-export const categoryReply: z.ZodType<CategoryRecord> = record({ id, name: text, is_active: flag, created: optionalText });
+export const categoryReply: Reply<CategoryRecord> = record({ id, name: text, is_active: flag, created: optionalText });
 export const categoryPageReply = pagedListOf(categoryReply);
 
-const responseItem: z.ZodType<ResponseItemRecord> = record({
+const responseItem: Reply<ResponseItemRecord> = record({
   id,
   survey_template_id: optionalId,
   survey_name: optionalText,
@@ -58,7 +58,7 @@ const responseItem: z.ZodType<ResponseItemRecord> = record({
 });
 export const responsePageReply = pagedListOf(responseItem);
 
-export const responseDetailReply: z.ZodType<ResponseDetailRecord> = record({
+export const responseDetailReply: Reply<ResponseDetailRecord> = record({
   id,
   survey_template_id: optionalId,
   email: optionalText,
@@ -67,8 +67,8 @@ export const responseDetailReply: z.ZodType<ResponseDetailRecord> = record({
   user_email: optionalText,
   company_name: optionalText,
   ticket_number: optionalId,
-  ticket_contact: record({ name: text, email: text }).nullish().catch(undefined),
-  answers: z.array(record({ question_id: id, value: z.union([z.string(), z.number()]).transform(String) })),
+  ticket_contact: z.catch(z.nullish(record({ name: text, email: text })), undefined),
+  answers: z.array(record({ question_id: id, value: z.pipe(z.union([z.string(), z.number()]), z.transform(String)) })),
   submitted_at: text,
   overall_score: optionalNumber,
   template_snapshot: record({
@@ -83,30 +83,31 @@ export const responseDetailReply: z.ZodType<ResponseDetailRecord> = record({
 export const submittedReply = record({ id: z.number(), submitted_at: text });
 export const slugReply = record({ available: z.boolean() });
 
-export const companyScoreReply: z.ZodType<CompanyScore> = record({
-  overall: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? null),
-  by_category: z.record(z.string(), z.number()).catch({}),
+export const companyScoreReply: Reply<CompanyScore> = record({
+  overall: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? null),
+  ),
+  by_category: z.catch(z.record(z.string(), z.number()), {}),
   response_count: count,
 });
 
 export const boardsReply = z.array(record({ id: z.number(), name: text, inactive: optionalFlag }));
 
-export const boardStatusesReply: z.ZodType<BoardStatuses> = record({
+export const boardStatusesReply: Reply<BoardStatuses> = record({
   statuses: z.array(
     record({
       board_status_id: z.number(),
       name: text,
-      trigger: record({ survey_template_name: text })
-        .nullish()
-        .transform((value) => value ?? null),
+      trigger: z.pipe(
+        z.nullish(record({ survey_template_name: text })),
+        z.transform((value) => value ?? null),
+      ),
     }),
   ),
 });
 
-export const triggerGraphReply: z.ZodType<TriggerGraph> = record({
+export const triggerGraphReply: Reply<TriggerGraph> = record({
   templates: z.array(
     record({
       id,

@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import {
   count,
   dateText,
@@ -11,6 +11,7 @@ import {
   record,
   successMessage,
   text,
+  type Reply,
 } from "@/lib/api/replyShapes";
 import type { PtoRequestRecord } from "./ptoRecords";
 import type {
@@ -25,7 +26,7 @@ import type {
   UsageAnswer,
 } from "./ptoServiceTypes";
 
-export const ptoRequestRecord: z.ZodType<PtoRequestRecord> = record({
+export const ptoRequestRecord: Reply<PtoRequestRecord> = record({
   id,
   user_name: optionalText,
   user_uuid: optionalText,
@@ -33,11 +34,11 @@ export const ptoRequestRecord: z.ZodType<PtoRequestRecord> = record({
   start_date_time: dateText,
   end_date_time: dateText,
   type: optionalText,
-  is_bonus: z.boolean().nullish(),
+  is_bonus: z.nullish(z.boolean()),
   reason: optionalText,
   rejection_reason: optionalText,
   approved_by_name: optionalText,
-  metadata: z.record(z.string(), z.unknown()).nullish(),
+  metadata: z.nullish(z.record(z.string(), z.unknown())),
   created: optionalText,
   modified: optionalText,
   has_connectwise_schedule_entry: optionalFlag,
@@ -51,92 +52,95 @@ export const ptoRequestListReply = z.array(ptoRequestRecord);
 
 export const approvableEmployeesReply = record({
   is_backup_approver: flag,
-  approvable_employee_ids: z
-    .array(id)
-    .nullish()
-    .transform((value) => value ?? []),
+  approvable_employee_ids: z.pipe(
+    z.nullish(z.array(id)),
+    z.transform((value) => value ?? []),
+  ),
 });
 
 export { successMessage as serviceAnswerReply };
 
-export const hoursUsedReply: z.ZodType<HoursUsed> = record({
+export const hoursUsedReply: Reply<HoursUsed> = record({
   success: z.boolean(),
-  hours: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? null),
+  hours: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? null),
+  ),
   has_used_bonus: flag,
   message: optionalText,
 });
 
-export const timeEntryPreviewReply: z.ZodType<TimeEntryPreview> = record({
+export const timeEntryPreviewReply: Reply<TimeEntryPreview> = record({
   success: z.boolean(),
-  entries: z
-    .array(record({ date: z.string(), hours: count, editable: flag }))
-    .nullish()
-    .transform((value) => value ?? []),
+  entries: z.pipe(
+    z.nullish(z.array(record({ date: z.string(), hours: count, editable: flag }))),
+    z.transform((value) => value ?? []),
+  ),
   total_hours: count,
-  pto_request: record({ type: text, start_date_time: dateText, end_date_time: dateText }).optional(),
+  pto_request: z.optional(record({ type: text, start_date_time: dateText, end_date_time: dateText })),
   message: optionalText,
 });
 
-export const timeEntrySubmissionReply: z.ZodType<TimeEntrySubmission> = record({
+export const timeEntrySubmissionReply: Reply<TimeEntrySubmission> = record({
   success: z.boolean(),
   entries_created: optionalNumber,
   total_hours: optionalNumber,
   message: optionalText,
 });
 
-export const simpleMembersReply: z.ZodType<SimpleMember[]> = z.array(record({ id, name: text, email: text }));
+export const simpleMembersReply: Reply<SimpleMember[]> = z.array(record({ id, name: text, email: text }));
 
-const ptoSettings: z.ZodType<PtoSettings> = record({
+const ptoSettings: Reply<PtoSettings> = record({
   approval_threshold: z.number(),
   annual_hours_threshold: z.number(),
   approval_max_depth: z.number(),
-  notification_emails: z
-    .array(z.string())
-    .nullish()
-    .transform((value) => value ?? []),
-  backup_approvers: z
-    .array(z.string())
-    .nullish()
-    .transform((value) => value ?? []),
+  notification_emails: z.pipe(
+    z.nullish(z.array(z.string())),
+    z.transform((value) => value ?? []),
+  ),
+  backup_approvers: z.pipe(
+    z.nullish(z.array(z.string())),
+    z.transform((value) => value ?? []),
+  ),
   reminder_enabled: flag,
   reminder_schedule: record({
-    frequency: z.enum(["daily", "weekly"]).catch("daily"),
-    time: z.string().catch("08:00"),
+    frequency: z.catch(z.enum(["daily", "weekly"]), "daily"),
+    time: z.catch(z.string(), "08:00"),
     day_of_week: optionalText,
   }),
   timezone_display: optionalText,
 });
 
-export const ptoSettingsReply = record({ success: z.boolean(), settings: ptoSettings.optional(), message: optionalText });
+export const ptoSettingsReply = record({ success: z.boolean(), settings: z.optional(ptoSettings), message: optionalText });
 
-const employeeApprover: z.ZodType<EmployeeApprover> = record({
+const employeeApprover: Reply<EmployeeApprover> = record({
   employee_id: id,
   employee_name: text,
   employee_email: text,
-  approver_id: id.nullish().transform((value) => value ?? null),
-  approver_name: z
-    .string()
-    .nullish()
-    .transform((value) => value ?? null),
-  approver_email: z
-    .string()
-    .nullish()
-    .transform((value) => value ?? null),
+  approver_id: z.pipe(
+    z.nullish(id),
+    z.transform((value) => value ?? null),
+  ),
+  approver_name: z.pipe(
+    z.nullish(z.string()),
+    z.transform((value) => value ?? null),
+  ),
+  approver_email: z.pipe(
+    z.nullish(z.string()),
+    z.transform((value) => value ?? null),
+  ),
 });
 
 export const employeeApproversReply = record({
   success: z.boolean(),
-  employees: z
-    .array(employeeApprover)
-    .nullish()
-    .transform((value) => value ?? []),
+  employees: z.pipe(
+    z.nullish(z.array(employeeApprover)),
+    z.transform((value) => value ?? []),
+  ),
   message: optionalText,
 });
 
-const pendingApproval: z.ZodType<PendingApproval> = record({
+const pendingApproval: Reply<PendingApproval> = record({
   id,
   employee_name: text,
   employee_email: text,
@@ -151,27 +155,27 @@ const pendingApproval: z.ZodType<PendingApproval> = record({
 
 export const pendingApprovalsReply = record({
   success: z.boolean(),
-  requests: z
-    .array(pendingApproval)
-    .nullish()
-    .transform((value) => value ?? []),
+  requests: z.pipe(
+    z.nullish(z.array(pendingApproval)),
+    z.transform((value) => value ?? []),
+  ),
   message: optionalText,
 });
 
-export const usageReply: z.ZodType<Omit<UsageAnswer, "year"> & { year?: number }> = record({
+export const usageReply: Reply<Omit<UsageAnswer, "year"> & { year?: number }> = record({
   success: z.boolean(),
-  year: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? undefined),
-  employees: z
-    .array(record({ employee_id: id, employee_name: text, employee_email: text, hours_used: count, days_used: count }))
-    .nullish()
-    .transform((value) => value ?? []),
+  year: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? undefined),
+  ),
+  employees: z.pipe(
+    z.nullish(z.array(record({ employee_id: id, employee_name: text, employee_email: text, hours_used: count, days_used: count }))),
+    z.transform((value) => value ?? []),
+  ),
   message: optionalText,
 });
 
-export const emailActionPreviewReply: z.ZodType<EmailActionPreview> = record({
+export const emailActionPreviewReply: Reply<EmailActionPreview> = record({
   action: text,
   actionable: flag,
   status: text,

@@ -1,15 +1,14 @@
-import type { z } from "zod";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import type { NewQueueMembership } from "./voiceTypes";
 import * as replies from "./voiceReplies";
+import type { Reply } from "@/lib/api/replyShapes";
 
 /** One path segment: every argument is percent-encoded, so ids with "/", "?" or "#" stay one segment. */
 const seg = (value: string | number) => encodeURIComponent(String(value));
 /** Live-call control takes the bare call id. */
 const liveCallSeg = (callId: string) => seg(callId.replace(/^call_/, ""));
 
-type Reply<T> = z.ZodType<T>;
 // Replies nobody reads.
 const unread: Reply<unknown> = replies.anyReply;
 const getFile = (path: string) => apiClient.get<Blob>(path, { responseType: "blob" }).then((response) => response.data);

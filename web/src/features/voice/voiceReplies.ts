@@ -1,4 +1,4 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import {
   anyReply,
   count,
@@ -12,6 +12,7 @@ import {
   pagedListOf,
   record,
   text,
+  type Reply,
 } from "@/lib/api/replyShapes";
 import type {
   AgentAnalytics,
@@ -43,10 +44,10 @@ import type {
   WorkflowV2Record,
 } from "./voiceTypes";
 
-const details = z.record(z.string(), z.unknown()).optional().catch(undefined);
-const textList = z.array(z.string()).optional().catch(undefined);
+const details = z.catch(z.optional(z.record(z.string(), z.unknown())), undefined);
+const textList = z.catch(z.optional(z.array(z.string())), undefined);
 
-export const agentReply: z.ZodType<VoiceAgentRecord> = record({
+export const agentReply: Reply<VoiceAgentRecord> = record({
   agent_id: z.string(),
   username: optionalText,
   sip_uri: optionalText,
@@ -55,7 +56,7 @@ export const agentReply: z.ZodType<VoiceAgentRecord> = record({
   is_teams_user: optionalFlag,
 });
 
-export const queueReply: z.ZodType<VoiceQueueRecord> = record({
+export const queueReply: Reply<VoiceQueueRecord> = record({
   name: z.string(),
   queue_name: text,
   display_name: text,
@@ -65,7 +66,7 @@ export const queueReply: z.ZodType<VoiceQueueRecord> = record({
   max_size: optionalNumber,
   priority: optionalNumber,
   is_formal: optionalFlag,
-  time_base_score: z.union([z.string(), z.number()]).optional().catch(undefined),
+  time_base_score: z.catch(z.optional(z.union([z.string(), z.number()])), undefined),
   tier_rule_wait_second: optionalNumber,
   tier_rules_apply: optionalFlag,
   tier_rule_wait_multiply_level: optionalFlag,
@@ -85,9 +86,9 @@ export const queueReply: z.ZodType<VoiceQueueRecord> = record({
   announce_frequency: optionalNumber,
 });
 
-export const membershipsReply: z.ZodType<{ items?: QueueMembership[] }> = record({
-  items: z
-    .array(
+export const membershipsReply: Reply<{ items?: QueueMembership[] }> = record({
+  items: z.optional(
+    z.array(
       record({
         agentLid: z.string(),
         queue_name: z.string(),
@@ -95,11 +96,11 @@ export const membershipsReply: z.ZodType<{ items?: QueueMembership[] }> = record
         signed_in: optionalNumber,
         signed_in_at: optionalDateText,
       }),
-    )
-    .optional(),
+    ),
+  ),
 });
 
-export const audioFilesReply: z.ZodType<AudioFileRecord[]> = z.array(
+export const audioFilesReply: Reply<AudioFileRecord[]> = z.array(
   record({
     id,
     name: optionalText,
@@ -112,54 +113,59 @@ export const audioFilesReply: z.ZodType<AudioFileRecord[]> = z.array(
 
 export const sipAudioBaseUrlReply = record({ sip_audio_base_url: optionalText });
 
-export const phoneSystemVersionReply: z.ZodType<PhoneSystemVersion> = record({
+export const phoneSystemVersionReply: Reply<PhoneSystemVersion> = record({
   use_new_phone_system: flag,
   updated_by: optionalText,
   modified: optionalDateText,
 });
 
-export const recordingConfigReply: z.ZodType<RecordingConfig> = record({ enabled: optionalFlag, error: optionalText });
+export const recordingConfigReply: Reply<RecordingConfig> = record({ enabled: optionalFlag, error: optionalText });
 
-export const teamsSyncReply: z.ZodType<TeamsSyncResult> = record({
+export const teamsSyncReply: Reply<TeamsSyncResult> = record({
   success: z.boolean(),
-  statistics: record({
-    total_users_in_config: optionalNumber,
-    processed: optionalNumber,
-    created: optionalNumber,
-    updated: optionalNumber,
-    skipped: optionalNumber,
-    errors: optionalNumber,
-    presence_updated: optionalNumber,
-    removed: optionalNumber,
-  })
-    .optional()
-    .catch(undefined),
+  statistics: z.catch(
+    z.optional(
+      record({
+        total_users_in_config: optionalNumber,
+        processed: optionalNumber,
+        created: optionalNumber,
+        updated: optionalNumber,
+        skipped: optionalNumber,
+        errors: optionalNumber,
+        presence_updated: optionalNumber,
+        removed: optionalNumber,
+      }),
+    ),
+    undefined,
+  ),
   errors: textList,
   error: optionalText,
   message: optionalText,
 });
 
-export const queueSignInReply: z.ZodType<QueueSignInResult> = record({
+export const queueSignInReply: Reply<QueueSignInResult> = record({
   success: z.boolean(),
   message: optionalText,
   warning: optionalText,
   warnings: textList,
 });
 
-export const myAgentStatusReply: z.ZodType<MyAgentStatus> = record({
+export const myAgentStatusReply: Reply<MyAgentStatus> = record({
   is_agent: flag,
-  agent: record({
-    agent_id: z.string(),
-    uri: optionalText,
-    presence: optionalText,
-    queues: z.array(z.unknown()).optional().catch(undefined),
-    available_queues: z.array(record({ id, name: text, strategy: optionalText, is_signed_in: optionalFlag })).optional(),
-  }).nullish(),
+  agent: z.nullish(
+    record({
+      agent_id: z.string(),
+      uri: optionalText,
+      presence: optionalText,
+      queues: z.catch(z.optional(z.array(z.unknown())), undefined),
+      available_queues: z.optional(z.array(record({ id, name: text, strategy: optionalText, is_signed_in: optionalFlag }))),
+    }),
+  ),
 });
 
-export const hudQueuesReply: z.ZodType<HudQueue[]> = z.array(record({ id, name: text }));
+export const hudQueuesReply: Reply<HudQueue[]> = z.array(record({ id, name: text }));
 
-export const legacyQueueReply: z.ZodType<LegacyQueueRecord> = record({
+export const legacyQueueReply: Reply<LegacyQueueRecord> = record({
   id,
   name: text,
   strategy: optionalText,
@@ -169,8 +175,8 @@ export const legacyQueueReply: z.ZodType<LegacyQueueRecord> = record({
   call_recording: optionalFlag,
 });
 
-export const legacyAgentReply: z.ZodType<LegacyAgentRecord> = record({
-  id: id.optional(),
+export const legacyAgentReply: Reply<LegacyAgentRecord> = record({
+  id: z.optional(id),
   agent_id: z.string(),
   uri: optionalText,
   available: optionalFlag,
@@ -178,10 +184,10 @@ export const legacyAgentReply: z.ZodType<LegacyAgentRecord> = record({
   is_teams: optionalFlag,
   teams_object_id: optionalText,
   email: optionalText,
-  queue_ids: z.array(id).optional().catch(undefined),
+  queue_ids: z.catch(z.optional(z.array(id)), undefined),
 });
 
-export const workflowReply: z.ZodType<WorkflowRecord> = record({
+export const workflowReply: Reply<WorkflowRecord> = record({
   id,
   name: text,
   is_default: optionalFlag,
@@ -189,27 +195,28 @@ export const workflowReply: z.ZodType<WorkflowRecord> = record({
   definition: z.unknown(),
 });
 
-export const workflowV2Reply: z.ZodType<WorkflowV2Record> = record({
+export const workflowV2Reply: Reply<WorkflowV2Record> = record({
   id,
   name: text,
   description: optionalText,
-  version: z.union([z.string(), z.number()]).optional().catch(undefined),
+  version: z.catch(z.optional(z.union([z.string(), z.number()])), undefined),
   definition: z.unknown(),
   auto_sync_holidays: optionalFlag,
 });
 
-export const holidayNodesReply: z.ZodType<HolidayNodesAnswer> = record({
+export const holidayNodesReply: Reply<HolidayNodesAnswer> = record({
   success: z.boolean(),
-  data: record({ has_holiday_conditions: optionalFlag }).optional().catch(undefined),
+  data: z.catch(z.optional(record({ has_holiday_conditions: optionalFlag })), undefined),
 });
 
 export const successReply = record({ success: z.boolean(), message: optionalText });
-export const setDefaultReply = record({ message: optionalText })
-  .nullish()
-  .transform((value) => value ?? {});
+export const setDefaultReply = z.pipe(
+  z.nullish(record({ message: optionalText })),
+  z.transform((value) => value ?? {}),
+);
 export const configReply = record({ value: z.unknown() });
 
-const sessionSummary: z.ZodType<CallSessionSummary> = record({
+const sessionSummary: Reply<CallSessionSummary> = record({
   session_id: z.string(),
   session_type: optionalText,
   customer_number: optionalText,
@@ -221,52 +228,54 @@ const sessionSummary: z.ZodType<CallSessionSummary> = record({
   updated_at: optionalDateText,
 });
 
-export const sessionsReply: z.ZodType<SessionsAnswer> = record({
+export const sessionsReply: Reply<SessionsAnswer> = record({
   sessions: z.array(sessionSummary),
   total_count: count,
 });
 
-export const sessionTimelineReply: z.ZodType<CallSession | null> = record({
-  session_id: z.string(),
-  status: optionalText,
-  session_type: optionalText,
-  created_at: optionalDateText,
-  updated_at: optionalDateText,
-  customer_number: optionalText,
-  customer_name: optionalText,
-  queue: optionalText,
-  workflow: optionalText,
-  calls: z
-    .array(
-      record({
-        call_id: z.string(),
-        call_type: optionalText,
-        parent_call_id: optionalText,
-        direction: optionalText,
-        caller_number: optionalText,
-        called_number: optionalText,
-        status: optionalText,
-        start_time: optionalDateText,
-        end_time: optionalDateText,
-      }),
-    )
-    .optional(),
-  timeline: z
-    .array(
-      record({
-        event_type: text,
-        call_id: optionalText,
-        call_type: optionalText,
-        timestamp: dateText,
-        data: details,
-      }),
-    )
-    .optional(),
-}).nullable();
+export const sessionTimelineReply: Reply<CallSession | null> = z.nullable(
+  record({
+    session_id: z.string(),
+    status: optionalText,
+    session_type: optionalText,
+    created_at: optionalDateText,
+    updated_at: optionalDateText,
+    customer_number: optionalText,
+    customer_name: optionalText,
+    queue: optionalText,
+    workflow: optionalText,
+    calls: z.optional(
+      z.array(
+        record({
+          call_id: z.string(),
+          call_type: optionalText,
+          parent_call_id: optionalText,
+          direction: optionalText,
+          caller_number: optionalText,
+          called_number: optionalText,
+          status: optionalText,
+          start_time: optionalDateText,
+          end_time: optionalDateText,
+        }),
+      ),
+    ),
+    timeline: z.optional(
+      z.array(
+        record({
+          event_type: text,
+          call_id: optionalText,
+          call_type: optionalText,
+          timestamp: dateText,
+          data: details,
+        }),
+      ),
+    ),
+  }),
+);
 
-export const callEventsReply: z.ZodType<CallEvent[]> = z.array(record({ id, event_type: text, timestamp: dateText, event_data: details }));
+export const callEventsReply: Reply<CallEvent[]> = z.array(record({ id, event_type: text, timestamp: dateText, event_data: details }));
 
-export const callDetailGroupReply: z.ZodType<CallDetailGroup> = record({
+export const callDetailGroupReply: Reply<CallDetailGroup> = record({
   call_group_id: z.string(),
   primary_cdr_id: id,
   group_start_time: optionalDateText,
@@ -284,7 +293,7 @@ export const callDetailGroupReply: z.ZodType<CallDetailGroup> = record({
   answered_time: optionalDateText,
 });
 
-export const callLegsReply: z.ZodType<CallLeg[]> = z.array(
+export const callLegsReply: Reply<CallLeg[]> = z.array(
   record({
     call_uuid: z.string(),
     direction: optionalText,
@@ -304,7 +313,7 @@ export const callLegsReply: z.ZodType<CallLeg[]> = z.array(
   }),
 );
 
-export const callDetailRecordReply: z.ZodType<CallDetailRecord> = record({
+export const callDetailRecordReply: Reply<CallDetailRecord> = record({
   id,
   call_uuid: text,
   start_time: optionalDateText,
@@ -330,7 +339,7 @@ export const callDetailRecordReply: z.ZodType<CallDetailRecord> = record({
   raw_cdr: details,
 });
 
-export const analyticsOverviewReply: z.ZodType<AnalyticsOverview> = record({
+export const analyticsOverviewReply: Reply<AnalyticsOverview> = record({
   total_calls: count,
   answered_calls: count,
   abandoned_calls: count,
@@ -339,7 +348,7 @@ export const analyticsOverviewReply: z.ZodType<AnalyticsOverview> = record({
   avg_duration_seconds: optionalNumber,
 });
 
-export const agentAnalyticsReply: z.ZodType<AgentAnalytics[]> = z.array(
+export const agentAnalyticsReply: Reply<AgentAnalytics[]> = z.array(
   record({
     agent_id: text,
     agent_name: optionalText,
@@ -351,7 +360,7 @@ export const agentAnalyticsReply: z.ZodType<AgentAnalytics[]> = z.array(
   }),
 );
 
-export const queueAnalyticsReply: z.ZodType<QueueAnalytics[]> = z.array(
+export const queueAnalyticsReply: Reply<QueueAnalytics[]> = z.array(
   record({
     queue_name: text,
     total_calls: count,
@@ -363,13 +372,15 @@ export const queueAnalyticsReply: z.ZodType<QueueAnalytics[]> = z.array(
   }),
 );
 
-export const hourlyReply: z.ZodType<HourlyCount[]> = z.array(record({ hour: z.number(), call_count: count }));
+export const hourlyReply: Reply<HourlyCount[]> = z.array(record({ hour: z.number(), call_count: count }));
 
-export const transcriptReply: z.ZodType<CallTranscript | null> = record({
-  segment_count: count,
-  total_duration_ms: count,
-  segments: z.array(record({ speaker: text, start_time_ms: count, text, sequence_number: count })),
-}).nullable();
+export const transcriptReply: Reply<CallTranscript | null> = z.nullable(
+  record({
+    segment_count: count,
+    total_duration_ms: count,
+    segments: z.array(record({ speaker: text, start_time_ms: count, text, sequence_number: count })),
+  }),
+);
 
 export const pages = {
   agents: pagedListOf(agentReply),

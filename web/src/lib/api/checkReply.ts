@@ -1,9 +1,9 @@
-import type { z } from "zod";
+import { safeParse, type $ZodError, type $ZodType } from "zod/v4/core";
 import { BadReplyError } from "./badReply";
 
 const MAX_ISSUES = 3;
 
-function describeIssues(error: z.ZodError): string {
+function describeIssues(error: $ZodError): string {
   const issues = error.issues.slice(0, MAX_ISSUES).map((issue) => {
     const where = issue.path.length > 0 ? issue.path.join(".") : "the body";
     return `${where}: ${issue.message}`;
@@ -16,8 +16,8 @@ function describeIssues(error: z.ZodError): string {
  * The reply of `call` read with `schema`; a body of the wrong shape fails the call with one console line.
  * An empty body (axios hands it over as "") reads as null.
  */
-export function parseReply<T>(call: string, schema: z.ZodType<T>, body: unknown): T {
-  const result = schema.safeParse(body === "" ? null : body);
+export function parseReply<T>(call: string, schema: $ZodType<T>, body: unknown): T {
+  const result = safeParse(schema, body === "" ? null : body);
   if (result.success) return result.data;
   const problem = `the reply has the wrong shape (${describeIssues(result.error)})`;
   console.error(`${call}: ${problem}`);
@@ -36,7 +36,7 @@ export function callName(response: CallOf): string {
 }
 
 /** Waits for `request` and reads its body with `schema` (see `parseReply`). */
-export async function checkedReply<T>(schema: z.ZodType<T>, request: Promise<CallOf & { data: unknown }>): Promise<T> {
+export async function checkedReply<T>(schema: $ZodType<T>, request: Promise<CallOf & { data: unknown }>): Promise<T> {
   const response = await request;
   return parseReply(callName(response), schema, response.data);
 }

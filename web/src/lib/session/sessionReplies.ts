@@ -1,17 +1,17 @@
-import { z } from "zod";
-import { flag, optionalFlag, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { flag, optionalFlag, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { AuthResponse, Company, MeResponse, User } from "./types";
 
-export const userReply: z.ZodType<User> = record({
+export const userReply: Reply<User> = record({
   id: z.number(),
   uuid: optionalText,
   email: text,
   role: text,
   // A record without permissions holds none.
-  permissions: z
-    .array(z.string())
-    .nullish()
-    .transform((value) => value ?? []),
+  permissions: z.pipe(
+    z.nullish(z.array(z.string())),
+    z.transform((value) => value ?? []),
+  ),
   first_name: optionalText,
   last_name: optionalText,
   phone_number: optionalText,
@@ -19,13 +19,13 @@ export const userReply: z.ZodType<User> = record({
   company_name: optionalText,
 });
 
-const company: z.ZodType<Company> = record({ id: z.number(), name: text, is_primary: optionalFlag });
-const companies = z
-  .array(company)
-  .nullish()
-  .transform((value) => value ?? []);
+const company: Reply<Company> = record({ id: z.number(), name: text, is_primary: optionalFlag });
+const companies = z.pipe(
+  z.nullish(z.array(company)),
+  z.transform((value) => value ?? []),
+);
 
-export const meReply: z.ZodType<MeResponse> = record({
+export const meReply: Reply<MeResponse> = record({
   user: userReply,
   companies,
   remote_access: flag,
@@ -33,12 +33,12 @@ export const meReply: z.ZodType<MeResponse> = record({
   is_online_chat_agent: flag,
 });
 
-export const authReply: z.ZodType<AuthResponse> = record({
+export const authReply: Reply<AuthResponse> = record({
   access: optionalText,
   refresh: optionalText,
-  user: userReply.optional(),
-  companies: z.array(company).optional(),
+  user: z.optional(userReply),
+  companies: z.optional(z.array(company)),
 });
 
 /** The refresh answer; anything else reads as an answer without `access`, which the refresh refuses. */
-export const refreshReply: z.ZodType<AuthResponse> = record({ access: optionalText, refresh: optionalText }).catch({});
+export const refreshReply: Reply<AuthResponse> = z.catch(record({ access: optionalText, refresh: optionalText }), {});

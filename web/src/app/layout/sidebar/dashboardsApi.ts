@@ -1,7 +1,7 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { flag, record, text } from "@/lib/api/replyShapes";
+import { flag, record, text, type Reply } from "@/lib/api/replyShapes";
 
 export interface GrafanaDashboard {
   uid: string;
@@ -11,13 +11,13 @@ export interface GrafanaDashboard {
   tags?: string[];
 }
 
-const dashboardsReply: z.ZodType<GrafanaDashboard[]> = z.array(
+const dashboardsReply: Reply<GrafanaDashboard[]> = z.array(
   record({
     uid: z.string(),
     title: text,
     provisioned: flag,
-    show_in_menu: z.boolean().nullish().catch(undefined),
-    tags: z.array(z.string()).optional().catch(undefined),
+    show_in_menu: z.catch(z.nullish(z.boolean()), undefined),
+    tags: z.catch(z.optional(z.array(z.string())), undefined),
   }),
 );
 

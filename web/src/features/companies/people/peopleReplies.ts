@@ -1,5 +1,5 @@
-import { z } from "zod";
-import { flag, optionalDateText, optionalNumber, optionalText, pagedListOf, record } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { flag, optionalDateText, optionalNumber, optionalText, pagedListOf, record, type Reply } from "@/lib/api/replyShapes";
 import type { ActiveUsers, CompanyDevice, CompanyUser, LicenceSummary } from "./peopleTypes";
 
 const userShape = {
@@ -11,17 +11,17 @@ const userShape = {
   username: optionalText,
   role: optionalText,
 };
-const companyUser: z.ZodType<CompanyUser> = record(userShape);
+const companyUser: Reply<CompanyUser> = record(userShape);
 
-const companyDevice: z.ZodType<CompanyDevice> = record({
+const companyDevice: Reply<CompanyDevice> = record({
   id: z.number(),
-  computer_name: z
-    .string()
-    .nullish()
-    .transform((value) => value ?? ""),
+  computer_name: z.pipe(
+    z.nullish(z.string()),
+    z.transform((value) => value ?? ""),
+  ),
   is_online: flag,
   last_seen: optionalDateText,
-  assigned_users: z.array(companyUser).optional(),
+  assigned_users: z.optional(z.array(companyUser)),
   operating_system: optionalText,
   network_address: optionalText,
 });
@@ -31,17 +31,18 @@ export const devicePageReply = pagedListOf(companyDevice);
 // The users call answers a bare list or a page of them.
 export const usersReply = z.union([
   z.array(companyUser),
-  record({ items: z.array(companyUser).optional(), total: optionalNumber, total_pages: optionalNumber }),
+  record({ items: z.optional(z.array(companyUser)), total: optionalNumber, total_pages: optionalNumber }),
 ]);
 
-export const assignmentReply = record({ success: z.boolean().optional(), message: optionalText })
-  .nullish()
-  .transform((value) => value ?? {});
+export const assignmentReply = z.pipe(
+  z.nullish(record({ success: z.optional(z.boolean()), message: optionalText })),
+  z.transform((value) => value ?? {}),
+);
 
-export const licencesReply: z.ZodType<LicenceSummary> = record({ in_use_slots: optionalNumber });
+export const licencesReply: Reply<LicenceSummary> = record({ in_use_slots: optionalNumber });
 
-export const activeUsersReply: z.ZodType<ActiveUsers> = record({
+export const activeUsersReply: Reply<ActiveUsers> = record({
   count: optionalNumber,
-  users: z.array(record({ ...userShape, assigned_devices: z.array(companyDevice).optional() })).optional(),
-  sources: record({ billing_slots: optionalNumber, device_assignments: optionalNumber }).optional(),
+  users: z.optional(z.array(record({ ...userShape, assigned_devices: z.optional(z.array(companyDevice)) }))),
+  sources: z.optional(record({ billing_slots: optionalNumber, device_assignments: optionalNumber })),
 });

@@ -1,6 +1,5 @@
-import type { z } from "zod";
-import { optionalFlag, optionalText, record } from "@/lib/api/replyShapes";
+import { optionalFlag, optionalText, record, type Reply } from "@/lib/api/replyShapes";
 import type { ConfigReply } from "./useConfigForm";
 
 /** An integration's settings reply: its own fields pass through, `useConfigForm` picks them by kind. */
-export const configReply: z.ZodType<ConfigReply> = record({ success: optionalFlag, error: optionalText });
+export const configReply: Reply<ConfigReply> = record({ success: optionalFlag, error: optionalText });

@@ -1,8 +1,8 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import { errorText } from "@/lib/api/conventions";
-import { optionalNumber, optionalText, record } from "@/lib/api/replyShapes";
+import { optionalNumber, optionalText, record, type Reply } from "@/lib/api/replyShapes";
 import { configReply } from "./configReply";
 import type { ConfigReply, ConfigValues } from "./useConfigForm";
 
@@ -13,7 +13,7 @@ export interface TestEventReply {
   error?: string;
 }
 
-const testEventReply: z.ZodType<TestEventReply> = record({
+const testEventReply: Reply<TestEventReply> = record({
   success: z.boolean(),
   status_code: optionalNumber,
   detail: optionalText,

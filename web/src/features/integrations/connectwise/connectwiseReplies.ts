@@ -1,25 +1,25 @@
-import { z } from "zod";
-import { anyReply, count, flag, id, optionalFlag, optionalNumber, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { anyReply, count, flag, id, optionalFlag, optionalNumber, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { BoardPreferences, CompanyRestriction, PsaBoard, PsaPriority, StatusPreference } from "./boardPreferenceTypes";
 import type { ConnectionSettings, CustomSyncJob, SyncRun, SyncRunDetail, SyncSchedule, SyncSettings } from "./connectwiseTypes";
 
 const FREQUENCIES = ["every_2_hours", "every_6_hours", "daily", "weekly", "monthly"] as const;
 const WEEKDAYS = ["sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"] as const;
 
-const schedule: z.ZodType<SyncSchedule> = record({
+const schedule: Reply<SyncSchedule> = record({
   frequency: z.enum(FREQUENCIES),
   time: text,
   timezone: text,
-  day_of_week: z.enum(WEEKDAYS).nullish().catch(undefined),
+  day_of_week: z.catch(z.nullish(z.enum(WEEKDAYS)), undefined),
   day_of_month: optionalNumber,
 });
 // A schedule the app cannot read counts as none.
-const maybeSchedule = schedule
-  .nullish()
-  .catch(null)
-  .transform((value) => value ?? null);
+const maybeSchedule = z.pipe(
+  z.catch(z.nullish(schedule), null),
+  z.transform((value) => value ?? null),
+);
 
-export const connectionReply: z.ZodType<Partial<ConnectionSettings>> = record({
+export const connectionReply: Reply<Partial<ConnectionSettings>> = record({
   site_url: optionalText,
   company_id: optionalText,
   public_key: optionalText,
@@ -27,7 +27,7 @@ export const connectionReply: z.ZodType<Partial<ConnectionSettings>> = record({
   api_member_name: optionalText,
 });
 
-export const syncSettingsReply: z.ZodType<SyncSettings> = record({
+export const syncSettingsReply: Reply<SyncSettings> = record({
   full_sync_enabled: flag,
   full_sync_schedule: maybeSchedule,
   partial_sync_enabled: flag,
@@ -38,25 +38,25 @@ export const syncSettingsReply: z.ZodType<SyncSettings> = record({
 
 export const scheduledJobsReply = record({
   success: z.boolean(),
-  jobs: z.array(record({ id: z.string(), next_run_time: optionalText })).optional(),
+  jobs: z.optional(z.array(record({ id: z.string(), next_run_time: optionalText }))),
 });
 
 export const synchronizersReply = record({
   success: z.boolean(),
-  synchronizers: z.array(record({ name: z.string(), label: text })).optional(),
+  synchronizers: z.optional(z.array(record({ name: z.string(), label: text }))),
 });
 
-const customJob: z.ZodType<CustomSyncJob> = record({
+const customJob: Reply<CustomSyncJob> = record({
   id: optionalNumber,
   name: text,
   sync_type: z.enum(["partial", "full"]),
-  synchronizers: z.array(z.string()).catch([]),
+  synchronizers: z.catch(z.array(z.string()), []),
   enabled: flag,
   schedule,
   next_run_time: optionalText,
 });
 
-export const customJobsReply = record({ success: z.boolean(), jobs: z.array(customJob).optional() });
+export const customJobsReply = record({ success: z.boolean(), jobs: z.optional(z.array(customJob)) });
 
 const syncRunShape = {
   sync_run_id: id,
@@ -64,25 +64,25 @@ const syncRunShape = {
   sync_type: text,
   job_name: optionalText,
   status: text,
-  duration_seconds: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? null),
+  duration_seconds: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? null),
+  ),
   job_count: count,
   failed_job_count: count,
 };
-const syncRun: z.ZodType<SyncRun> = record(syncRunShape);
+const syncRun: Reply<SyncRun> = record(syncRunShape);
 
 export const historyReply = record({
   success: z.boolean(),
-  items: z.array(syncRun).optional(),
+  items: z.optional(z.array(syncRun)),
   total: optionalNumber,
   page: optionalNumber,
   total_pages: optionalNumber,
   error: optionalText,
 });
 
-const runDetail: z.ZodType<SyncRunDetail> = record({
+const runDetail: Reply<SyncRunDetail> = record({
   ...syncRunShape,
   total_added: count,
   total_updated: count,
@@ -102,30 +102,32 @@ const runDetail: z.ZodType<SyncRunDetail> = record({
   ),
 });
 
-export const runReply = record({ success: z.boolean(), sync_run: runDetail.optional(), error: optionalText });
+export const runReply = record({ success: z.boolean(), sync_run: z.optional(runDetail), error: optionalText });
 
 const named = record({ id: z.number(), name: text });
-export const boardsReply: z.ZodType<PsaBoard[]> = z.array(named);
-export const prioritiesReply: z.ZodType<PsaPriority[]> = z.array(named);
+export const boardsReply: Reply<PsaBoard[]> = z.array(named);
+export const prioritiesReply: Reply<PsaPriority[]> = z.array(named);
 
-export const preferencesReply: z.ZodType<Partial<BoardPreferences> | null> = record({
-  default_board: optionalNumber,
-  visible_boards: z.array(z.number()).optional().catch(undefined),
-  priority_map: z.record(z.string(), z.string()).optional().catch(undefined),
-}).nullable();
+export const preferencesReply: Reply<Partial<BoardPreferences> | null> = z.nullable(
+  record({
+    default_board: optionalNumber,
+    visible_boards: z.catch(z.optional(z.array(z.number())), undefined),
+    priority_map: z.catch(z.optional(z.record(z.string(), z.string())), undefined),
+  }),
+);
 
-export const companySearchReply = record({ items: z.array(named).optional() });
+export const companySearchReply = record({ items: z.optional(z.array(named)) });
 
-export const statusListReply: z.ZodType<StatusPreference[]> = z.array(
+export const statusListReply: Reply<StatusPreference[]> = z.array(
   record({
     status_id: z.number(),
-    status_detail: record({ name: optionalText }).nullish().catch(undefined),
+    status_detail: z.catch(z.nullish(record({ name: optionalText })), undefined),
     display_name: text,
     user_selectable: flag,
   }),
 );
 
-export const restrictionsReply: z.ZodType<CompanyRestriction[]> = z.array(
+export const restrictionsReply: Reply<CompanyRestriction[]> = z.array(
   record({
     id: z.number(),
     company_name: text,

@@ -1,10 +1,10 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { flag, optionalNumber, optionalText, record, text } from "@/lib/api/replyShapes";
+import { flag, optionalNumber, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type { VaultSecret } from "./secretRules";
 
-const secret: z.ZodType<VaultSecret> = record({
+const secret: Reply<VaultSecret> = record({
   name: text,
   enabled: flag,
   content_type: optionalText,
@@ -14,7 +14,7 @@ const secret: z.ZodType<VaultSecret> = record({
   expiration_status: text,
 });
 
-const secretsReply = record({ success: z.boolean(), secrets: z.array(secret).optional(), total: optionalNumber, last_sync: optionalText });
+const secretsReply = record({ success: z.boolean(), secrets: z.optional(z.array(secret)), total: optionalNumber, last_sync: optionalText });
 const syncReply = record({ success: z.boolean(), synced_count: optionalNumber, error: optionalText });
 
 /** The Key Vault secret inventory. */

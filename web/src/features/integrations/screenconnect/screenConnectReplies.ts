@@ -1,5 +1,5 @@
-import { z } from "zod";
-import { optionalFlag, optionalNumber, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { optionalFlag, optionalNumber, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 
 export interface ScreenConnectConnection {
   screenconnect_url: string;
@@ -27,7 +27,7 @@ export interface PsaProduct {
   price?: number | null;
 }
 
-export const connectionReply: z.ZodType<Partial<ScreenConnectConnection>> = record({
+export const connectionReply: Reply<Partial<ScreenConnectConnection>> = record({
   screenconnect_url: optionalText,
   extension_id: optionalText,
   username: optionalText,
@@ -39,17 +39,17 @@ export const deviceSettingsReply = record({
   success: z.boolean(),
   default_configuration_type: optionalNumber,
   product_id: optionalNumber,
-  allowed_agreement_types: z.array(z.unknown()).optional().catch(undefined),
+  allowed_agreement_types: z.catch(z.optional(z.array(z.unknown())), undefined),
 });
 
 export const savedReply = record({ success: z.boolean() });
 
-export const configurationTypesReply: z.ZodType<ConfigurationType[]> = z.array(
+export const configurationTypesReply: Reply<ConfigurationType[]> = z.array(
   record({ id: z.number(), name: text, inactive_flag: optionalFlag }),
 );
 
-export const agreementTypesReply: z.ZodType<AgreementType[]> = z.array(record({ id: z.number(), name: text }));
+export const agreementTypesReply: Reply<AgreementType[]> = z.array(record({ id: z.number(), name: text }));
 
-const product: z.ZodType<PsaProduct> = record({ id: z.number(), name: text, identifier: optionalText, price: optionalNumber });
+const product: Reply<PsaProduct> = record({ id: z.number(), name: text, identifier: optionalText, price: optionalNumber });
 export const productReply = product;
 export const productsReply = z.array(product);

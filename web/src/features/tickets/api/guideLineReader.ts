@@ -1,3 +1,4 @@
+import { safeParse } from "zod/v4/core";
 import { guideEventReply } from "./ticketReplies";
 import type { TicketGuideEvent } from "./ticketTypes";
 
@@ -42,7 +43,7 @@ export class GuideLineReader {
         console.error("Error parsing JSON:", error);
         continue;
       }
-      const event = guideEventReply.safeParse(value);
+      const event = safeParse(guideEventReply, value);
       if (event.success) events.push(event.data);
       else console.error("POST /support/guide: an event of the wrong shape was skipped:", payload.slice(0, 200));
     }

@@ -1,5 +1,5 @@
-import { z } from "zod";
-import { count, dateText, flag, id, optionalDateText, optionalText, record, text } from "@/lib/api/replyShapes";
+import { z } from "zod/mini";
+import { count, dateText, flag, id, optionalDateText, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
 import type {
   CallbackStatus,
   StatusOption,
@@ -11,9 +11,9 @@ import type {
   TimelinePage,
 } from "./ticketTypes";
 
-const priority = record({ name: optionalText }).nullish();
+const priority = z.nullish(record({ name: optionalText }));
 
-const ticketListItem: z.ZodType<TicketListItem> = record({
+const ticketListItem: Reply<TicketListItem> = record({
   id: z.number(),
   summary: text,
   status: text,
@@ -23,20 +23,27 @@ const ticketListItem: z.ZodType<TicketListItem> = record({
   contact_name: optionalText,
   entered_date_utc: optionalDateText,
   last_updated_utc: optionalDateText,
-  read_status: z.array(record({ user: id, read_at: text })).nullish(),
+  read_status: z.nullish(z.array(record({ user: id, read_at: text }))),
 });
 
-export const ticketListReply: z.ZodType<TicketListResponse> = record({
+export const ticketListReply: Reply<TicketListResponse> = record({
   count,
-  next: optionalText.transform((value) => value ?? null),
-  previous: optionalText.transform((value) => value ?? null),
+  next: z.pipe(
+    optionalText,
+    z.transform((value) => value ?? null),
+  ),
+  previous: z.pipe(
+    optionalText,
+    z.transform((value) => value ?? null),
+  ),
   results: z.array(ticketListItem),
-  counts: record({ total: count, open: count, closed: count })
-    .nullish()
-    .transform((value) => value ?? { total: 0, open: 0, closed: 0 }),
+  counts: z.pipe(
+    z.nullish(record({ total: count, open: count, closed: count })),
+    z.transform((value) => value ?? { total: 0, open: 0, closed: 0 }),
+  ),
 });
 
-export const ticketReply: z.ZodType<Ticket> = record({
+export const ticketReply: Reply<Ticket> = record({
   id: z.number(),
   summary: optionalText,
   initial_description: optionalText,
@@ -44,68 +51,83 @@ export const ticketReply: z.ZodType<Ticket> = record({
   closed_flag: flag,
   priority,
   record_type: optionalText,
-  resources_detail: z.array(record({ identifier: optionalText, name: optionalText })).nullish(),
+  resources_detail: z.nullish(z.array(record({ identifier: optionalText, name: optionalText }))),
   entered_date_utc: optionalDateText,
   contact_name: optionalText,
   contact_phone_number: optionalText,
-  call_scheduling_available: z
-    .boolean()
-    .nullish()
-    .transform((value) => value ?? undefined),
+  call_scheduling_available: z.pipe(
+    z.nullish(z.boolean()),
+    z.transform((value) => value ?? undefined),
+  ),
   link: optionalText,
 });
 
-export const timelineItemReply: z.ZodType<TimelineItem> = record({
+export const timelineItemReply: Reply<TimelineItem> = record({
   id,
   type: optionalText,
   text: optionalText,
-  detail_description_flag: z
-    .boolean()
-    .nullish()
-    .transform((value) => value ?? undefined),
+  detail_description_flag: z.pipe(
+    z.nullish(z.boolean()),
+    z.transform((value) => value ?? undefined),
+  ),
   created_by: optionalText,
   created_by_name: optionalText,
   date_created: dateText,
   file_name: optionalText,
-  size: z
-    .number()
-    .nullish()
-    .transform((value) => value ?? undefined),
+  size: z.pipe(
+    z.nullish(z.number()),
+    z.transform((value) => value ?? undefined),
+  ),
   document_type: optionalText,
   guid: optionalText,
 });
 
-export const timelinePageReply: z.ZodType<TimelinePage> = record({
+export const timelinePageReply: Reply<TimelinePage> = record({
   results: z.array(timelineItemReply),
-  next: optionalText.transform((value) => value ?? null),
+  next: z.pipe(
+    optionalText,
+    z.transform((value) => value ?? null),
+  ),
 });
 
-export const statusOptionsReply: z.ZodType<StatusOption[]> = z.array(record({ id, name: text }));
+export const statusOptionsReply: Reply<StatusOption[]> = z.array(record({ id, name: text }));
 
 // Both writes may answer with nothing to read; the caller then has nothing to add.
-export const attachmentsReply: z.ZodType<{ timeline_items?: TimelineItem[] }> = record({
-  timeline_items: z.array(timelineItemReply).optional(),
-})
-  .nullish()
-  .transform((value) => value ?? {});
+export const attachmentsReply: Reply<{ timeline_items?: TimelineItem[] }> = z.pipe(
+  z.nullish(
+    record({
+      timeline_items: z.optional(z.array(timelineItemReply)),
+    }),
+  ),
+  z.transform((value) => value ?? {}),
+);
 
-export const callbackReply: z.ZodType<{ call_id?: string | number }> = record({
-  call_id: id.nullish().transform((value) => value ?? undefined),
-})
-  .nullish()
-  .transform((value) => value ?? {});
+export const callbackReply: Reply<{ call_id?: string | number }> = z.pipe(
+  z.nullish(
+    record({
+      call_id: z.pipe(
+        z.nullish(id),
+        z.transform((value) => value ?? undefined),
+      ),
+    }),
+  ),
+  z.transform((value) => value ?? {}),
+);
 
-export const callbackStatusReply: z.ZodType<CallbackStatus> = record({ exists: z.boolean(), state: optionalText });
+export const callbackStatusReply: Reply<CallbackStatus> = record({ exists: z.boolean(), state: optionalText });
 
-export const guideEventReply: z.ZodType<TicketGuideEvent> = record({
-  partial: record({
-    type: optionalText,
-    content: optionalText,
-    field: optionalText,
-    impact: optionalText,
-    workflow: optionalText,
-    priority: optionalText,
-  })
-    .optional()
-    .catch(undefined),
+export const guideEventReply: Reply<TicketGuideEvent> = record({
+  partial: z.catch(
+    z.optional(
+      record({
+        type: optionalText,
+        content: optionalText,
+        field: optionalText,
+        impact: optionalText,
+        workflow: optionalText,
+        priority: optionalText,
+      }),
+    ),
+    undefined,
+  ),
 });

@@ -1,7 +1,7 @@
-import { z } from "zod";
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { optionalFlag, record } from "@/lib/api/replyShapes";
+import { optionalFlag, record, type Reply } from "@/lib/api/replyShapes";
 
 export interface OpenChat {
   id: number;
@@ -14,10 +14,10 @@ export interface NewChatReply {
   open_chats?: OpenChat[];
 }
 
-const newChatReply: z.ZodType<NewChatReply> = record({
+const newChatReply: Reply<NewChatReply> = record({
   success: optionalFlag,
-  chat: record({ id: z.number() }).optional(),
-  open_chats: z.array(record({ id: z.number(), is_closed: optionalFlag })).optional(),
+  chat: z.optional(record({ id: z.number() })),
+  open_chats: z.optional(z.array(record({ id: z.number(), is_closed: optionalFlag }))),
 });
 
 /** Starting a chat about a ticket, and closing the chats that stand in its way. */
