@@ -45,24 +45,39 @@ export async function sweptAddresses(): Promise<string[]> {
   return addresses;
 }
 
-const PAGES_AT_ONCE = 4;
-const SETTLE_MS = 1_000;
+const PAGES_AT_ONCE = Number(process.env.SWEEP_PAGES ?? 4);
+// A page is judged once none of its requests has been open for this long: its answers are in and drawn.
+const QUIET_MS = 400;
+const MAX_SETTLE_MS = 10_000;
 
 const hasContent = () => (document.getElementById("root")?.innerText.trim() ?? "") !== "";
 
-/** What went wrong on `address`, or nothing. */
+/** Waits until `page` has had no open request for QUIET_MS (at most MAX_SETTLE_MS). */
+function settledAfterRequests(page: Page): () => Promise<void> {
+  let open = 0;
+  let lastChange = Date.now();
+  const change = (by: number) => {
+    open += by;
+    lastChange = Date.now();
+  };
+  page.on("request", () => change(1));
+  page.on("requestfinished", () => change(-1));
+  page.on("requestfailed", () => change(-1));
+  return async () => {
+    const end = Date.now() + MAX_SETTLE_MS;
+    while (Date.now() < end && (open > 0 || Date.now() - lastChange < QUIET_MS)) await page.waitForTimeout(50);
+  };
+}
+
+/** What went wrong on `address`, or nothing. A page that sends the user on is judged where it lands. */
 async function visit(page: Page, origin: string, address: string): Promise<string | undefined> {
   const pageErrors: string[] = [];
   page.on("pageerror", (error) => pageErrors.push(error.message));
-  await page.goto(origin + address);
-  await page.getByTestId("splash").waitFor({ state: "detached", timeout: 20_000 });
-  await page.waitForTimeout(SETTLE_MS);
-  // A page that sends the user on (a redirect, a reload) is judged where it lands.
-  await page.waitForLoadState("load");
-  await page.getByTestId("splash").waitFor({ state: "detached", timeout: 20_000 });
+  const settled = settledAfterRequests(page);
+  await page.goto(origin + address, { waitUntil: "domcontentloaded" });
+  await settled();
   if (pageErrors.length > 0) return `page error: ${pageErrors.join(" | ")}`;
-  const errorScreen = page.getByRole("heading", { name: "Oops!" });
-  if ((await errorScreen.count()) > 0) {
+  if ((await page.getByRole("heading", { name: "Oops!" }).count()) > 0) {
     const text = await page.locator("#root").innerText();
     return `error screen: ${text.replace(/\s+/g, " ").slice(0, 200)}`;
   }
