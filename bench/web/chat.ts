@@ -1,5 +1,9 @@
 import type { Page } from "playwright-core";
-import { chatBackend, makeChat, makeMessage } from "../../web/src/testing/fakeBackend/chat";
+import {
+  chatBackend,
+  makeChat,
+  makeMessage,
+} from "../../web/src/testing/fakeBackend/chat";
 import { fakeBackend } from "../../web/src/testing/fakeBackend/state";
 import { makeUser } from "../../web/src/testing/fakeBackend/users";
 import { resetProbes } from "./probes";
@@ -24,13 +28,25 @@ function signInOwner() {
 
 /** `count` messages over several days, client and agent taking turns in runs, with links and long words. */
 function conversation(count: number, owner: { uuid: string; email: string }) {
-  const client = { name: "Robin Client", email: "client1@example.test", uuid: "client-1", type: "user" };
-  const agent = { name: "Avery Stone", email: owner.email, uuid: owner.uuid, type: "member" };
+  const client = {
+    name: "Robin Client",
+    email: "client1@example.test",
+    uuid: "client-1",
+    type: "user",
+  };
+  const agent = {
+    name: "Avery Stone",
+    email: owner.email,
+    uuid: owner.uuid,
+    type: "member",
+  };
   const start = Date.now() - count * 60_000;
   return Array.from({ length: count }, (_, index) =>
     makeMessage(
       index + 1,
-      index === count - 1 ? `Last message ${count}` : `${LINES[index % LINES.length]} (${index})`,
+      index === count - 1
+        ? `Last message ${count}`
+        : `${LINES[index % LINES.length]} (${index})`,
       Math.floor(index / 3) % 2 ? agent : client,
       new Date(start + index * 60_000),
     ),
@@ -43,11 +59,23 @@ export interface ChatFigures {
 }
 
 /** Opens a chat of `messages` messages from the list, then types five characters into its composer. */
-export async function runChat(page: Page, url: (path: string) => string, messages: number): Promise<ChatFigures> {
+export async function runChat(
+  page: Page,
+  url: (path: string) => string,
+  messages: number,
+): Promise<ChatFigures> {
   const owner = signInOwner();
-  chatBackend.chats = [makeChat(1, { member: { uuid: owner.uuid, name: "Avery Stone", email: owner.email }, is_answered: true })];
+  chatBackend.chats = [
+    makeChat(1, {
+      member: { uuid: owner.uuid, name: "Avery Stone", email: owner.email },
+      is_answered: true,
+    }),
+  ];
   chatBackend.messages = { 1: conversation(messages, owner) };
-  await page.evaluate((user) => localStorage.setItem("user", user), JSON.stringify(fakeBackend.me));
+  await page.evaluate(
+    (user) => localStorage.setItem("user", user),
+    JSON.stringify(fakeBackend.me),
+  );
   await page.goto(url("/dashboard/chat"));
   await page.getByTestId("chat-row").first().waitFor({ timeout: 60_000 });
   await pause(500);
@@ -55,7 +83,9 @@ export async function runChat(page: Page, url: (path: string) => string, message
   const marker = `Last message ${messages}`;
   await page.evaluate((text) => {
     window.__bench.watch = () => {
-      const bubbles = document.querySelectorAll('[data-testid="message-bubble"]');
+      const bubbles = document.querySelectorAll(
+        '[data-testid="message-bubble"]',
+      );
       return bubbles[bubbles.length - 1]?.textContent === text ? "shown" : "";
     };
   }, marker);
@@ -81,13 +111,25 @@ export async function runChat(page: Page, url: (path: string) => string, message
 }
 
 /** Loads a list of `rows` chats and selects five of them one after another: click to the painted selection. */
-export async function runChatList(page: Page, url: (path: string) => string, rows: number): Promise<number | null> {
+export async function runChatList(
+  page: Page,
+  url: (path: string) => string,
+  rows: number,
+): Promise<number | null> {
   const owner = signInOwner();
   chatBackend.chats = Array.from({ length: rows }, (_, index) =>
-    makeChat(index + 1, { member: { uuid: owner.uuid, name: "Avery Stone", email: owner.email }, is_answered: true }),
+    makeChat(index + 1, {
+      member: { uuid: owner.uuid, name: "Avery Stone", email: owner.email },
+      is_answered: true,
+    }),
   );
-  chatBackend.messages = Object.fromEntries(chatBackend.chats.map((chat) => [chat.id, conversation(4, owner)]));
-  await page.evaluate((user) => localStorage.setItem("user", user), JSON.stringify(fakeBackend.me));
+  chatBackend.messages = Object.fromEntries(
+    chatBackend.chats.map((chat) => [chat.id, conversation(4, owner)]),
+  );
+  await page.evaluate(
+    (user) => localStorage.setItem("user", user),
+    JSON.stringify(fakeBackend.me),
+  );
   await page.goto(url("/dashboard/chat"));
   await page
     .getByTestId("chat-row")
@@ -99,13 +141,22 @@ export async function runChatList(page: Page, url: (path: string) => string, row
     await resetProbes(page);
     await page.evaluate((row) => {
       window.__bench.watch = () =>
-        document.querySelectorAll('[data-testid="chat-row"]')[row]?.getAttribute("aria-current") === "true" ? "selected" : "";
+        document
+          .querySelectorAll('[data-testid="chat-row"]')
+          [row]?.getAttribute("aria-current") === "true"
+          ? "selected"
+          : "";
     }, index);
     await page.getByTestId("chat-row").nth(index).click();
-    await page.locator('[data-testid="chat-row"][aria-current="true"]').getByText(`Client ${index + 1}`, { exact: true }).waitFor();
+    await page
+      .locator('[data-testid="chat-row"][aria-current="true"]')
+      .getByText(`Client ${index + 1}`, { exact: true })
+      .waitFor();
     await pause(400);
     const took = await page.evaluate(() => {
-      const shown = window.__bench.seen.find((entry) => entry.value === "selected");
+      const shown = window.__bench.seen.find(
+        (entry) => entry.value === "selected",
+      );
       window.__bench.watch = null;
       return shown ? shown.at - window.__bench.clickAt : null;
     });

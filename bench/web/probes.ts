@@ -23,21 +23,39 @@ declare global {
 }
 
 function install() {
-  const bench: Window["__bench"] = { keys: [], frames: [], longTasks: [], clickAt: 0, seen: [], watch: null };
+  const bench: Window["__bench"] = {
+    keys: [],
+    frames: [],
+    longTasks: [],
+    clickAt: 0,
+    seen: [],
+    watch: null,
+  };
   window.__bench = bench;
   const afterPaint = (start: number, done: (ms: number) => void) =>
-    requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+    requestAnimationFrame(() =>
+      setTimeout(() => done(performance.now() - start), 0),
+    );
   document.addEventListener(
     "keydown",
     (event) => {
-      if (event.key.length === 1) afterPaint(event.timeStamp, (ms) => bench.keys.push(ms));
+      if (event.key.length === 1)
+        afterPaint(event.timeStamp, (ms) => bench.keys.push(ms));
     },
     true,
   );
-  document.addEventListener("click", (event) => (bench.clickAt = event.timeStamp), true);
+  document.addEventListener(
+    "click",
+    (event) => (bench.clickAt = event.timeStamp),
+    true,
+  );
   try {
     new PerformanceObserver((list) => {
-      for (const entry of list.getEntries()) bench.longTasks.push({ start: entry.startTime, duration: entry.duration });
+      for (const entry of list.getEntries())
+        bench.longTasks.push({
+          start: entry.startTime,
+          duration: entry.duration,
+        });
     }).observe({ type: "longtask", buffered: true });
   } catch {
     // No long-task timing in this browser: the figures that need it stay empty.
@@ -47,7 +65,8 @@ function install() {
     if (bench.watch) {
       const value = bench.watch();
       const last = bench.seen[bench.seen.length - 1];
-      if (!last || last.value !== value) bench.seen.push({ value, at: performance.now(), atEpoch: Date.now() });
+      if (!last || last.value !== value)
+        bench.seen.push({ value, at: performance.now(), atEpoch: Date.now() });
     }
     requestAnimationFrame(frame);
   };
@@ -69,4 +88,5 @@ export const resetProbes = (page: Page) =>
 
 /** Frames a second between two page times. */
 export const framesPerSecond = (frames: number[], from: number, to: number) =>
-  (frames.filter((time) => time >= from && time <= to).length * 1000) / (to - from);
+  (frames.filter((time) => time >= from && time <= to).length * 1000) /
+  (to - from);

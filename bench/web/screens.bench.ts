@@ -26,7 +26,14 @@ const FLOW_SIZES = [100, 300, 1000];
 let wholeList = false;
 const benchHandlers = (origin: string) => [
   http.get(`${origin}/api/chats`, () =>
-    wholeList ? HttpResponse.json({ items: chatBackend.chats, total: chatBackend.chats.length, page: 1, total_pages: 1 }) : undefined,
+    wholeList
+      ? HttpResponse.json({
+          items: chatBackend.chats,
+          total: chatBackend.chats.length,
+          page: 1,
+          total_pages: 1,
+        })
+      : undefined,
   ),
 ];
 
@@ -34,7 +41,13 @@ async function startVariant(name: string, dist?: string) {
   const server = await startFakeServer(benchHandlers, dist);
   const realtime = attachFakeRealtime(server.server);
   const browser = await launchChromium();
-  return { name, server, realtime, browser, url: (path: string) => server.origin + path };
+  return {
+    name,
+    server,
+    realtime,
+    browser,
+    url: (path: string) => server.origin + path,
+  };
 }
 type Variant = Awaited<ReturnType<typeof startVariant>>;
 
@@ -52,14 +65,25 @@ async function freshPage(variant: Variant) {
   return page;
 }
 
-async function measure(variant: Variant, results: Results, templates: Map<number, string>) {
+async function measure(
+  variant: Variant,
+  results: Results,
+  templates: Map<number, string>,
+) {
   const v = variant.name;
   if (ONLY.includes("wallboard"))
     for (const agents of AGENTS)
       for (const rate of RATES) {
         const page = await freshPage(variant);
         try {
-          const figures = await runWallboard(page, variant.url, variant.realtime, agents, rate, STREAM_SECONDS);
+          const figures = await runWallboard(
+            page,
+            variant.url,
+            variant.realtime,
+            agents,
+            rate,
+            STREAM_SECONDS,
+          );
           const cell = `${agents}|${rate}`;
           results.add(v, cell, "lagMax", figures.lagMax);
           results.add(v, cell, "lagMedian", figures.lagMedian);
@@ -67,7 +91,10 @@ async function measure(variant: Variant, results: Results, templates: Map<number
           results.add(v, cell, "key", figures.key);
           results.add(v, `${agents}`, "pushKiB", figures.pushKiB);
         } catch (error) {
-          console.error(`wallboard ${agents} agents at ${rate}/s (${v}) failed:`, error);
+          console.error(
+            `wallboard ${agents} agents at ${rate}/s (${v}) failed:`,
+            error,
+          );
         } finally {
           await page.close({ runBeforeUnload: false });
         }
@@ -89,7 +116,12 @@ async function measure(variant: Variant, results: Results, templates: Map<number
       const page = await freshPage(variant);
       wholeList = true;
       try {
-        results.add(v, `${rows}`, "select", await runChatList(page, variant.url, rows));
+        results.add(
+          v,
+          `${rows}`,
+          "select",
+          await runChatList(page, variant.url, rows),
+        );
       } catch (error) {
         console.error(`chat list of ${rows} rows (${v}) failed:`, error);
       } finally {
@@ -118,31 +150,64 @@ function report(results: Results, variants: string[]): string {
   const latest = variants[variants.length - 1]!;
   const agentRows = AGENTS.map((agents): [string, string] => {
     const kib = results.median(latest, `${agents}`, "pushKiB");
-    return [`${agents}`, `${agents} agents (${kib === null ? "?" : Math.round(kib)} KiB)`];
+    return [
+      `${agents}`,
+      `${agents} agents (${kib === null ? "?" : Math.round(kib)} KiB)`,
+    ];
   });
-  const rateColumns = RATES.map((rate): [string, string] => [`${rate}`, `${rate} pushes/s`]);
+  const rateColumns = RATES.map((rate): [string, string] => [
+    `${rate}`,
+    `${rate} pushes/s`,
+  ]);
   const wall = (title: string, metric: string, format: Format) =>
-    table(results, variants, title, agentRows, rateColumns, (row, column) => ({ cell: `${row}|${column}`, metric, format }));
-  const sized = (title: string, sizes: number[], unit: string, columns: [string, string, Format][]) =>
+    table(results, variants, title, agentRows, rateColumns, (row, column) => ({
+      cell: `${row}|${column}`,
+      metric,
+      format,
+    }));
+  const sized = (
+    title: string,
+    sizes: number[],
+    unit: string,
+    columns: [string, string, Format][],
+  ) =>
     table(
       results,
       variants,
       title,
       sizes.map((size) => [`${size}`, `${size} ${unit}`]),
       columns.map(([metric, label]) => [metric, label]),
-      (row, column) => ({ cell: row, metric: column, format: columns.find(([metric]) => metric === column)![2] }),
+      (row, column) => ({
+        cell: row,
+        metric: column,
+        format: columns.find(([metric]) => metric === column)![2],
+      }),
     );
   return [
     `Medians of ${ROUNDS} rounds${variants.length > 1 ? ` (${variants.join(" → ")})` : ""}; wallboard pushes for ${STREAM_SECONDS} s a cell.`,
-    wall("Wallboard: longest delay from a push being sent to the page showing it", "lagMax", ms),
-    wall("Wallboard: median delay from a push being sent to the page showing it", "lagMedian", ms),
+    wall(
+      "Wallboard: longest delay from a push being sent to the page showing it",
+      "lagMax",
+      ms,
+    ),
+    wall(
+      "Wallboard: median delay from a push being sent to the page showing it",
+      "lagMedian",
+      ms,
+    ),
     wall("Wallboard: frames a second while pushed", "fps", fps),
-    wall("Wallboard: keystroke to paint in a widget filter while pushed", "key", ms),
+    wall(
+      "Wallboard: keystroke to paint in a widget filter while pushed",
+      "key",
+      ms,
+    ),
     sized("Chat conversation", MESSAGES, "messages", [
       ["open", "open (click to last message)", ms],
       ["key", "composer keystroke to paint", ms],
     ]),
-    sized("Chat list", LIST_ROWS, "rows", [["select", "click to painted selection", ms]]),
+    sized("Chat list", LIST_ROWS, "rows", [
+      ["select", "click to painted selection", ms],
+    ]),
     sized("Flow editor", FLOW_SIZES, "nodes", [
       ["add", "add node (click to idle)", ms],
       ["addLongest", "longest task adding", ms],
@@ -153,12 +218,16 @@ function report(results: Results, variants: string[]): string {
 }
 
 it("screens under load", { timeout: 3_600_000 }, async () => {
-  const variants = [...(BEFORE ? [await startVariant("before", BEFORE)] : []), await startVariant(BEFORE ? "after" : "this build")];
+  const variants = [
+    ...(BEFORE ? [await startVariant("before", BEFORE)] : []),
+    await startVariant(BEFORE ? "after" : "this build"),
+  ];
   const templates = new Map(FLOW_SIZES.map((size) => [size, flowOfSize(size)]));
   const results = new Results();
   try {
     for (let round = 0; round < ROUNDS; round += 1)
-      for (const variant of round % 2 ? [...variants].reverse() : variants) await measure(variant, results, templates);
+      for (const variant of round % 2 ? [...variants].reverse() : variants)
+        await measure(variant, results, templates);
   } finally {
     for (const variant of variants) {
       await variant.browser.close();
@@ -166,5 +235,10 @@ it("screens under load", { timeout: 3_600_000 }, async () => {
       await variant.server.close();
     }
   }
-  console.log(`\n${report(results, variants.map((variant) => variant.name))}\n`);
+  console.log(
+    `\n${report(
+      results,
+      variants.map((variant) => variant.name),
+    )}\n`,
+  );
 });

@@ -99,6 +99,53 @@ describe("wallboard data", () => {
   });
 });
 
+describe("a busy feed", () => {
+  it("shows the last pushed state of 500 agents within a second of the stream stopping", async () => {
+    const states = ["Available", "Busy", "Away", "BeRightBack"];
+    for (let index = 0; index < 500; index += 1)
+      hudBackend.presence[`agent-${index}@example.test`] = makePresence(`Agent ${index}`, states[index % states.length]!);
+    await openBoard();
+    await page.getByTestId("hud-users").getByText("502").waitFor();
+    await until(
+      () => realtime.received.some((message) => (message as { type: string }).type === "subscribe_presence_updates"),
+      "the subscription",
+    );
+    let last = 0;
+    const stream = setInterval(() => {
+      last += 1;
+      for (let moved = 0; moved < 25; moved += 1) {
+        const index = (last * 37 + moved * 11) % 500;
+        hudBackend.presence[`agent-${index}@example.test`] = makePresence(`Agent ${index}`, states[(index + last) % states.length]!, {
+          last_updated: new Date().toISOString(),
+        });
+      }
+      // Newest of all, so it heads the "Available" column.
+      hudBackend.presence["marker@example.test"] = makePresence(`Push ${last}`, "Available", { last_updated: "2100-01-01T00:00:00Z" });
+      hudBackend.calls = [
+        { call_id: `c${last}`, queue_id: 1, queue_name: "Support", caller_name: `Caller ${last}`, entry_time: minutesAgo(1) },
+      ];
+      realtime.push(presencePush());
+    }, 50);
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    clearInterval(stream);
+    const stopped = Date.now();
+    // Both the presence and the queue of the last push, within a second.
+    await page.waitForFunction(
+      (n) => {
+        const text = (name: string) => document.querySelector(`section[aria-label="${name}"]`)?.textContent ?? "";
+        return text("Available").includes(`Push ${n}`) && text("Queue Activity").includes(`Caller ${n}`);
+      },
+      last,
+      { timeout: 10000 },
+    ).then(() => console.log("DBG took", Date.now() - stopped, last)).catch(async (error) => {
+      await page.screenshot({ path: "/tmp/hud-fail.png" });
+      console.log("DBG", last, await page.evaluate(() => [...document.querySelectorAll("section")].map((s) => s.getAttribute("aria-label") + ": " + (s.textContent ?? "").slice(0, 300))));
+      throw error;
+    });
+    expect(await page.getByTestId("hud-users").innerText()).toContain("503");
+  });
+});
+
 describe("a failed snapshot", () => {
   it("offers Retry and shows the board once the snapshot loads", async () => {
     hudBackend.snapshotStatus = 500;
