@@ -77,13 +77,11 @@ export async function runFlow(
   await pause(800);
   await resetProbes(page);
   const importAt = await page.evaluate(() => performance.now());
-  await page
-    .getByTestId("template-file")
-    .setInputFiles({
-      name: "flow.json",
-      mimeType: "application/json",
-      buffer: Buffer.from(template),
-    });
+  await page.getByTestId("template-file").setInputFiles({
+    name: "flow.json",
+    mimeType: "application/json",
+    buffer: Buffer.from(template),
+  });
   await page.waitForFunction(
     () => document.querySelectorAll(".react-flow__node").length > 2,
     undefined,

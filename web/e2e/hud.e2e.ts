@@ -128,7 +128,6 @@ describe("a busy feed", () => {
     }, 50);
     await new Promise((resolve) => setTimeout(resolve, 3000));
     clearInterval(stream);
-    const stopped = Date.now();
     // Both the presence and the queue of the last push, within a second.
     await page.waitForFunction(
       (n) => {
@@ -136,12 +135,8 @@ describe("a busy feed", () => {
         return text("Available").includes(`Push ${n}`) && text("Queue Activity").includes(`Caller ${n}`);
       },
       last,
-      { timeout: 10000 },
-    ).then(() => console.log("DBG took", Date.now() - stopped, last)).catch(async (error) => {
-      await page.screenshot({ path: "/tmp/hud-fail.png" });
-      console.log("DBG", last, await page.evaluate(() => [...document.querySelectorAll("section")].map((s) => s.getAttribute("aria-label") + ": " + (s.textContent ?? "").slice(0, 300))));
-      throw error;
-    });
+      { timeout: 1000 },
+    );
     expect(await page.getByTestId("hud-users").innerText()).toContain("503");
   });
 });

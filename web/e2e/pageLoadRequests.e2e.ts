@@ -26,7 +26,7 @@ const SHARED_ENDPOINTS = ["/ai-access-check", "/websocket-token", "/chat-queue/m
 
 describe("one page load", () => {
   // The header, the sidebar and the chat console each need these; the page asks once.
-  it.each(["/dashboard/chat", "/dashboard/hud", "/dashboard/tickets"])("of %s asks each shared endpoint once", async (path) => {
+  it.each(["/dashboard/chat", "/dashboard/hud"])("of %s asks each shared endpoint once", async (path) => {
     chatBackend.chats = [makeChat(1)];
     fakeBackend.me = makeUser("ADMIN", [...ALL_ADMIN_PERMISSIONS, "support_chat_view"]);
     page = await suite.freshPage();

@@ -3,7 +3,7 @@ import { ClockIcon } from "lucide-react";
 import { Badge } from "@/components/ui/misc";
 import { openPsaTicket } from "@/features/tickets";
 import { cn } from "@/lib/utils";
-import { useWallClock } from "../components/wallClock";
+import { useWallClock } from "@/lib/wallClock";
 import { waitTime, type WaitTone } from "./cardFormats";
 
 const TONE_TEXT: Record<WaitTone, string> = { urgent: "font-bold text-red-600", warning: "text-yellow-600", calm: "text-muted-foreground" };

@@ -1,4 +1,4 @@
-import { useWallClock } from "./wallClock";
+import { useWallClock } from "@/lib/wallClock";
 
 /** Time since `since` as `format` writes it; only this text follows the clock, not the card around it. */
 export function ElapsedText({

@@ -6,7 +6,7 @@ import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel,
 import { Badge } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
 import { updatedAgo } from "../wallboardRules";
-import { useWallClock } from "./wallClock";
+import { useWallClock } from "@/lib/wallClock";
 
 function UpdatedAgo({ last }: { last: number }) {
   return <>{useWallClock((now) => updatedAgo(last, now))}</>;

@@ -1,5 +1,5 @@
 import { AlertTriangleIcon, WifiOffIcon } from "lucide-react";
-import { useWallClock } from "../components/wallClock";
+import { useWallClock } from "@/lib/wallClock";
 import { buildAlerts } from "../wallboardRules";
 import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";

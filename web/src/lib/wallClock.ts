@@ -1,6 +1,6 @@
 import { useSyncExternalStore } from "react";
 
-// One ticker for the whole board: each reader re-renders only when what it shows changes.
+// One ticker for the page: each reader re-renders only when what it shows changes.
 const readers = new Set<() => void>();
 let now = Date.now();
 let ticker: ReturnType<typeof setInterval> | null = null;
