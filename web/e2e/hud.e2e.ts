@@ -104,6 +104,21 @@ describe("a busy feed", () => {
     const states = ["Available", "Busy", "Away", "BeRightBack"];
     for (let index = 0; index < 500; index += 1)
       hudBackend.presence[`agent-${index}@example.test`] = makePresence(`Agent ${index}`, states[index % states.length]!);
+    // The page notes when each push arrives, so the check times the page and not this busy test process.
+    await page.addInitScript(() => {
+      const arrivals: Record<string, number> = {};
+      (window as unknown as { pushArrivals: Record<string, number> }).pushArrivals = arrivals;
+      const Native = window.WebSocket;
+      window.WebSocket = class extends Native {
+        constructor(url: string | URL, protocols?: string | string[]) {
+          super(url, protocols);
+          this.addEventListener("message", (event) => {
+            const push = /"Push (\d+)"/.exec(String(event.data))?.[1];
+            if (push) arrivals[push] = performance.now();
+          });
+        }
+      };
+    });
     await openBoard();
     await page.getByTestId("hud-users").getByText("502").waitFor();
     await until(
@@ -128,15 +143,22 @@ describe("a busy feed", () => {
     }, 50);
     await new Promise((resolve) => setTimeout(resolve, 3000));
     clearInterval(stream);
-    // Both the presence and the queue of the last push, within a second.
-    await page.waitForFunction(
-      (n) => {
-        const text = (name: string) => document.querySelector(`section[aria-label="${name}"]`)?.textContent ?? "";
-        return text("Available").includes(`Push ${n}`) && text("Queue Activity").includes(`Caller ${n}`);
-      },
+    // From the last push's arrival to the board showing its presence and its queue.
+    const shownAfter = await page.evaluate(
+      (n) =>
+        new Promise<number>((resolve) => {
+          const text = (name: string) => document.querySelector(`section[aria-label="${name}"]`)?.textContent ?? "";
+          const look = () => {
+            const arrived = (window as unknown as { pushArrivals: Record<string, number> }).pushArrivals[String(n)];
+            if (arrived !== undefined && text("Available").includes(`Push ${n}`) && text("Queue Activity").includes(`Caller ${n}`))
+              resolve(performance.now() - arrived);
+            else requestAnimationFrame(look);
+          };
+          look();
+        }),
       last,
-      { timeout: 1000 },
     );
+    expect(shownAfter).toBeLessThan(1000);
     expect(await page.getByTestId("hud-users").innerText()).toContain("503");
   });
 });
