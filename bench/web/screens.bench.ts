@@ -11,8 +11,9 @@ import { installProbes } from "./probes";
 import { fps, ms, Results, table, type Format } from "./report";
 import { runWallboard } from "./wallboard";
 
-// BENCH_BEFORE_DIST: a build of the app before a change, measured in turn with this one.
+// BENCH_BEFORE_DIST: a build of the app before a change, measured in turn with this one (web/dist, or BENCH_DIST).
 const BEFORE = process.env.BENCH_BEFORE_DIST;
+const CURRENT = process.env.BENCH_DIST;
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 3);
 const STREAM_SECONDS = Number(process.env.BENCH_STREAM_SECONDS ?? 6);
 const ONLY = (process.env.BENCH_ONLY ?? "wallboard,chat,flow").split(",");
@@ -220,7 +221,7 @@ function report(results: Results, variants: string[]): string {
 it("screens under load", { timeout: 3_600_000 }, async () => {
   const variants = [
     ...(BEFORE ? [await startVariant("before", BEFORE)] : []),
-    await startVariant(BEFORE ? "after" : "this build"),
+    await startVariant(BEFORE ? "after" : "this build", CURRENT),
   ];
   const templates = new Map(FLOW_SIZES.map((size) => [size, flowOfSize(size)]));
   const results = new Results();
