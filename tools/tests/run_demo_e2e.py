@@ -2,8 +2,9 @@
 """`make run`'s demo end to end: tools/run-desktop.sh as `make run` starts it without a display
 (Xvfb, the demo back end, its keyring, the updater service), with the program started through
 WebKitWebDriver so the test can read the page. The app opens signed in on the inbox with the demo
-tickets and the demo badge, a chat arrives while it is open, the screenshot is saved, and Ctrl+C
-ends the program, the service and the back end cleanly.
+tickets and the demo badge, a chat arrives while it is open, "Check for Updates" finds the demo's
+newer version through the updater service, the screenshot is saved, and Ctrl+C ends the program,
+the service and the back end cleanly.
 """
 import argparse
 import contextlib
@@ -18,6 +19,7 @@ import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shell", "tests", "host"))
+from app_under_test import click  # noqa: E402
 from desktop_driver import Checks, Driver, free_port, wait_until  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -67,6 +69,11 @@ def check_demo(check, driver, artifacts):
     arrived = wait_until(lambda: ARRIVING in driver.run_sync(PAGE)["text"], "a chat arriving", 60)
     check(arrived, "the new chat's toast")
     wait_until(lambda: os.path.exists(os.path.join(artifacts, "run-screenshot.png")), "the screenshot", 30)
+
+    click(driver, "//button[@aria-label='Account menu']", "the account menu")
+    click(driver, "//*[@role='menuitem' and normalize-space()='Check for Updates']", "the Check for Updates item")
+    service_log = os.path.join(artifacts, "run-updater-service.log")
+    wait_until(lambda: "Newer version 0.4.0 available" in read(service_log), "the service to find the demo's update", 60)
 
 
 def stop_run(check, run, driver, artifacts):

@@ -132,6 +132,21 @@ function seedTimeOff(): void {
       end_date_time: daysFromNow(16, 17),
     }),
   ];
+  const waiting = timeOffBackend.requests[0]!;
+  timeOffBackend.pending = [
+    {
+      id: waiting.id,
+      employee_name: waiting.user_name,
+      employee_email: DEMO_STAFF[1]!.email,
+      type: waiting.type,
+      start_date_time: waiting.start_date_time,
+      end_date_time: waiting.end_date_time,
+      total_days: 3,
+      consecutive_days: 3,
+      reason: waiting.reason,
+      created: minutesAgo(60 * 5),
+    },
+  ];
   timeOffBackend.approver.approvable_employee_ids = ["member-2", "member-3"];
   timeOffBackend.canApprove = ["1"];
 }

@@ -58,6 +58,18 @@ export function seedDemoPeople(): void {
     { id: 1, name: "Support", description: "Everyday help", is_default: true, show_in_widget: true, online_agent_count: 2 },
     { id: 2, name: "Billing", description: "Invoices and licences", is_default: false, show_in_widget: true, online_agent_count: 1 },
   ];
+  chatQueuesBackend.myAgent = {
+    is_agent: true,
+    agent: {
+      agent_id: "ext-201",
+      presence: "Available",
+      queues: [10],
+      available_queues: [
+        { id: 10, name: "Phone Support", strategy: "ringall", is_signed_in: true },
+        { id: 11, name: "Phone Billing", strategy: "ringall", is_signed_in: false },
+      ],
+    },
+  };
   chatQueuesBackend.myStatus = [
     { queue_id: 1, queue_name: "Support", is_signed_in: true },
     { queue_id: 2, queue_name: "Billing", is_signed_in: false },
