@@ -17,10 +17,9 @@ case "$purpose" in
 esac
 mapfile -t wanted < <(find . "${lists[@]}" -not -path "*/node_modules/*" -not -path "./build*" -not -path "./.tools/*" \
   -exec cat {} + | sed 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
-missing=()
-for pkg in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
+mapfile -t installed < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null |
+  sed -n 's/ install ok installed$//p')
+mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") <(printf '%s\n' "${installed[@]}" | sort -u) | grep -v '^$')
 # Debian's own Node and npm only fetch a newer Node when theirs is too old (install-node.sh).
 command -v npm >/dev/null || missing+=(nodejs npm)
 if [ ${#missing[@]} -gt 0 ]; then
