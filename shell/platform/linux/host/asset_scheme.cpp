@@ -66,9 +66,9 @@ void register_asset_scheme(WebKitWebContext* context, const context::EmbeddedAss
     std::printf("%s\n", env_config.line.c_str());
     std::fflush(stdout);
   }
-  webkit_web_context_register_uri_scheme(
-      context, scheme.c_str(), on_request, new SchemeData{table, std::move(env_config.script)},
-      [](gpointer data) { delete static_cast<SchemeData*>(data); });
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), on_request,
+                                         new SchemeData{table, std::move(env_config.script)},
+                                         [](gpointer data) { delete static_cast<SchemeData*>(data); });
   auto* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
