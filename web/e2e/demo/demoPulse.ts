@@ -13,16 +13,10 @@ const ARRIVALS: [string, { id: number; name: string }, string][] = [
 ];
 const AVAILABILITY = ["Available", "Busy", "Away", "Available"];
 
-export interface PulseTimes {
-  /** From the app's first connection to the first new chat. */
-  firstChatMs: number;
-  /** Between the next chats. */
-  nextChatMs: number;
-  /** Between wallboard updates. */
-  wallboardMs: number;
-}
-
-export const DEMO_PULSE: PulseTimes = { firstChatMs: 8_000, nextChatMs: 45_000, wallboardMs: 6_000 };
+// From the app's first connection to the first new chat, between the next chats, between wallboard updates.
+const FIRST_CHAT_MS = 8_000;
+const NEXT_CHAT_MS = 45_000;
+const WALLBOARD_MS = 6_000;
 
 /** A new chat waits in its queue: the list, the wallboard and the staff member's toast learn of it. */
 function chatArrives(realtime: Realtime, index: number): void {
@@ -62,17 +56,15 @@ function wallboardMoves(realtime: Realtime, tick: number): void {
 }
 
 /** Starts the demo's realtime life; the answer stops it. */
-export function startDemoPulse(realtime: Realtime, times: PulseTimes = DEMO_PULSE): () => void {
+export function startDemoPulse(realtime: Realtime): () => void {
   const timers: ReturnType<typeof setTimeout>[] = [];
   let tick = 0;
-  const wallboard = setInterval(() => wallboardMoves(realtime, tick++), times.wallboardMs);
+  const wallboard = setInterval(() => wallboardMoves(realtime, tick++), WALLBOARD_MS);
   // The chats start once the app is there to see them.
   const waiting = setInterval(() => {
     if (realtime.openClients === 0) return;
     clearInterval(waiting);
-    ARRIVALS.forEach((_, index) =>
-      timers.push(setTimeout(() => chatArrives(realtime, index), times.firstChatMs + index * times.nextChatMs)),
-    );
+    ARRIVALS.forEach((_, index) => timers.push(setTimeout(() => chatArrives(realtime, index), FIRST_CHAT_MS + index * NEXT_CHAT_MS)));
   }, 250);
   return () => {
     clearInterval(wallboard);

@@ -3,7 +3,7 @@ import { seedDemoActivity } from "./demoActivity";
 import { seedDemoPeople } from "./demoPeople";
 import { seedDemoTickets } from "./demoTickets";
 
-export { DEMO_PULSE, startDemoPulse } from "./demoPulse";
+export { startDemoPulse } from "./demoPulse";
 
 const INBOX = "/dashboard/inbox/my-tickets";
 
