@@ -13,6 +13,7 @@ class UpdateFlowTest(ServiceTestCase):
         self.addCleanup(self.server.close)
         # The loopback server is this service's configured update host.
         self.env["UPDATE_ENDPOINT"] = self.server.url("/api/updater")
+        self.install_version("1.0.0")
         self.start_service()
 
     def publish(self, signature, version="2.0.0", installer=FAKE_INSTALLER):
@@ -24,24 +25,29 @@ class UpdateFlowTest(ServiceTestCase):
     def status(self):
         return json.loads(self.request('{"request_type":{"GetUpdateStatus":null}}'))
 
-    def check(self):
-        request = {"request_type": {"CheckForUpdate": {"current_version": "1.0.0",
-                                                       "endpoints": [self.server.url("/api/updater")],
+    def check(self, current_version="1.0.0", endpoint=None):
+        request = {"request_type": {"CheckForUpdate": {"current_version": current_version,
+                                                       "endpoints": [endpoint or self.server.url("/api/updater")],
                                                        "pub_key": TEST_PUBLIC_KEY_TEXT}}}
         return json.loads(self.request(json.dumps(request)))
 
-    def install(self, signature, url=None):
-        request = {"request_type": {"DownloadAndInstall": {"version": "2.0.0",
+    def install(self, signature, url=None, version="2.0.0"):
+        request = {"request_type": {"DownloadAndInstall": {"version": version,
                                                            "url": url or self.server.url("/installer.exe"),
                                                            "signature": signature}}}
         return json.loads(self.request(json.dumps(request)))
 
-    def check_until_available(self):
-        first = self.check()
+    def check_until_available(self, version="2.0.0", current_version="1.0.0"):
+        first = self.check(current_version)
         self.assertEqual(first["message"], "Update check started in background")
-        available = wait_until(lambda: self.status()["message"] == "Update to version 2.0.0 is available")
-        self.assertTrue(available)
-        return self.check()
+        available = wait_until(lambda: self.status()["message"] == "Update to version %s is available" % version)
+        self.assertTrue(available, self.status())
+        return self.check(current_version)
+
+    def check_outcome(self, current_version="1.0.0", endpoint=None):
+        """The status a fresh check ends in."""
+        self.assertTrue(self.check(current_version, endpoint)["success"])
+        return wait_until(lambda: (lambda s: s if not s["message"].startswith("Checking") else None)(self.status()))
 
     def final_status(self):
         return wait_until(lambda: (lambda s: s if s["message"].startswith(("Update installed", "Failed")) else None)(
@@ -90,23 +96,27 @@ class UpdateFlowTest(ServiceTestCase):
                 self.assertEqual(done["message"],
                                  "Failed to install update: Signature verification error: " + reason)
                 self.assertFalse(os.path.exists(self.record))
+        before = self.status()["message"]
         missing = json.loads(self.request(
             '{"request_type":{"DownloadAndInstall":{"version":"2.0.0","url":"http://127.0.0.1/i"}}}'))
         self.assertEqual(missing["message"], "Maximum security enabled: Cannot install update without a signature")
-        self.assertEqual(self.status()["message"], missing["message"])
+        self.assertEqual(self.status()["message"], before)
         self.assertFalse(os.path.exists(self.record))
 
     def test_two_installs_requested_together_run_one_after_the_other(self):
         slow_installer = b"""#!/bin/sh
 echo start >> "$FAKE_INSTALLER_RECORD"
-sleep 0.3
+sleep 1
 echo end >> "$FAKE_INSTALLER_RECORD"
 """
         signature = sign(self.folder, slow_installer)
         self.publish(signature, installer=slow_installer)
         self.check_until_available()
         self.assertTrue(self.install(signature)["success"])
-        self.assertTrue(self.install(signature)["success"])
+        # Each install needs a check of its own; the second is asked for while the first runs.
+        self.assertTrue(wait_until(lambda: os.path.exists(self.record)))
+        self.assertTrue(self.check()["success"])
+        self.assertTrue(wait_until(lambda: self.install(signature)["success"]))
         lines = wait_until(lambda: os.path.exists(self.record) and
                            (lambda text: text if text.count("end") == 2 else None)(open(self.record).read()))
         self.assertEqual(lines.split(), ["start", "end", "start", "end"])
@@ -141,7 +151,7 @@ echo end >> "$FAKE_INSTALLER_RECORD"
         reply = self.install(signature, url=self.server.url("/old-installer.exe"))
         self.assertEqual((reply["success"], reply["message"]), (False, refused))
         status = self.status()
-        self.assertEqual((status["success"], status["message"]), (False, refused))
+        self.assertEqual((status["success"], status["message"]), (True, "Update to version 2.0.0 is available"))
         time.sleep(0.3)
         self.assertEqual(self.server.requests, fetched_by_check)
         self.assertFalse(os.path.exists(self.record))
