@@ -25,7 +25,7 @@ struct Limits {
     milliseconds total_timeout{0};  // from the first request until the body is complete; 0: none
     // Asked for the URL ("builder error") and every redirect target ("error following
     // redirect") before it is requested; empty: every http and https URL may be fetched.
-    UrlRefusal refuse_url;
+    UrlRefusal refuse_url{};
 };
 
 struct Result {
