@@ -1,5 +1,7 @@
 #include "servers/accept_loop.hpp"
 
+#include <algorithm>
+
 #include "app/log.hpp"
 #include "app/timings.hpp"
 
@@ -34,13 +36,17 @@ void run_accept_loop(platform::LocalListener& listener, const platform::WakeEven
 
 void finish_serving(platform::LocalListener& listener, ConnectionTable& table,
                     const std::function<void(platform::LocalConnection)>& admit, std::chrono::milliseconds limit) {
+    using std::chrono::steady_clock;
+    const auto deadline = steady_clock::now() + limit;
     listener.withdraw();
-    while (true) {
+    // Within the limit too: where the endpoint cannot be withdrawn, clients may keep coming.
+    while (steady_clock::now() < deadline) {
         auto queued = listener.accept(std::chrono::milliseconds(0));
         if (!queued.connection) break;
         admit(std::move(*queued.connection));
     }
-    (void)table.drain(limit);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
+    (void)table.drain(std::max(left, std::chrono::milliseconds(0)));
 }
 
 }  // namespace servers
