@@ -115,8 +115,8 @@ std::size_t entries_in(const std::string& folder) {
 }
 
 int flood(const char* path, const std::string& pid, const std::string& endpoint, int seconds) {
-    const std::string check = R"({"request_type":{"CheckForUpdate":{"current_version":"1.0.0","endpoints":[")" +
-                              endpoint + R"("]}}})";
+    const std::string check =
+        R"({"request_type":{"CheckForUpdate":{"current_version":"1.0.0","endpoints":[")" + endpoint + R"("]}}})";
     const std::string proc = "/proc/" + pid;
     const std::size_t threads_before = entries_in(proc + "/task");
     const auto deadline = Clock::now() + std::chrono::seconds(seconds);
@@ -136,9 +136,10 @@ int flood(const char* path, const std::string& pid, const std::string& endpoint,
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     for (auto& client : clients) client.join();
-    std::printf("check flood, 8 clients for %d s against a host that never answers: %ld requests answered, "
-                "service threads at most %zu (%zu before), open descriptors at most %zu\n",
-                seconds, answered.load(), most_threads, threads_before, most_descriptors);
+    std::printf(
+        "check flood, 8 clients for %d s against a host that never answers: %ld requests answered, "
+        "service threads at most %zu (%zu before), open descriptors at most %zu\n",
+        seconds, answered.load(), most_threads, threads_before, most_descriptors);
     return failed.load() == 0 ? 0 : 1;
 }
 

@@ -1,8 +1,8 @@
 // GET over WinHTTP: HTTP and HTTPS only, at most 10 redirects followed here hop by hop
 // (each target checked before it is asked), the system's certificate checks and proxy
 // settings.
-#include <windows.h>
 #include <shlwapi.h>
+#include <windows.h>
 #include <winhttp.h>
 
 #include <algorithm>
@@ -166,8 +166,9 @@ Hop fetch_hop(HINTERNET session, const std::string& url, const Limits& limits, s
     const InternetHandle request(connection ? WinHttpOpenRequest(connection.get(), L"GET", path.c_str(), nullptr,
                                                                  WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, flags)
                                             : nullptr);
-    const int head_limit = shorter(shorter(left_of(limits.head_timeout, started), left_of(limits.total_timeout, started)),
-                                   as_timeout(limits.stall_timeout));
+    const int head_limit =
+        shorter(shorter(left_of(limits.head_timeout, started), left_of(limits.total_timeout, started)),
+                as_timeout(limits.stall_timeout));
     if (request) {
         WinHttpSetTimeouts(request.get(), head_limit, head_limit, head_limit, head_limit);
         DWORD never = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
@@ -203,11 +204,13 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
         return failed(Result::Phase::request_failed, "builder error", url, "URL scheme is not allowed");
     }
     if (limits.refuse_url) {
-        if (const auto why = limits.refuse_url(url)) return failed(Result::Phase::request_failed, "builder error", url, *why);
+        if (const auto why = limits.refuse_url(url))
+            return failed(Result::Phase::request_failed, "builder error", url, *why);
     }
     const InternetHandle session(WinHttpOpen(L"quorvelant-updater-service", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
                                              WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
-    if (!session) return failed(Result::Phase::request_failed, "builder error", url, winhttp_error_text(GetLastError()));
+    if (!session)
+        return failed(Result::Phase::request_failed, "builder error", url, winhttp_error_text(GetLastError()));
     const auto started = steady_clock::now();
     std::string current = url;
     for (int redirects = 0;; ++redirects) {
@@ -215,9 +218,11 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
         if (hop.result) return std::move(*hop.result);
         const std::string& target = *hop.target;
         const char* kind = "error following redirect";
-        if (redirects == 10) return failed(Result::Phase::request_failed, kind, current, "Maximum (10) redirects followed");
+        if (redirects == 10)
+            return failed(Result::Phase::request_failed, kind, current, "Maximum (10) redirects followed");
         if (!is_http_scheme(target)) {
-            return failed(Result::Phase::request_failed, kind, current, "redirect to " + target + ": URL scheme is not allowed");
+            return failed(Result::Phase::request_failed, kind, current,
+                          "redirect to " + target + ": URL scheme is not allowed");
         }
         if (limits.refuse_url) {
             if (const auto why = limits.refuse_url(target)) {

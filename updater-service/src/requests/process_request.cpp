@@ -55,7 +55,7 @@ ServiceResponse started_reply(std::string message, std::string body) {
 
 // A thread that cannot start must not be reported as started.
 std::optional<ServiceResponse> start_or_fail(const ThreadStarter& start_thread, std::function<void()> work,
-                                               std::string_view what) {
+                                             std::string_view what) {
     try {
         start_thread(std::move(work));
         return std::nullopt;
@@ -112,7 +112,8 @@ ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadS
                                   [] { log_message("process_request_sync: Set update status to Checking"); });
 
     std::string endpoint = request.endpoints.front();
-    log_message("process_request_sync: Spawning thread to check for updates at endpoint: " + controls_escaped(endpoint));
+    log_message("process_request_sync: Spawning thread to check for updates at endpoint: " +
+                controls_escaped(endpoint));
     auto work = [endpoint, version = std::move(request.current_version), known_hosts, &running]() mutable {
         update::update_check_thread(std::move(version), std::move(endpoint), known_hosts);
         running.store(false);
@@ -138,8 +139,8 @@ ServiceResponse download_and_install(protocol::DownloadAndInstall request, const
     }
 
     status::write_status(status::Downloading{request.version, 0, std::nullopt});
-    auto work = [version = request.version, url = std::move(request.url), signature = request.signature,
-                 pub_key = *key, known_hosts]() mutable {
+    auto work = [version = request.version, url = std::move(request.url), signature = request.signature, pub_key = *key,
+                 known_hosts]() mutable {
         update::download_install_thread(std::move(version), std::move(url), std::move(signature), std::move(pub_key),
                                         known_hosts);
     };

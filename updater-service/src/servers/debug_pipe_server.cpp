@@ -8,8 +8,8 @@
 #include "app/service_config.hpp"
 #include "protocol/response_writer.hpp"
 #include "quorvelant/debug_text.hpp"
-#include "quorvelant/utf8.hpp"
 #include "quorvelant/pipe_paths.hpp"
+#include "quorvelant/utf8.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
 

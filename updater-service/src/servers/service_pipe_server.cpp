@@ -45,7 +45,8 @@ void answer(platform::LocalConnection& connection, const std::string& text) {
     }
     log_message("Successfully parsed request");
     const std::string reply = protocol::serialize_response(requests::process_request_sync(std::move(parsed).value()));
-    log_message("Service pipe sending response (" + std::to_string(reply.size()) + " bytes): " + controls_escaped(reply));
+    log_message("Service pipe sending response (" + std::to_string(reply.size()) +
+                " bytes): " + controls_escaped(reply));
     if (auto written = connection.write_all(reply, limit); written.ok()) {
         log_message("Service pipe sent response successfully (" + std::to_string(reply.size()) + " bytes)");
     } else {

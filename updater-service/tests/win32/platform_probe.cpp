@@ -47,10 +47,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "install" && argc == 5) {
-        const auto result = update::download_and_install_update(argv[2], "9.9.9", read_file(argv[3]),
-                                                                std::string(app::UPDATE_PUBLIC_KEY),
-                                                                std::string(argv[4]) == "1",
-                                                                update::service_update_hosts());
+        const auto result = update::download_and_install_update(
+            argv[2], "9.9.9", read_file(argv[3]), std::string(app::UPDATE_PUBLIC_KEY), std::string(argv[4]) == "1",
+            update::service_update_hosts());
         std::printf("result: %s\n", result.ok() ? "ok" : result.error().c_str());
         return 0;
     }

@@ -161,7 +161,8 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
             const std::string target = location;
             if (redirects == 10) return refused("error following redirect", current, "Maximum (10) redirects followed");
             if (!is_http_scheme(target)) {
-                return refused("error following redirect", current, "redirect to " + target + ": URL scheme is not allowed");
+                return refused("error following redirect", current,
+                               "redirect to " + target + ": URL scheme is not allowed");
             }
             if (limits.refuse_url) {
                 if (const auto why = limits.refuse_url(target)) {
@@ -178,7 +179,8 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
         const std::string cause = cause_of(code, transfer, error_buffer);
         const bool head_arrived = result.status >= 200 && result.status <= 299 && transfer.head_at;
         result.phase = head_arrived ? Result::Phase::body_failed : Result::Phase::request_failed;
-        result.error = with_url(head_arrived ? "request or response body error" : "error sending request", current, cause);
+        result.error =
+            with_url(head_arrived ? "request or response body error" : "error sending request", current, cause);
         return result;
     }
 }

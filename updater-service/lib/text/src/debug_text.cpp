@@ -19,7 +19,9 @@ void append_code_point_escape(std::string& out, std::uint32_t code_point) {
 }
 
 std::uint32_t decode(std::string_view sequence) {
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(sequence[k])); };
+    const auto byte = [&](std::size_t k) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(sequence[k]));
+    };
     switch (sequence.size()) {
         case 1: return byte(0);
         case 2: return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
