@@ -12,12 +12,9 @@
 #include "requests/process_request.hpp"
 
 namespace servers {
-namespace {
 
 using app::log_message;
 using std::chrono::steady_clock;
-
-}  // namespace
 
 common::Outcome<std::string> read_request(platform::LocalConnection& connection, ConnectionPlace& place) {
     std::string request;
