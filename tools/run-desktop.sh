@@ -65,7 +65,8 @@ if [ "${QUORVELANT_RUN_INNER:-}" = 1 ]; then
   mkdir -p -m 700 "$QUORVELANT_RUNTIME_DIR"
 
   # The service stands in for the installed one, its endpoint the back end's; it stops when
-  # descriptor 6 closes.
+  # descriptor 6 closes. The installed version is the program's own, as the installer leaves it.
+  node -p 'require(process.argv[1]).version' "$root/web/package.json" >"$scratch/installed-version"
   exec 6> >(UPDATE_ENDPOINT="$api_url/api/updater" QUORVELANT_INSTALLER_DIR="$scratch/installers" \
     QUORVELANT_VERSION_FILE="$scratch/installed-version" \
     exec python3 "$root/updater-service/tests/service_manager.py" --log "$artifacts/run-updater-service.log" \
