@@ -32,7 +32,7 @@ std::string percent_decode(std::string_view text) {
 }  // namespace
 
 std::string mime_type_for(std::string_view path) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kTypes{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kTypes{{
       {".html", "text/html"},           {".js", "text/javascript"},
       {".mjs", "text/javascript"},      {".css", "text/css"},
       {".json", "application/json"},    {".map", "application/json"},
@@ -40,7 +40,8 @@ std::string mime_type_for(std::string_view path) {
       {".jpeg", "image/jpeg"},          {".svg", "image/svg+xml"},
       {".ico", "image/x-icon"},         {".webp", "image/webp"},
       {".woff2", "font/woff2"},         {".woff", "font/woff"},
-      {".wasm", "application/wasm"},    {".txt", "text/plain"},
+      {".ttf", "font/ttf"},             {".wasm", "application/wasm"},
+      {".txt", "text/plain"},
   }};
   for (const auto& [extension, type] : kTypes) {
     if (path.ends_with(extension)) return std::string(type);
