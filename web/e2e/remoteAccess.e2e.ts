@@ -77,6 +77,22 @@ describe("remote computers", () => {
     await card("FRONT-DESK").getByRole("button", { name: "Connect", exact: true }).waitFor({ timeout: 2000 });
   });
 
+  it("opens nothing when the back end answers an address that is not a web address", async () => {
+    remoteAccessBackend.connectUrl = "javascript:alert(document.cookie)";
+    await openRemote();
+    await page.evaluate(() => {
+      (window as unknown as { opened: string[] }).opened = [];
+      window.open = (address) => {
+        (window as unknown as { opened: string[] }).opened.push(String(address));
+        return null;
+      };
+    });
+    await card("FRONT-DESK").getByRole("button", { name: "Connect" }).click();
+    await page.getByText("Failed to connect to the remote computer").waitFor();
+    await card("FRONT-DESK").getByRole("button", { name: "Connect", exact: true }).waitFor();
+    expect(await page.evaluate(() => (window as unknown as { opened: string[] }).opened)).toEqual([]);
+  });
+
   it("asks for a licence before adding a user without one, and sends nothing until confirmed", async () => {
     remoteAccessBackend.users.push(eve, finn);
     remoteAccessBackend.revoked = [{ id: 1, user_id: finn.id, computer_id: 9, revoked_at: new Date().toISOString() }];
