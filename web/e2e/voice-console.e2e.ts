@@ -65,6 +65,20 @@ describe("workflows", () => {
     ]);
   });
 
+  it("folds a block from its toggle in the gutter and unfolds it again", async () => {
+    await openVoicePage(suite, page, `${CONSOLE}?tab=workflows&creating=workflow`);
+    const editor = page.getByTestId("json-editor");
+    const toggle = editor.locator("[aria-hidden] > div", { hasText: /^5$/ }).locator("button");
+    const inner = editor.locator("pre").getByText('"type": "playback"');
+    await inner.waitFor();
+    await toggle.click();
+    await editor.locator("pre").getByText("{ ... }").waitFor();
+    expect(await inner.isVisible()).toBe(false);
+    await toggle.click();
+    await inner.waitFor();
+    expect(await editor.locator("pre").getByText("{ ... }").count()).toBe(0);
+  });
+
   it("protects the default workflow and asks before making another one the default", async () => {
     await openVoicePage(suite, page, `${CONSOLE}?tab=workflows`);
     const mainRow = page.getByRole("row", { name: /Main IVR/ });
