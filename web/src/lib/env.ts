@@ -4,7 +4,6 @@ export interface RuntimeEnv {
   VITE_WS_URL?: string;
   VITE_AI_URL?: string;
   VITE_PSA_URL?: string;
-  VITE_MONACO_URL?: string;
   VITE_PUBLIC_WEB_URL?: string;
   /** "true" in `make run`'s demo against the stand-in back end. */
   VITE_DEMO?: string;
@@ -43,11 +42,6 @@ export function resolveAiUrl(): string {
 /** The PSA (ConnectWise) site that ticket links open. */
 export function resolvePsaUrl(): string {
   return withoutTrailingSlash(readEnv("VITE_PSA_URL") ?? __DEFAULT_PSA_URL__);
-}
-
-/** The "vs" folder the code editor of the workflow pages loads from. */
-export function resolveMonacoUrl(): string {
-  return withoutTrailingSlash(readEnv("VITE_MONACO_URL") ?? __DEFAULT_MONACO_URL__);
 }
 
 /**
