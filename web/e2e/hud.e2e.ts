@@ -227,6 +227,22 @@ describe("live-call controls", () => {
     expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/abc123/listen")?.body).toEqual({ supervisor_endpoint: "supervisor" });
   });
 
+  it("whispers from a typed phone number, continuing with Enter", async () => {
+    await openBoard();
+    await page.getByTestId("hud-agent-card").filter({ hasText: "Bob Ray" }).getByRole("button", { name: "Whisper" }).click();
+    const destination = page.getByRole("dialog", { name: "Whisper to Agent" });
+    await destination.getByRole("tab", { name: "Phone Number" }).click();
+    await destination.getByLabel("Phone Number").fill("(555) 010-2030");
+    await destination.getByLabel("Phone Number").press("Enter");
+    const confirm = page.getByRole("dialog", { name: "Confirm Whisper" });
+    await confirm.getByText("(555) 010-2030").waitFor();
+    await page.waitForTimeout(300);
+    expect(await confirm.isVisible()).toBe(true);
+    await confirm.getByRole("button", { name: "Start Whispering" }).click();
+    await page.getByText("Whispering to agent").waitFor();
+    expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/abc123/whisper")?.body).toEqual({ supervisor_endpoint: "5550102030" });
+  });
+
   it("closes the supervision dialogs when the agent's call ends", async () => {
     await openBoard();
     await until(() => realtime.openClients > 0, "the realtime connection");
