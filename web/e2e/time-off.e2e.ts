@@ -524,6 +524,22 @@ describe("e-mail decision page", () => {
       title: "Already handled",
       wait: 2500,
     },
+    {
+      name: "an approver no longer allowed to decide",
+      search: "?token=t",
+      setup: () => {
+        timeOffBackend.review.preview = preview();
+        timeOffBackend.review.submitStatus = 403;
+      },
+      title: "Not authorized",
+      wait: 2500,
+    },
+    {
+      name: "a preview the back end forbids",
+      search: "?token=t",
+      setup: () => (timeOffBackend.review.previewStatus = 403),
+      title: "Something went wrong",
+    },
   ])("shows $title for $name", async ({ search, setup, title, wait }) => {
     setup();
     await openReview(search);
@@ -533,6 +549,10 @@ describe("e-mail decision page", () => {
     }
     await page.getByRole("heading", { name: title }).waitFor();
     await page.getByRole("button", { name: "Go to Quorvelant" }).waitFor();
+    // The page's own answer, never the session's: no sign-in page, and a decision is not sent twice.
+    await page.clock.runFor(1000);
+    expect(new URL(page.url()).pathname).toBe("/pto/review");
+    expect(submissions().length).toBeLessThanOrEqual(1);
   });
 
   it("asks the preview again after a failure", async () => {
