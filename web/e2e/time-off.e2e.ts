@@ -8,6 +8,7 @@ import { makePtoRequest, timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 import { bodyOf, NOW, openAs, pickDay } from "./timeOffPages";
+import { asksBeforeUnload, leaveAnswering, menuEntry } from "./leaveQuestion";
 
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
 const suite = useBrowserSuite();
@@ -46,6 +47,23 @@ describe("time-off requests", () => {
     });
     expect(await page.getByLabel("Reason for Request").inputValue()).toBe("");
     expect(await page.getByRole("combobox", { name: "PTO Type" }).textContent()).toContain("Vacation");
+  });
+
+  it("asks before a filled-in request is left, and lets the user go once it is sent", async () => {
+    await openAs(page, url, robin(), "/dashboard/admin/pto/request");
+    await page.getByRole("heading", { name: "New PTO Request" }).waitFor();
+    const reason = page.getByLabel("Reason for Request");
+    await reason.fill("Family wedding");
+    expect(await asksBeforeUnload(page)).toBe(true);
+    await leaveAnswering(page, "Cancel", () => menuEntry(page, "Calendar").click());
+    expect(new URL(page.url()).pathname).toBe("/dashboard/admin/pto/request");
+    expect(await reason.inputValue()).toBe("Family wedding");
+
+    await page.getByRole("button", { name: "Submit Request" }).click();
+    await page.getByText("PTO request created successfully!").waitFor();
+    expect(await asksBeforeUnload(page)).toBe(false);
+    await menuEntry(page, "Calendar").click();
+    await page.waitForURL((address) => address.pathname === "/dashboard/admin/pto/calendar");
   });
 
   it("shows each rule under its field and keeps the values", async () => {
