@@ -6,6 +6,8 @@ export interface RuntimeEnv {
   VITE_PSA_URL?: string;
   VITE_MONACO_URL?: string;
   VITE_PUBLIC_WEB_URL?: string;
+  /** "true" in `make run`'s demo against the stand-in back end. */
+  VITE_DEMO?: string;
 }
 
 declare global {
@@ -20,6 +22,9 @@ export function readEnv(key: keyof RuntimeEnv): string | undefined {
 }
 
 const withoutTrailingSlash = (url: string) => url.replace(/\/+$/, "");
+
+/** Whether the app runs against the demo back end of `make run`. */
+export const isDemo = (): boolean => readEnv("VITE_DEMO") === "true";
 
 export function resolveApiUrl(): string {
   return withoutTrailingSlash(readEnv("VITE_API_URL") ?? __DEFAULT_API_URL__);
