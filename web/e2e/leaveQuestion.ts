@@ -1,4 +1,5 @@
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
+import { expect } from "vitest";
 
 const QUESTION = "You have unsaved changes. If you leave this page, your changes will be lost.";
 
@@ -16,6 +17,14 @@ export async function leaveAnswering(page: Page, answer: "Cancel" | "Leave Page"
   await leave();
   await question.getByRole("button", { name: answer }).click();
   await question.waitFor({ state: "detached" });
+}
+
+/** Leaving by `leave` asks, and "Cancel" keeps the page with `field` still holding `value`. */
+export async function cancelLeaving(page: Page, leave: () => Promise<unknown>, field: Locator, value: string): Promise<void> {
+  const path = new URL(page.url()).pathname;
+  await leaveAnswering(page, "Cancel", leave);
+  expect(new URL(page.url()).pathname).toBe(path);
+  expect(await field.inputValue()).toBe(value);
 }
 
 /** A link of the sidebar's menu. */

@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { makeMailLog, makeSmartHost, smtpBackend } from "@/testing/fakeBackend/smtp";
 import { useBrowserSuite } from "./browserSuite";
-import { asksBeforeUnload, leaveAnswering, menuEntry } from "./leaveQuestion";
+import { asksBeforeUnload, cancelLeaving, leaveAnswering, menuEntry } from "./leaveQuestion";
 import { artifact, bodiesAt, openAsAdmin, toastTexts } from "./settingsSession";
 
 const suite = useBrowserSuite();
@@ -109,9 +109,7 @@ describe("leaving the page", () => {
     const name = page.getByLabel("Configuration Name");
     await name.fill("edge relay");
     expect(await asksBeforeUnload(page)).toBe(true);
-    await leaveAnswering(page, "Cancel", () => menuEntry(page, "Companies").click());
-    expect(new URL(page.url()).pathname).toBe("/dashboard/admin/settings/smtp");
-    expect(await name.inputValue()).toBe("edge relay");
+    await cancelLeaving(page, () => menuEntry(page, "Companies").click(), name, "edge relay");
     await leaveAnswering(page, "Leave Page", () => menuEntry(page, "Companies").click());
     await page.waitForURL((address) => address.pathname === "/dashboard/admin/companies");
   });

@@ -9,7 +9,7 @@ import { makeSurveyResponse, makeSurveyTemplate, surveysBackend } from "@/testin
 import { timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
-import { asksBeforeUnload, leaveAnswering, menuEntry } from "./leaveQuestion";
+import { asksBeforeUnload, cancelLeaving, leaveAnswering, menuEntry } from "./leaveQuestion";
 import { bodyOf, NOW, openAs } from "./timeOffPages";
 
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
@@ -155,7 +155,6 @@ describe("survey editor", () => {
 
   it("asks before an edited survey is left by Back or the menu, and stays when told to", async () => {
     surveysBackend.categories = categories();
-    const editor = "/dashboard/admin/settings/surveys/new";
     await openAs(page, url, admin(), "/dashboard/admin/settings/general?tab=surveys");
     await page.getByRole("tab", { name: "Templates" }).click();
     await page.getByRole("button", { name: "Create Survey" }).click();
@@ -167,10 +166,8 @@ describe("survey editor", () => {
 
     // The browser's Back, without waiting for a navigation that the question holds up.
     const back = () => page.evaluate(() => history.back());
-    await leaveAnswering(page, "Cancel", back);
-    await leaveAnswering(page, "Cancel", () => menuEntry(page, "Boards").click());
-    expect(new URL(page.url()).pathname).toBe(editor);
-    expect(await name.inputValue()).toBe("Onboarding check-in");
+    await cancelLeaving(page, back, name, "Onboarding check-in");
+    await cancelLeaving(page, () => menuEntry(page, "Boards").click(), name, "Onboarding check-in");
 
     await leaveAnswering(page, "Leave Page", back);
     await page.waitForURL((address) => address.pathname === "/dashboard/admin/settings/general");

@@ -8,7 +8,7 @@ import { makePtoRequest, timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 import { bodyOf, NOW, openAs, pickDay } from "./timeOffPages";
-import { asksBeforeUnload, leaveAnswering, menuEntry } from "./leaveQuestion";
+import { asksBeforeUnload, cancelLeaving, menuEntry } from "./leaveQuestion";
 
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
 const suite = useBrowserSuite();
@@ -55,9 +55,7 @@ describe("time-off requests", () => {
     const reason = page.getByLabel("Reason for Request");
     await reason.fill("Family wedding");
     expect(await asksBeforeUnload(page)).toBe(true);
-    await leaveAnswering(page, "Cancel", () => menuEntry(page, "Calendar").click());
-    expect(new URL(page.url()).pathname).toBe("/dashboard/admin/pto/request");
-    expect(await reason.inputValue()).toBe("Family wedding");
+    await cancelLeaving(page, () => menuEntry(page, "Calendar").click(), reason, "Family wedding");
 
     await page.getByRole("button", { name: "Submit Request" }).click();
     await page.getByText("PTO request created successfully!").waitFor();
@@ -473,6 +471,10 @@ describe("e-mail decision page", () => {
     reason: "Family trip",
     ...changes,
   });
+  const approvalAnswered = (status: number) => () => {
+    timeOffBackend.review.preview = preview();
+    timeOffBackend.review.submitStatus = status;
+  };
   const submissions = () => fakeBackend.bodies.filter((entry) => entry.path === "/pto/review/submit").map((entry) => entry.body);
   const referrerMeta = () => page.locator('meta[name="referrer"][content="no-referrer"]').count();
 
@@ -535,20 +537,14 @@ describe("e-mail decision page", () => {
     {
       name: "an approval already handled elsewhere",
       search: "?token=t",
-      setup: () => {
-        timeOffBackend.review.preview = preview();
-        timeOffBackend.review.submitStatus = 409;
-      },
+      setup: approvalAnswered(409),
       title: "Already handled",
       wait: 2500,
     },
     {
       name: "an approver no longer allowed to decide",
       search: "?token=t",
-      setup: () => {
-        timeOffBackend.review.preview = preview();
-        timeOffBackend.review.submitStatus = 403;
-      },
+      setup: approvalAnswered(403),
       title: "Not authorized",
       wait: 2500,
     },
