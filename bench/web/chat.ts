@@ -27,7 +27,7 @@ function signInOwner() {
 }
 
 /** `count` messages over several days, client and agent taking turns in runs, with links and long words. */
-function conversation(count: number, owner: { uuid: string; email: string }) {
+function conversation(count: number, owner: { uuid?: string; email?: string }) {
   const client = {
     name: "Robin Client",
     email: "client1@example.test",

@@ -1,4 +1,5 @@
 import { http, HttpResponse } from "msw";
+import type { Page } from "playwright-core";
 import { it } from "vitest";
 import { launchChromium } from "../../web/e2e/chromium";
 import { attachFakeRealtime } from "../../web/e2e/fakeRealtime";
@@ -66,6 +67,24 @@ async function freshPage(variant: Variant) {
   return page;
 }
 
+/** One cell on a fresh page; a cell that fails is reported and leaves the others to run. */
+async function cell(
+  variant: Variant,
+  label: string,
+  run: (page: Page) => Promise<void>,
+  list = false,
+) {
+  const page = await freshPage(variant);
+  wholeList = list;
+  try {
+    await run(page);
+  } catch (error) {
+    console.error(`${label} (${variant.name}) failed:`, error);
+  } finally {
+    await page.close({ runBeforeUnload: false });
+  }
+}
+
 async function measure(
   variant: Variant,
   results: Results,
@@ -74,77 +93,57 @@ async function measure(
   const v = variant.name;
   if (ONLY.includes("wallboard"))
     for (const agents of AGENTS)
-      for (const rate of RATES) {
-        const page = await freshPage(variant);
-        try {
-          const figures = await runWallboard(
-            page,
-            variant.url,
-            variant.realtime,
-            agents,
-            rate,
-            STREAM_SECONDS,
-          );
-          const cell = `${agents}|${rate}`;
-          results.add(v, cell, "lagMax", figures.lagMax);
-          results.add(v, cell, "lagMedian", figures.lagMedian);
-          results.add(v, cell, "fps", figures.fps);
-          results.add(v, cell, "key", figures.key);
-          results.add(v, `${agents}`, "pushKiB", figures.pushKiB);
-        } catch (error) {
-          console.error(
-            `wallboard ${agents} agents at ${rate}/s (${v}) failed:`,
-            error,
-          );
-        } finally {
-          await page.close({ runBeforeUnload: false });
-        }
-      }
+      for (const rate of RATES)
+        await cell(
+          variant,
+          `wallboard ${agents} agents at ${rate}/s`,
+          async (page) => {
+            const figures = await runWallboard(
+              page,
+              variant.url,
+              variant.realtime,
+              agents,
+              rate,
+              STREAM_SECONDS,
+            );
+            const at = `${agents}|${rate}`;
+            results.add(v, at, "lagMax", figures.lagMax);
+            results.add(v, at, "lagMedian", figures.lagMedian);
+            results.add(v, at, "fps", figures.fps);
+            results.add(v, at, "key", figures.key);
+            results.add(v, `${agents}`, "pushKiB", figures.pushKiB);
+          },
+        );
   if (ONLY.includes("chat")) {
-    for (const count of MESSAGES) {
-      const page = await freshPage(variant);
-      try {
+    for (const count of MESSAGES)
+      await cell(variant, `chat of ${count} messages`, async (page) => {
         const figures = await runChat(page, variant.url, count);
         results.add(v, `${count}`, "open", figures.open);
         results.add(v, `${count}`, "key", figures.key);
-      } catch (error) {
-        console.error(`chat of ${count} messages (${v}) failed:`, error);
-      } finally {
-        await page.close();
-      }
-    }
-    for (const rows of LIST_ROWS) {
-      const page = await freshPage(variant);
-      wholeList = true;
-      try {
-        results.add(
-          v,
-          `${rows}`,
-          "select",
-          await runChatList(page, variant.url, rows),
-        );
-      } catch (error) {
-        console.error(`chat list of ${rows} rows (${v}) failed:`, error);
-      } finally {
-        await page.close();
-      }
-    }
+      });
+    for (const rows of LIST_ROWS)
+      await cell(
+        variant,
+        `chat list of ${rows} rows`,
+        async (page) =>
+          results.add(
+            v,
+            `${rows}`,
+            "select",
+            await runChatList(page, variant.url, rows),
+          ),
+        true,
+      );
   }
   if (ONLY.includes("flow"))
-    for (const size of FLOW_SIZES) {
-      const page = await freshPage(variant);
-      try {
+    for (const size of FLOW_SIZES)
+      await cell(variant, `flow of ${size} nodes`, async (page) => {
         const figures = await runFlow(page, variant.url, templates.get(size)!);
         results.add(v, `${size}`, "add", figures.add);
         results.add(v, `${size}`, "addLongest", figures.addLongest);
         results.add(v, `${size}`, "importLongest", figures.importLongest);
         results.add(v, `${size}`, "importBusy", figures.importBusy);
-      } catch (error) {
-        console.error(`flow of ${size} nodes (${v}) failed:`, error);
-      } finally {
-        await page.close();
-      }
-    }
+      });
 }
 
 function report(results: Results, variants: string[]): string {

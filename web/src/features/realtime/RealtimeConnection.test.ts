@@ -150,31 +150,6 @@ describe("RealtimeConnection", () => {
     await vi.advanceTimersByTimeAsync(2000);
     expect(latest().url).toBe("ws://x/ws/?uuid=u&token=t2");
   });
-});
-
-describe("RealtimeConnection owner lifecycle", () => {
-  beforeEach(() => {
-    vi.useFakeTimers();
-    FakeSocket.all = [];
-  });
-  afterEach(() => vi.useRealTimers());
-
-  it("connects again after its owner is unmounted and mounted again", async () => {
-    const { connection } = makeConnection();
-    connection.dispose();
-    connection.mount();
-    connection.restart();
-    await vi.advanceTimersByTimeAsync(0);
-    expect(FakeSocket.all).toHaveLength(1);
-  });
-});
-
-describe("RealtimeConnection messages and restarts", () => {
-  beforeEach(() => {
-    vi.useFakeTimers();
-    FakeSocket.all = [];
-  });
-  afterEach(() => vi.useRealTimers());
 
   it("parses each message once for every listener; a failing listener, a removed one and a broken frame harm no one", async () => {
     const { connection } = makeConnection();
@@ -213,6 +188,23 @@ describe("RealtimeConnection messages and restarts", () => {
     latest().serverOpens();
     connection.restart();
     expect(fetchToken).toHaveBeenCalledTimes(1);
+    expect(FakeSocket.all).toHaveLength(1);
+  });
+});
+
+describe("RealtimeConnection owner lifecycle", () => {
+  beforeEach(() => {
+    vi.useFakeTimers();
+    FakeSocket.all = [];
+  });
+  afterEach(() => vi.useRealTimers());
+
+  it("connects again after its owner is unmounted and mounted again", async () => {
+    const { connection } = makeConnection();
+    connection.dispose();
+    connection.mount();
+    connection.restart();
+    await vi.advanceTimersByTimeAsync(0);
     expect(FakeSocket.all).toHaveLength(1);
   });
 });
