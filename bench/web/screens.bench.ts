@@ -15,7 +15,7 @@ import { runWallboard } from "./wallboard";
 // BENCH_BEFORE_DIST: a build of the app before a change, measured in turn with this one (web/dist, or BENCH_DIST).
 const BEFORE = process.env.BENCH_BEFORE_DIST;
 const CURRENT = process.env.BENCH_DIST;
-const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 3);
+const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 2);
 const STREAM_SECONDS = Number(process.env.BENCH_STREAM_SECONDS ?? 6);
 const ONLY = (process.env.BENCH_ONLY ?? "wallboard,chat,flow").split(",");
 const AGENTS = [100, 500, 1000];
