@@ -1,5 +1,14 @@
 import { useRef, type FocusEvent } from "react";
 
+/**
+ * A tab selects itself when it takes focus, so a tab that asked to be selected and was refused (a dialog about
+ * unsaved changes, cancelled) would ask again at once; focus goes to the tab that stays selected instead.
+ */
+function landingFor(opener: HTMLElement): HTMLElement {
+  if (opener.getAttribute("role") !== "tab" || opener.getAttribute("aria-selected") === "true") return opener;
+  return opener.closest('[role="tablist"]')?.querySelector<HTMLElement>('[role="tab"][aria-selected="true"]') ?? opener;
+}
+
 interface Handlers {
   onFocusCapture?: (event: FocusEvent<HTMLDivElement>) => void;
   onCloseAutoFocus?: (event: Event) => void;
@@ -29,7 +38,7 @@ export function useReturnFocus({ onFocusCapture, onCloseAutoFocus }: Handlers = 
       const lost = document.activeElement === null || document.activeElement === document.body;
       if (event.defaultPrevented || !lost || !target?.isConnected) return;
       event.preventDefault();
-      target.focus();
+      landingFor(target).focus();
     },
   };
 }
