@@ -2,7 +2,6 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { CallDetailGroup } from "@/features/voice";
 import { chatBackend, makeChat, makeMessage } from "@/testing/fakeBackend/chat";
 import { chatQueuesBackend } from "@/testing/fakeBackend/chatQueues";
 import { companiesBackend, makeCompany } from "@/testing/fakeBackend/companies";
@@ -13,7 +12,7 @@ import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeSurveyTemplate, surveysBackend } from "@/testing/fakeBackend/surveys";
 import { makeNote, makeTicket, ticketsBackend } from "@/testing/fakeBackend/tickets";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "@/testing/fakeBackend/users";
-import { voiceBackend } from "@/testing/fakeBackend/voice";
+import { makeCallGroup, voiceBackend } from "@/testing/fakeBackend/voice";
 import { useBrowserSuite } from "./browserSuite";
 import { attachFakeRealtime } from "./fakeRealtime";
 
@@ -82,21 +81,6 @@ const PAGES: AuditedPage[] = [
   },
 ];
 
-const CALL: CallDetailGroup = {
-  call_group_id: "g1",
-  primary_cdr_id: "cdr-1",
-  group_start_time: "2026-03-02T09:15:00Z",
-  caller_name: "Caller 1",
-  caller_number: "+15550001",
-  last_agent: "ann@voice.test",
-  last_queue_name: "support",
-  disposition: "answered",
-  total_duration_seconds: 3725,
-  wait_seconds: 12,
-  answered_time: "2026-03-02T09:15:12Z",
-  call_recordings: [],
-};
-
 const suite = useBrowserSuite();
 let realtime: ReturnType<typeof attachFakeRealtime>;
 let page: Page;
@@ -120,7 +104,7 @@ function fillBackend() {
   companiesBackend.companies = [makeCompany(1, { name: "Acme" }), makeCompany(2, { name: "Globex" })];
   surveysBackend.templates = [makeSurveyTemplate(1, { name: "Post-Ticket Satisfaction", slug: "post-ticket" })];
   hudBackend.presence = { "ann@example.test": makePresence("Ann Lee", "Available") };
-  voiceBackend.groups = [CALL];
+  voiceBackend.groups = [makeCallGroup(1)];
 }
 
 /** Axe's default rule set over the whole page, minus the kept rules, as rule and offending elements. */
