@@ -29,7 +29,7 @@ constexpr std::string_view not_checked_text =
 void start_detached(std::function<void()> work) { std::thread(std::move(work)).detach(); }
 
 ServiceResponse refuse_and_record(std::string_view text) {
-    log_message(text);
+    log_message(text, app::Level::Warning);
     status::write_status(status::Error{std::string(text)});
     return protocol::error_response(std::string(text));
 }
@@ -68,12 +68,12 @@ ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadS
                                  const std::vector<platform::UrlOrigin>& known_hosts) {
     log_message("process_request_sync: Processing CheckForUpdate request for version " + request.current_version);
     if (request.endpoints.empty()) {
-        log_message("process_request_sync: Error - No endpoints provided");
+        log_message("process_request_sync: Error - No endpoints provided", app::Level::Warning);
         return protocol::error_response("No endpoints provided");
     }
     if (!update::is_known_update_host(request.endpoints.front(), known_hosts)) {
         const std::string text = std::string(unknown_host_text) + request.endpoints.front();
-        log_message("process_request_sync: Error - " + text);
+        log_message("process_request_sync: Error - " + text, app::Level::Warning);
         return protocol::error_response(text);
     }
     store_key_if_built_in(request.pub_key);
@@ -133,7 +133,7 @@ ServiceResponse get_update_status() {
     auto current = status::update_status().read();
     if (!current) {
         status::update_status().if_poisoned(
-            [] { log_message("process_request_sync: Failed to read update status"); });
+            [] { log_message("process_request_sync: Failed to read update status", app::Level::Warning); });
         current = status::Error{"Failed to read update status"};
     }
     auto report = status::status_report(*current, status::now_rfc3339());

@@ -6,8 +6,10 @@
 #include "app/log.hpp"
 #include "app/timings.hpp"
 #include "platform/local_socket.hpp"
+#include "platform/names.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
+#include "quorvelant/pipe_paths.hpp"
 #include "quorvelant/utf8.hpp"
 #include "requests/process_request.hpp"
 #include "servers/client_connection.hpp"
@@ -16,13 +18,17 @@
 namespace servers {
 namespace {
 
+using app::Level;
 using app::log_message;
+
+// "Windows API" on Windows, "Unix socket API" on Linux.
+std::string api() { return std::string(platform::pipe_api_name()); }
 
 void start_exit_monitor(std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
                         std::shared_ptr<std::atomic<bool>> stop_notice) {
     std::thread([pipe_stop, stop_notice] {
-        if (pipe_stop->receive()) app::print_and_log("Exit signal received for Windows API pipe server");
-        else app::print_and_log("Exit channel closed for Windows API pipe server");
+        if (pipe_stop->receive()) app::print_and_log("Exit signal received for " + api() + " pipe server");
+        else app::print_and_log("Exit channel closed for " + api() + " pipe server");
         stop_notice->store(true);
     }).detach();
 }
@@ -31,13 +37,13 @@ void answer(platform::LocalConnection& connection, const std::string& text) {
     const auto limit = app::timings().client_io_timeout;
     auto parsed = protocol::parse_request_text(text);
     if (!parsed.ok()) {
-        log_message("Failed to parse request: " + parsed.error());
+        log_message("Failed to parse request: " + parsed.error(), Level::Warning);
         const std::string reply = protocol::serialize_response(protocol::parse_error_response(parsed.error()));
         log_message("Service pipe sending error response: " + reply);
         if (auto written = connection.write_all(reply, limit); written.ok()) {
             log_message("Successfully wrote error response (" + std::to_string(reply.size()) + " bytes)");
         } else {
-            log_message("Failed to write error response: Error " + written.error());
+            log_message("Failed to write error response: Error " + written.error(), Level::Warning);
         }
         return;
     }
@@ -47,7 +53,7 @@ void answer(platform::LocalConnection& connection, const std::string& text) {
     if (auto written = connection.write_all(reply, limit); written.ok()) {
         log_message("Service pipe sent response successfully (" + std::to_string(reply.size()) + " bytes)");
     } else {
-        log_message("Failed to send response via service pipe: Error " + written.error());
+        log_message("Failed to send response via service pipe: Error " + written.error(), Level::Warning);
     }
 }
 
@@ -60,9 +66,10 @@ void serve_client(platform::LocalConnection accepted, int client_number) {
         log_message("Attempting to read from client pipe...");
         const auto request = connection.read_once(REQUEST_READ_LIMIT, limit);
         if (!request.ok()) {
-            log_message("ReadFile failed: Error " + request.error());
+            log_message(std::string(platform::read_call_name()) + " failed: Error " + request.error(), Level::Warning);
         } else if (request.value().empty()) {
-            log_message("ReadFile succeeded but read 0 bytes (client might have disconnected)");
+            log_message(std::string(platform::read_call_name()) +
+                        " succeeded but read 0 bytes (client might have disconnected)");
         } else {
             const std::string text = utf8::to_lossy(request.value());
             log_message("Service pipe received request (" + std::to_string(request.value().size()) + " bytes)");
@@ -79,10 +86,11 @@ void serve_client(platform::LocalConnection accepted, int client_number) {
 common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
                                           std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
                                           std::promise<void> completion, std::shared_ptr<EndpointClaim> claim) {
-    app::print_and_log("Attempting direct Windows API pipe creation for service pipe: " + std::string(pipe_path));
+    app::print_and_log("Attempting direct " + api() + " pipe creation for service pipe: " +
+                       pipe_paths::socket_path_for_pipe(pipe_path).value_or(std::string(pipe_path)));
     auto created = platform::LocalListener::create(pipe_path);
     if (!created.ok()) {
-        app::print_and_log("Failed to create service pipe with direct Windows API: " + created.error());
+        app::print_and_log("Failed to create service pipe with direct " + api() + ": " + created.error());
         claim->refused(created.error());
         log_message("Falling back to local socket approach for service pipe");
         return common::fail(created.error());
@@ -103,7 +111,7 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
         app::print_line("Service pipe waiting for client connection...");
         auto accepted = listener->accept(std::chrono::milliseconds(-1));
         if (!accepted.connection) {
-            log_message("Failed to connect client to service pipe: Error " + accepted.error);
+            log_message("Failed to connect client to service pipe: Error " + accepted.error, Level::Warning);
             std::this_thread::sleep_for(app::timings().connect_retry_delay);
             continue;
         }
@@ -116,7 +124,7 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
         }
     }
     listener.reset();
-    log_message("Windows API service pipe closed");
+    log_message(api() + " service pipe closed");
     completion.set_value();
     return common::Done{};
 }

@@ -149,7 +149,7 @@ void download_install_thread(std::string version, std::string url, std::optional
     app::log_message("Started background thread for download and install of version " + version);
     const auto parsed = platform::parse_absolute_url(url);
     if (!parsed.ok()) {
-        app::log_message("Invalid URL: " + parsed.error());
+        app::log_message("Invalid URL: " + parsed.error(), app::Level::Warning);
         status::write_status(status::Error{"Invalid URL: " + parsed.error()});
         return;
     }
@@ -165,7 +165,7 @@ void download_install_thread(std::string version, std::string url, std::optional
         return;
     }
     const std::string text = "Failed to install update: " + result.error();
-    app::log_message(text);
+    app::log_message(text, app::Level::Warning);
     status::write_status(status::Error{text});
 }
 

@@ -1,0 +1,74 @@
+#include "quorvelant/log_line.hpp"
+
+#include <cstdint>
+
+namespace log_line {
+namespace {
+
+void append_padded(std::string& out, std::int64_t value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
+    out += digits;
+}
+
+}  // namespace
+
+std::string_view level_name(Level level) {
+    switch (level) {
+        case Level::Error: return "ERROR";
+        case Level::Warning: return "WARN";
+        case Level::Info: break;
+    }
+    return "INFO";
+}
+
+int journal_priority(Level level) {
+    switch (level) {
+        case Level::Error: return 3;
+        case Level::Warning: return 4;
+        case Level::Info: break;
+    }
+    return 6;
+}
+
+std::string utc_time_text(std::chrono::system_clock::time_point time) {
+    using namespace std::chrono;
+    const auto millis = floor<milliseconds>(time);
+    const auto day = floor<days>(millis);
+    const year_month_day date{day};
+    const hh_mm_ss clock{millis - day};
+    std::string out;
+    append_padded(out, static_cast<int>(date.year()), 4);
+    out += '-';
+    append_padded(out, static_cast<unsigned>(date.month()), 2);
+    out += '-';
+    append_padded(out, static_cast<unsigned>(date.day()), 2);
+    out += 'T';
+    append_padded(out, clock.hours().count(), 2);
+    out += ':';
+    append_padded(out, clock.minutes().count(), 2);
+    out += ':';
+    append_padded(out, clock.seconds().count(), 2);
+    out += '.';
+    append_padded(out, clock.subseconds().count(), 3);
+    out += 'Z';
+    return out;
+}
+
+std::string plain_line(Level level, std::string_view text, std::chrono::system_clock::time_point time) {
+    std::string line = utc_time_text(time);
+    line += ' ';
+    const auto name = level_name(level);
+    line += name;
+    line.append(6 - name.size(), ' ');
+    line += text;
+    return line;
+}
+
+std::string journal_line(Level level, std::string_view text) {
+    std::string line = "<" + std::to_string(journal_priority(level)) + ">";
+    line += text;
+    return line;
+}
+
+}  // namespace log_line
