@@ -135,8 +135,9 @@ TEST_F(Dispatcher, SmallCommandsPrintOnlyTheirOwnLines) {
   call("get_safe_area_insets");
   call("store_ios_launch_notification", {{"data", "x"}});
   EXPECT_EQ(fakes::split_lines(testing::internal::GetCapturedStdout()),
-            (std::vector<std::string>{"Received deep link URL: quorvelant-app://auth/callback?session_id=[redacted]",
-                                      "Safe area insets requested on non-Android platform"}));
+            (std::vector<std::string>{
+                "Received deep link URL: quorvelant-app://auth/callback?session_id=[redacted]",
+                "Safe area insets requested on non-Android platform"}));
   EXPECT_TRUE(app.events.empty());
 }
 

@@ -249,7 +249,9 @@ OpResult GtkHost::create_tray(TraySpec spec) {
     icon = context::decompress_asset(*asset).value_or("");
   }
   OpResult result;
-  auto tray = Tray::create(std::move(spec), icon, result);
+  auto tray =
+      Tray::create(std::move(spec),
+                   {ctx_.package.identifier, icon, cache_dir(ctx_.package.identifier) / "tray-icon"}, result);
   if (tray) trays_.push_back(std::move(tray));
   return result;
 }

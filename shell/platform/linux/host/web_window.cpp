@@ -248,8 +248,8 @@ gboolean WebWindow::on_script_message(WebKitUserContentManager*, JSCValue* value
   }
   GCharPtr text(jsc_value_to_string(value));
   const auto message = nlohmann::json::parse(text.get(), nullptr, false);
-  if (!message.is_object() || message.value("nonce", "") != window->nonce_ ||
-      !message.contains("cmd") || !message["cmd"].is_string()) {
+  if (!message.is_object() || message.value("nonce", "") != window->nonce_ || !message.contains("cmd") ||
+      !message["cmd"].is_string()) {
     settle->reject("invalid bridge message");
     return TRUE;
   }
