@@ -32,6 +32,10 @@ TEST_F(DeepLinkTest, OnlyOneArgumentOfAConfiguredSchemeIsTaken) {
       {{"quorvelant", "https://example.com/"}, ""},
       {{"quorvelant", "other-app://auth/callback"}, ""},
       {{"quorvelant", "not a url"}, ""},
+      // A broken byte makes no URL; controls come back percent-encoded.
+      {{"quorvelant", "quorvelant-app://auth/callback?a=\x9B"}, ""},
+      {{"quorvelant", "quorvelant-app://auth/callback?a=\x1B\r\n"},
+       "quorvelant-app://auth/callback?a=%1B%0D%0A"},
   };
   for (const auto& [args, taken] : cases) {
     EXPECT_EQ(plugin.take_args(args), taken) << (args.size() > 1 ? args[1] : "");

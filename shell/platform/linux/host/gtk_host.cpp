@@ -271,10 +271,10 @@ std::string GtkHost::page_scripts(const std::string& label, const std::string& n
   return scripts;
 }
 
-void GtkHost::route(WebWindow& from, const nlohmann::json& message, ReplyPtr reply) {
-  BridgeCall call{from.label(), from.page_url(), message.at("cmd").get<std::string>(),
-                  message.value("args", nlohmann::json::object())};
-  router_.route(*this, call, std::move(reply));
+void GtkHost::route(WebWindow& from, BridgeMessage message, ReplyPtr reply) {
+  router_.route(
+      *this, BridgeCall{from.label(), from.page_url(), std::move(message.command), std::move(message.args)},
+      std::move(reply));
 }
 
 }  // namespace host::gtk

@@ -9,6 +9,7 @@
 #include "bridge_script.h"
 #include "gobject_ptr.h"
 #include "gtk_host.h"
+#include "host/bridge_message.h"
 #include "host/local_origin.h"
 #include "host/permissions.h"
 #include "lib/runtime/stdout_lines.h"
@@ -243,17 +244,16 @@ gboolean WebWindow::on_script_message(WebKitUserContentManager*, JSCValue* value
   auto* window = static_cast<WebWindow*>(self);
   auto settle = std::make_shared<ScriptReply>(reply);
   if (!jsc_value_is_string(value)) {
-    settle->reject("invalid bridge message");
+    settle->reject(kInvalidBridgeMessage);
     return TRUE;
   }
   GCharPtr text(jsc_value_to_string(value));
-  const auto message = nlohmann::json::parse(text.get(), nullptr, false);
-  if (!message.is_object() || message.value("nonce", "") != window->nonce_ || !message.contains("cmd") ||
-      !message["cmd"].is_string()) {
-    settle->reject("invalid bridge message");
+  auto message = text ? read_bridge_message(text.get(), window->nonce_) : std::nullopt;
+  if (!message) {
+    settle->reject(kInvalidBridgeMessage);
     return TRUE;
   }
-  window->host_.route(*window, message, settle);
+  window->host_.route(*window, std::move(*message), settle);
   return TRUE;
 }
 
