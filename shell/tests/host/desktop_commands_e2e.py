@@ -14,7 +14,7 @@ import re
 import subprocess
 import time
 
-from desktop_driver import LOG_PREFIX, line_texts, run_test, wait_for_entry_page, wait_until
+from desktop_driver import LOG_PREFIX, is_running, line_texts, run_test, wait_for_entry_page, wait_until
 from x11_windows import X11
 
 TITLE = "Jexa Helpdesk v0.3.17"
@@ -131,14 +131,6 @@ def check_pending_notification(session, check):
                     "Getting pending notification from memory storage",
                     "No pending notification found in memory"],
           "pending notification lines:\n  " + "\n  ".join(lines))
-
-
-def is_running(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
 
 
 def check_close_hides(session, check, x11, main, close, how):

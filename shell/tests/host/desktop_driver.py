@@ -91,6 +91,15 @@ class Driver:
         return self.run_sync("return (window.__received || {})[arguments[0]] || [];", event)
 
 
+def is_running(pid):
+    """Whether the process lives and is not a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 def wait_until(probe, what, timeout=30):
     """Polls probe() until it answers something true; returns that answer."""
     deadline = time.time() + timeout

@@ -8,9 +8,8 @@ the XEmbed icon, which docks in the system tray; when the watcher comes back the
 registers again and the XEmbed icon goes.
 """
 import os
-import time
 
-from desktop_driver import run_test, wait_for_entry_page, wait_until
+from desktop_driver import is_running, run_test, wait_for_entry_page, wait_until
 from status_notifier import FakeWatcher, click, item_properties, menu_entries
 from x11_windows import X11, TrayManager
 
@@ -23,14 +22,6 @@ def start_watcher(options, stack):
     watcher.appear()
     start_watcher.watcher = watcher
     return {}
-
-
-def is_running(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
 
 
 def check_tray(session, check, options):
@@ -71,7 +62,6 @@ def check_tray(session, check, options):
 
     click(watcher.items[-1], properties["Menu"], menu_entries(watcher.items[-1], properties["Menu"])["Quit"])
     wait_until(lambda: not is_running(pid), "Quit in the item's menu to end the program", 10)
-    time.sleep(0.2)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "quorvelant/log_line.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace log_line {
 namespace {
@@ -9,6 +10,12 @@ void append_padded(std::string& out, std::int64_t value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<int>(digits.size()) < width) out.append(static_cast<std::size_t>(width) - digits.size(), '0');
     out += digits;
+}
+
+bool is_journal(std::FILE* stream) {
+    static const bool out = is_journal_stream(stdout, std::getenv("JOURNAL_STREAM"));
+    static const bool err = is_journal_stream(stderr, std::getenv("JOURNAL_STREAM"));
+    return stream == stdout ? out : stream == stderr && err;
 }
 
 }  // namespace
@@ -69,6 +76,15 @@ std::string journal_line(Level level, std::string_view text) {
     std::string line = "<" + std::to_string(journal_priority(level)) + ">";
     line += text;
     return line;
+}
+
+std::string write_line(std::FILE* stream, Level level, std::string_view text) {
+    std::string plain = plain_line(level, text, std::chrono::system_clock::now());
+    const std::string line = is_journal(stream) ? journal_line(level, text) : plain;
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+    return plain;
 }
 
 }  // namespace log_line

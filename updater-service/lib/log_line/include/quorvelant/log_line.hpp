@@ -27,6 +27,12 @@ std::string plain_line(Level level, std::string_view text, std::chrono::system_c
 // "<6>text": for a stream that is the journal.
 std::string journal_line(Level level, std::string_view text);
 
+// Writes the line to `stream` (standard output or error) in the form that stream takes,
+// with a line end, flushed; a missing or closed stream drops it. Whether the stream is the
+// journal is read from JOURNAL_STREAM once per stream. Answers the plain form, for a log
+// file. Callers serialise their calls.
+std::string write_line(std::FILE* stream, Level level, std::string_view text);
+
 // Whether `journal_stream` (the value systemd puts in JOURNAL_STREAM: "<device>:<inode>")
 // names the file that `stream` writes to. False without the variable, when it names
 // another file (the stream was redirected), and always on Windows.
