@@ -8,6 +8,7 @@
 #include "app/service_config.hpp"
 #include "platform/names.hpp"
 #include "protocol/response_writer.hpp"
+#include "quorvelant/debug_text.hpp"
 #include "quorvelant/pipe_paths.hpp"
 #include "quorvelant/utf8.hpp"
 #include "servers/accept_loop.hpp"
@@ -44,9 +45,10 @@ void serve_debug_client(platform::LocalConnection& connection, const platform::W
                    " succeeded but read 0 bytes (client might have disconnected).");
     } else {
         const std::string text = utf8::to_lossy(request.value());
-        print_line("Debug pipe server received " + std::to_string(request.value().size()) + " bytes: " + text);
+        print_line("Debug pipe server received " + std::to_string(request.value().size()) +
+                   " bytes: " + debug_text::controls_escaped(text));
         const std::string reply = debug_pong_reply(text);
-        print_line("Debug pipe server sending response: " + reply);
+        print_line("Debug pipe server sending response: " + debug_text::controls_escaped(reply));
         if (auto written = connection.write_all(reply, std::chrono::milliseconds(-1)); written.ok()) {
             print_line("Debug pipe server sent response successfully.");
         } else {
@@ -85,9 +87,9 @@ void debug_local_socket_server(const platform::WakeEvent& ctrl_c) {
     run_accept_loop(*listener.value(), *exit_flag,
                     {"Debug server waiting for connections...", "Client connection received in debug mode",
                      "Error accepting connection in debug mode: "},
-                    [](platform::LocalConnection connection) {
+                    [](platform::LocalConnection connection, ConnectionPlace& place) {
                         print_line("Handling connection in debug mode");
-                        const auto handled = handle_client_connection(std::move(connection));
+                        const auto handled = handle_client_connection(std::move(connection), place);
                         if (handled.ok()) print_line("Connection handled successfully in debug mode");
                         else app::print_error_line("Error handling connection in debug mode: " + handled.error());
                     });

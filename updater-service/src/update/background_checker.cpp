@@ -15,6 +15,7 @@
 #include "status/update_status.hpp"
 #include "update/download_install.hpp"
 #include "update/update_check.hpp"
+#include "update/update_hosts.hpp"
 
 namespace update {
 namespace {
@@ -63,7 +64,7 @@ void install_in_background(const app::ServiceConfig& config, const std::string& 
     common::DoneOrFailure result = common::Done{};
     try {
         result = download_and_install_update(url.value(), *response.update_version, response.update_signature,
-                                             config.public_key, false);
+                                             config.public_key, false, service_update_hosts());
     } catch (const std::exception& error) {
         result = common::fail(error.what());
     }
@@ -150,7 +151,7 @@ void run_background_attempt(const app::ServiceConfig& config, BackgroundUpdateSt
         log_message("Background update check running for version: " + version);
         log_message("Checking endpoint: " + config.endpoint);
         log_message("Calling check_for_update function");
-        const auto response = check_for_update(version, config.endpoint);
+        const auto response = check_for_update(version, config.endpoint, service_update_hosts());
         log_message("check_for_update response: " + response.message);
         if (response.update_available.value_or(false) && response.update_version && response.update_url &&
             response.update_signature) {

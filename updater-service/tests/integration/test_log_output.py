@@ -6,21 +6,23 @@ import re
 import signal
 import subprocess
 
-from support import SERVICE, ServiceManager, ServiceTestCase, socket_path, wait_until
+from support import SERVICE, ServiceManager, ServiceManagerError, ServiceTestCase, socket_path, wait_until
 
 PLAIN = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (ERROR|WARN |INFO ) (.*)$")
 JOURNAL = re.compile(r"^<([346])>(.*)$")
 LEVELS = {"ERROR": "3", "WARN ": "4", "INFO ": "6"}
-# Printed and logged by the service's start-up and control steps.
-ONCE = ("Starting QuorvelantUpdaterService service", "Service main function started",
-        "Successfully registered service control handler", "Received stop control event",
-        "Service stopped normally", "IPC server failed: Address already in use (os error 98)")
+# Printed (or written on standard error) and logged by the start-up and control steps: once
+# for each of the two starts, and once for the one stop.
+EACH_START = ("Starting QuorvelantUpdaterService service", "Service main function started",
+              "Successfully registered service control handler")
+STOP = ("Received stop control event", "Service stopped normally")
 WINDOWS_WORDS = ("Windows", "\\\\.\\pipe\\", "Pipe handle", "ReadFile", "registry")
 
 
 class LogOutputTest(ServiceTestCase):
     def service_lines(self, journal_stream):
-        """One start, a refused and an answered request, a stop: the lines written."""
+        """One start, a refused and an answered request, a second start that is refused, a
+        stop: the lines written."""
         open(self.log, "wb").close()
         other = os.path.join(self.folder, "other-stream")
         open(other, "wb").close()
@@ -31,6 +33,10 @@ class LogOutputTest(ServiceTestCase):
         manager = ServiceManager([SERVICE], env=self.env, log_path=self.log).start()
         self.request("not json")
         self.request('{"request_type":"GetUpdateStatus"}')
+        second = ServiceManager([SERVICE], env=self.env, log_path=self.log)
+        with self.assertRaises(ServiceManagerError):
+            second.start()
+        second.close()
         self.assertTrue(manager.stop().clean)
         manager.close()
         return self.log_text().splitlines()
@@ -46,9 +52,13 @@ class LogOutputTest(ServiceTestCase):
                 levels = {text: LEVELS.get(match[1], match[1]) for text, match in zip(texts, parsed)}
                 refused = next(t for t in texts if t.startswith("Failed to parse request: "))
                 self.assertEqual(levels[refused], "4")
-                self.assertEqual(levels["IPC server failed: Address already in use (os error 98)"], "3")
+                refused_start = "Failed to start service: another instance serves the socket " + \
+                    socket_path(self.runtime_dir)
+                self.assertEqual(levels[refused_start], "3")
                 self.assertEqual(levels["Service stopped normally"], "6")
-                for text in ONCE:
+                for text in EACH_START:
+                    self.assertEqual(texts.count(text), 2, text)
+                for text in STOP + (refused_start,):
                     self.assertEqual(texts.count(text), 1, text)
                 for word in WINDOWS_WORDS:
                     self.assertEqual([t for t in texts if word in t], [], word)

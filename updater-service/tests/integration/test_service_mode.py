@@ -146,12 +146,31 @@ class ServiceModeTest(ServiceTestCase):
         self.assertLess(result.seconds, 5.0)
         self.assertIn("Service stopped normally", self.log_text())
 
-    def test_normal_start_refuses_the_fallback_listener_and_keeps_serving(self):
-        self.start_service()
-        self.assertTrue(re.search(r"IPC server failed: Address already in use",
-                                  self.wait_for_log("IPC server failed")))
-        reply = json.loads(self.request('{"request_type":"GetUpdateStatus"}'))
-        self.assertTrue(reply["success"])
+    def test_a_stop_answers_every_client_it_accepted_and_removes_the_socket(self):
+        manager = self.start_service()
+        burst = []
+        for _ in range(60):
+            client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.addCleanup(client.close)
+            client.connect(self.socket())
+            client.sendall(b'{"request_type":"GetUpdateStatus"}')
+            burst.append(client)
+        result = manager.stop(timeout=5.0)
+        self.assertEqual((result.exit_code, result.stopping_notified), (0, True))
+        self.assertFalse(os.path.exists(self.socket()))
+        for client in burst:
+            client.settimeout(5)
+            reply = b""
+            while chunk := client.recv(4096):
+                reply += chunk
+            self.assertTrue(json.loads(reply)["success"])
+        log = self.log_text()
+        # The service pipe server served alone from the start: no fallback was tried.
+        self.assertNotIn("falling back", log)
+        self.assertNotIn("IPC server failed", log)
+        for line in ("Unix socket API pipe server exited normally", "IPC server completed successfully",
+                     "Service stopped normally"):
+            self.assertIn(line, log)
 
     def test_start_outside_the_service_manager_fails_with_exit_code_one(self):
         for binary in (SERVICE, DEPLOYED_SERVICE):

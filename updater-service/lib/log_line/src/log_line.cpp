@@ -80,9 +80,11 @@ std::string journal_line(Level level, std::string_view text) {
 
 std::string write_line(std::FILE* stream, Level level, std::string_view text) {
     std::string plain = plain_line(level, text, std::chrono::system_clock::now());
-    const std::string line = is_journal(stream) ? journal_line(level, text) : plain;
+    // One write with its line end: on an unbuffered stream (standard error) a second write
+    // would let another process's line in between.
+    std::string line = is_journal(stream) ? journal_line(level, text) : plain;
+    line += '\n';
     std::fwrite(line.data(), 1, line.size(), stream);
-    std::fputc('\n', stream);
     std::fflush(stream);
     return plain;
 }
