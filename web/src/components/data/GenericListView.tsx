@@ -20,6 +20,10 @@ export interface GenericListViewProps<T> {
   itemsPerPage?: number;
   currentPage: number;
   onPageChange: (page: number) => void;
+  /** The caller's search and filters, which its fetchItems reads: a change (by value) loads again from page 1. */
+  query?: unknown;
+  /** Any change loads the current page again (after the caller changed the data). */
+  refreshTrigger?: unknown;
   className?: string;
   listClassName?: string;
   itemClassName?: string;
@@ -32,12 +36,15 @@ export interface GenericListViewProps<T> {
 /** A server-paged list of freely drawn rows; the caller holds the page. */
 export function GenericListView<T extends object>(props: GenericListViewProps<T>) {
   const { fetchItems, renderItem, keyField, onItemSelect, selectedItemId, itemsPerPage = 50, currentPage, onPageChange } = props;
+  const { refreshTrigger } = props;
+  const queryKey = JSON.stringify(props.query ?? null);
   const { noItemsMessage = "No items found.", isLoadingMessage = "Loading items...", title } = props;
   const [answer, setAnswer] = useState<PageAnswer<T>>({ items: [], total: 0, total_pages: 0 });
   const [loading, setLoading] = useState(false);
   const [selecting, setSelecting] = useState(false);
   const listRef = useRef<HTMLUListElement | null>(null);
   const request = useLatestRequest();
+  const loadedQuery = useRef(queryKey);
 
   // Reads the caller's latest fetchItems; a new function identity alone never reloads.
   const load = useEffectEvent((query: ListQuery) => {
@@ -58,9 +65,15 @@ export function GenericListView<T extends object>(props: GenericListViewProps<T>
       });
   });
 
+  const backToFirstPage = useEffectEvent(() => onPageChange(1));
+
   useEffect(() => {
-    load({ page: currentPage, pageSize: itemsPerPage });
-  }, [currentPage, itemsPerPage]);
+    const newQuery = loadedQuery.current !== queryKey;
+    loadedQuery.current = queryKey;
+    // A new query starts from page 1: the load follows once the caller is there, so it runs once.
+    if (newQuery && currentPage !== 1) backToFirstPage();
+    else load({ page: currentPage, pageSize: itemsPerPage });
+  }, [currentPage, itemsPerPage, queryKey, refreshTrigger]);
 
   const select = async (item: T) => {
     if (!onItemSelect || selecting) return;

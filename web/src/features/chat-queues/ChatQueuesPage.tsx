@@ -79,7 +79,7 @@ export function ChatQueuesPage() {
             </Button>
           </div>
           <GenericListView<ChatQueue>
-            key={refresh}
+            refreshTrigger={refresh}
             fetchItems={fetchQueues}
             keyField="id"
             itemsPerPage={50}

@@ -74,17 +74,10 @@ export function PtoRequestsPage({ scope }: { scope: "mine" | "all" }) {
       </div>
       {narrow ? (
         <>
-          <Input
-            placeholder="Search PTO requests..."
-            value={searchText}
-            onChange={(event) => {
-              setSearchText(event.target.value);
-              setListPage(1);
-            }}
-          />
+          <Input placeholder="Search PTO requests..." value={searchText} onChange={(event) => setSearchText(event.target.value)} />
           <GenericListView
-            // The list loads again only when remounted: a new search or a reload after a change.
-            key={`${search}\n${refresh}`}
+            query={search}
+            refreshTrigger={refresh}
             title="PTO Requests"
             fetchItems={fetchList}
             keyField="id"

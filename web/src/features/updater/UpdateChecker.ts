@@ -1,5 +1,5 @@
 import apiClient from "@/lib/api/apiClient";
-import { commands, isInsideHost, opener, osPlatform } from "@/lib/host";
+import { commands, isInsideHost, isOpenableAddress, openExternalAddress, osPlatform } from "@/lib/host";
 
 const LAST_CHECK_KEY = "lastUpdateCheck";
 const DAY_MS = 86_400_000;
@@ -70,13 +70,13 @@ class UpdateCheckerImpl {
   async openStore(url: string): Promise<void> {
     if (this.onPhone()) {
       try {
-        await opener.openUrl(url);
+        await openExternalAddress(url);
         return;
       } catch (error) {
         console.error("[Update Checker] Failed to open the store:", error);
       }
     }
-    window.open(url, "_blank");
+    if (isOpenableAddress(url)) window.open(url, "_blank");
   }
 }
 

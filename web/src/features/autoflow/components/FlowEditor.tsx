@@ -153,6 +153,8 @@ export function FlowEditor() {
             nodeTypes={nodeTypes}
             edgeTypes={edgeTypes}
             defaultEdgeOptions={{ type: "interactive" }}
+            // A raised edge's hit area would cover the "+" buttons, which sit in the label layer below it.
+            elevateEdgesOnSelect={false}
             onNodesChange={onNodesChange}
             onEdgesChange={onEdgesChange}
             onConnect={onConnect}
