@@ -228,6 +228,22 @@ describe("live-call controls", () => {
     expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/abc123/listen")?.body).toEqual({ supervisor_endpoint: "supervisor" });
   });
 
+  it("whispers from a typed phone number, continuing with Enter", async () => {
+    await openBoard();
+    await page.getByTestId("hud-agent-card").filter({ hasText: "Bob Ray" }).getByRole("button", { name: "Whisper" }).click();
+    const destination = page.getByRole("dialog", { name: "Whisper to Agent" });
+    await destination.getByRole("tab", { name: "Phone Number" }).click();
+    await destination.getByLabel("Phone Number").fill("(555) 010-2030");
+    await destination.getByLabel("Phone Number").press("Enter");
+    const confirm = page.getByRole("dialog", { name: "Confirm Whisper" });
+    await confirm.getByText("(555) 010-2030").waitFor();
+    await page.waitForTimeout(300);
+    expect(await confirm.isVisible()).toBe(true);
+    await confirm.getByRole("button", { name: "Start Whispering" }).click();
+    await page.getByText("Whispering to agent").waitFor();
+    expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/abc123/whisper")?.body).toEqual({ supervisor_endpoint: "5550102030" });
+  });
+
   it("closes the supervision dialogs when the agent's call ends", async () => {
     await openBoard();
     await until(() => realtime.openClients > 0, "the realtime connection");
@@ -274,6 +290,40 @@ describe("live-call controls", () => {
 });
 
 describe("board full screen", () => {
+  it.each([
+    [1280, 800],
+    [1440, 900],
+    [1920, 1080],
+  ])("at %i × %i keeps the buttons off the tiles and fills the height", async (width, height) => {
+    await page.setViewportSize({ width, height });
+    await openBoard();
+    await page.keyboard.press("F11");
+    await page.getByRole("button", { name: "Exit Fullscreen" }).waitFor();
+    await page.waitForTimeout(600);
+    const boxes = await page.evaluate(() => {
+      const box = (element: Element) => element.getBoundingClientRect().toJSON() as DOMRect;
+      return {
+        buttons: [...document.querySelectorAll("button")]
+          .filter((button) => ["Browser Fullscreen", "Exit Fullscreen"].includes(button.textContent ?? ""))
+          .map(box),
+        widgets: [...document.querySelectorAll('[data-testid="hud-widget"]')].map(box),
+        statsTitle: box(
+          [...document.querySelectorAll('[data-testid="hud-widget"] h3')].find((title) => title.textContent === "Statistics")!,
+        ),
+      };
+    });
+    const overlaps = (a: DOMRect, b: DOMRect) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    expect(boxes.buttons).toHaveLength(2);
+    for (const button of boxes.buttons) {
+      expect(overlaps(button, boxes.statsTitle)).toBe(false);
+      expect(boxes.widgets.some((widget) => overlaps(button, widget))).toBe(false);
+    }
+    const lowest = Math.max(...boxes.widgets.map((widget) => widget.bottom));
+    expect(lowest).toBeLessThanOrEqual(height);
+    expect(height - lowest).toBeLessThan(24);
+    await page.screenshot({ path: join(ARTEFACTS, `wallboard-fullscreen-${width}.png`) });
+  });
+
   it("covers the window with the five default widgets populated", async () => {
     hudBackend.presence = {
       ...hudBackend.presence,

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { useSessionSelector } from "@/lib/session/sessionStore";
+import { useDraft } from "@/lib/useDraft";
 import { joinChat } from "./chatActions";
 import { ChatHeader } from "./ChatHeader";
 import type { ChatRecord } from "./chatTypes";
@@ -27,7 +28,7 @@ interface Props {
 export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }: Props) {
   const { controller, state, user, customer, composerRef } = model;
   const myQueues = useSessionSelector((auth) => auth.chatQueue.queues);
-  const [text, setText] = useState("");
+  const [text, setText] = useDraft(`chat:${chat.id}`);
   const [templatesOpen, setTemplatesOpen] = useState(false);
   const [templatesVersion, setTemplatesVersion] = useState(0);
 

@@ -1,13 +1,13 @@
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { ArrowDown } from "lucide-react";
 import { Button } from "@/components/ui/button";
+import { useElementHeight } from "@/lib/useElementHeight";
 import type { ChatMessage, TypingUser } from "./chatTypes";
 import { DaySeparator } from "./DaySeparator";
 import { dayGroups } from "./dayGroups";
 import { MessageBubble } from "./MessageBubble";
 import { sameSender } from "./messageRules";
 import { TypingIndicator } from "./TypingIndicator";
-import { useElementHeight } from "./useElementHeight";
 
 const FAR_FROM_END_PX = 100;
 

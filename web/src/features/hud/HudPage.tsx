@@ -152,7 +152,8 @@ export function HudPage() {
       data-testid="hud-page"
     >
       {screen.board ? (
-        <div className="fixed right-2 top-2 z-50 flex gap-1 opacity-40 hover:opacity-100">
+        // A strip of its own above the grid, so the buttons never cover the top row's titles.
+        <div className="flex shrink-0 justify-end gap-1 px-2 pt-2 opacity-40 hover:opacity-100">
           {!screen.browser && (
             <Button size="sm" variant="outline" title="Enter Browser Fullscreen" onClick={screen.enterBrowser}>
               <MonitorIcon className="size-4" />
@@ -222,6 +223,7 @@ export function HudPage() {
           tabs.updateActive({ widgets: widgets.map((widget) => (widget.id === id ? { ...widget, ...patch } : widget)) })
         }
         onRemoveWidget={removeWidget}
+        fillHeight={screen.board}
       />
       {supervising && (
         <SupervisionDialogs

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { AlertTriangle } from "lucide-react";
+import { UnsavedChangesGuard } from "@/components/routing/UnsavedChangesGuard";
 import { Button } from "@/components/ui/button";
 import { Badge, Spinner } from "@/components/ui/misc";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
@@ -106,6 +107,7 @@ export function PtoSettingsPage() {
           setPicking(null);
         }}
       />
+      <UnsavedChangesGuard when={settings.dirty} />
       <UnsavedChangesDialog
         open={pendingTab !== null}
         onCancel={() => setPendingTab(null)}

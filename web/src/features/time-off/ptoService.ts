@@ -210,12 +210,13 @@ export const ptoService = {
   // Sends the year as the other usage call does, so the year choice also works organisation-wide.
   getAllEmployeesUsage: (year?: number) => usage("/pto/all-employees-usage", year),
 
+  // The decision page reads the answers of the link's token itself (400, 403, 409); none of them is the session's.
   async previewEmailAction(token: string): Promise<EmailActionPreview> {
-    return (await apiClient.get<EmailActionPreview>("/pto/review/preview", { params: { token } })).data;
+    return (await apiClient.get<EmailActionPreview>("/pto/review/preview", { params: { token }, ownsFailures: true })).data;
   },
 
   async submitEmailAction(token: string, reason?: string): Promise<{ success: boolean }> {
-    return (await apiClient.post<{ success: boolean }>("/pto/review/submit", { token, reason })).data;
+    return (await apiClient.post<{ success: boolean }>("/pto/review/submit", { token, reason }, { ownsFailures: true })).data;
   },
 
   // Not used by any screen yet; kept beside the others so the back end's surface is in one place.

@@ -12,6 +12,16 @@ import { clientGuard, clientRefresh, impersonationGuard, impersonationRefresh, s
 import { getAccessToken, removeAccessToken } from "@/lib/session/tokenStorage";
 import { serviceGuard } from "./serviceGuard";
 
+declare module "axios" {
+  interface AxiosRequestConfig {
+    /**
+     * The caller reads every failed answer itself: no refresh, re-send or sign-out follows it. For pages whose link
+     * carries its own credential, where a 401 or 403 speaks about the link, not the session.
+     */
+    ownsFailures?: boolean;
+  }
+}
+
 type RetriableConfig = InternalAxiosRequestConfig & { _retried?: boolean };
 
 /** The one HTTP client of the app. Only operation objects call it. */
@@ -126,7 +136,7 @@ apiClient.interceptors.response.use(
   (response) => response,
   async (error: AxiosError) => {
     const config = error.config as RetriableConfig | undefined;
-    if (!config) throw error;
+    if (!config || config.ownsFailures) throw error;
     const status = error.response?.status;
     if (isRefreshCall(config.url)) {
       await onRefreshCallFailed(status);
