@@ -66,3 +66,11 @@ bench: native
 
 clean:
 	rm -rf $(BUILD_DIR) build-windows web/dist web/node_modules
+
+# The Debian package: build/quorvelant_<version>_amd64.deb (the programs, the updater
+# service's unit enabled and started on install, the launcher, icon and metainfo).
+.PHONY: package
+package: native
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvelant quorvelant-updater-service
+	cd $(BUILD_DIR) && cpack -G DEB

@@ -216,7 +216,8 @@ describe("editing the board", () => {
       await page.keyboard.press("Enter");
       await page.getByRole("tab", { name, selected: true }).waitFor();
     }
-    await page.getByRole("button", { name: "Close Wall" }).click();
+    await page.getByRole("tab", { name: "Wall" }).press("Delete");
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Night");
     const tabNames = () => page.getByRole("tab").allTextContents();
     expect(await tabNames()).toEqual(["Main Dashboard", "Night"]);
     expect(await page.getByRole("button", { name: "Restore Tab" }).getAttribute("title")).toBe("Restore deleted tab: Wall");

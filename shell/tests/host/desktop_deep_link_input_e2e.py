@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop_driver import Checks, wait_until
+from desktop_driver import LOG_PREFIX, Checks, wait_until
 
 # link, and how the "Found deep link URL" lines show it
 LINKS = [
@@ -36,9 +36,13 @@ RAW_CONTROL = re.compile(rb"[\x00-\x1f\x7f]|\xc2[\x80-\x9f]|\xe2\x80[\xa8\xa9]")
 CRASH = re.compile(rb"terminate called|Aborted|Segmentation|NoReply|panic")
 
 
+# Each line starts with its time and level; the checks read the text after it.
+LOG_PREFIX_BYTES = re.compile(LOG_PREFIX.pattern.encode())
+
+
 def lines(path):
     with open(path, "rb") as output:
-        return output.read().split(b"\n")
+        return [LOG_PREFIX_BYTES.sub(b"", line, count=1) for line in output.read().split(b"\n")]
 
 
 def check_log(path, check, expected_found):

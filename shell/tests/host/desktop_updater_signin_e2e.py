@@ -25,7 +25,7 @@ import tempfile
 import time
 
 from app_under_test import FakeBackend, click, open_sign_in_page, page, page_showing
-from desktop_driver import run_test, save_screenshot, wait_until
+from desktop_driver import line_texts, run_test, save_screenshot, wait_until
 from dialog_text import message_dialogs, press
 from x11_windows import X11
 
@@ -159,7 +159,7 @@ def check_relay_lines(session, check, options, mark):
                      r'"endpoints":\["' + re.escape(options.backend.origin) +
                      r'/api/updater"\],"pub_key":"[A-Za-z0-9+/=]{152}"\}\}\}$')
     reached = {
-        "debug": [r"^Successfully connected to debug pipe via Windows API!$",
+        "debug": [r"^Successfully connected to debug pipe via Unix socket API!$",
                   r"^Received response from debug pipe \(\d+ bytes\): .*Pong from debug pipe server!"],
         "service": [r"^Successfully connected to updater service$",
                     r'^Response: \{"success":true,"message":"Update check started in background"'],
@@ -170,7 +170,7 @@ def check_relay_lines(session, check, options, mark):
                                *reached, r"^Cached response for future identical requests$"])
     check(missing is None, f"relay line {missing!r} missing from:\n  " + "\n  ".join(lines))
 
-    service_lines = read(options.service_log).splitlines()
+    service_lines = line_texts(read(options.service_log))
     served = {
         "debug": [r"^Debug pipe server received \d+ bytes: .*CheckForUpdate"],
         "service": [r"^Service pipe received request", check_request,

@@ -34,7 +34,7 @@ void start_detached(std::function<void()> work) { std::thread(std::move(work)).d
 
 // A refused request answers its caller only; the status belongs to everyone.
 ServiceResponse refuse(std::string_view text) {
-    log_message(controls_escaped(text));
+    log_message(controls_escaped(text), app::Level::Warning);
     return protocol::error_response(std::string(text));
 }
 
@@ -80,12 +80,12 @@ ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadS
     log_message("process_request_sync: Processing CheckForUpdate request for version " +
                 controls_escaped(request.current_version));
     if (request.endpoints.empty()) {
-        log_message("process_request_sync: Error - No endpoints provided");
+        log_message("process_request_sync: Error - No endpoints provided", app::Level::Warning);
         return protocol::error_response("No endpoints provided");
     }
     if (!update::is_known_update_host(request.endpoints.front(), known_hosts)) {
         const std::string text = std::string(unknown_host_text) + request.endpoints.front();
-        log_message("process_request_sync: Error - " + controls_escaped(text));
+        log_message("process_request_sync: Error - " + controls_escaped(text), app::Level::Warning);
         return protocol::error_response(text);
     }
     store_key_if_built_in(request.pub_key);
@@ -159,7 +159,7 @@ ServiceResponse get_update_status() {
     auto current = status::update_status().read();
     if (!current) {
         status::update_status().if_poisoned(
-            [] { log_message("process_request_sync: Failed to read update status"); });
+            [] { log_message("process_request_sync: Failed to read update status", app::Level::Warning); });
         current = status::Error{"Failed to read update status"};
     }
     auto report = status::status_report(*current, status::now_rfc3339());

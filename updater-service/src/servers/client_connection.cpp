@@ -43,7 +43,7 @@ common::DoneOrFailure handle_client_connection(platform::LocalConnection connect
     log_message("Handling new client connection");
     const auto request = read_request(connection, place);
     if (!request.ok()) {
-        log_message("Error reading from client: " + request.error());
+        log_message("Error reading from client: " + request.error(), app::Level::Warning);
         return common::fail(request.error());
     }
     const std::string& bytes = request.value();
@@ -57,7 +57,7 @@ common::DoneOrFailure handle_client_connection(platform::LocalConnection connect
     protocol::ServiceResponse reply;
     auto parsed = protocol::parse_request_bytes(bytes);
     if (!parsed.ok()) {
-        log_message("Failed to parse request: " + debug_text::controls_escaped(parsed.error()));
+        log_message("Failed to parse request: " + debug_text::controls_escaped(parsed.error()), app::Level::Warning);
         reply = protocol::parse_error_response(parsed.error());
     } else {
         log_message("Successfully parsed request");
@@ -66,7 +66,7 @@ common::DoneOrFailure handle_client_connection(platform::LocalConnection connect
     const std::string reply_bytes = protocol::serialize_response(reply);
     log_message("Writing " + std::to_string(reply_bytes.size()) + " bytes of response data");
     if (auto written = connection.write_all(reply_bytes, app::timings().client_io_timeout); !written.ok()) {
-        log_message("Failed to send response: " + written.error());
+        log_message("Failed to send response: " + written.error(), app::Level::Warning);
         return common::fail(written.error());
     }
     log_message("Response sent successfully");

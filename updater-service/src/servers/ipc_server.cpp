@@ -8,6 +8,7 @@
 #include "app/service_config.hpp"
 #include "app/timings.hpp"
 #include "platform/local_socket.hpp"
+#include "platform/names.hpp"
 #include "quorvelant/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
@@ -83,11 +84,11 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
     }
     const bool closed_normally = service_pipe_closed_normally(completion, *pipe_stop);
     if (closed_normally) {
-        print_line("Windows API pipe server exited normally");
+        print_line(std::string(platform::pipe_api_name()) + " pipe server exited normally");
         return common::Done{};
     }
-    print_line("Windows API pipe server failed, falling back to local socket approach");
-    print_line("Security descriptor for the listener created: any local user may connect");
+    print_line(std::string(platform::pipe_api_name()) + " pipe server failed, falling back to local socket approach");
+    print_line(platform::listener_access_line());
     print_line("Listener will be created at: " + *socket_path);
     // The service pipe server has already taken over any leftover endpoint.
     auto listener = platform::LocalListener::create(app::SERVICE_SOCKET_NAME, false);
@@ -113,8 +114,7 @@ void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal, std::sh
     if (outcome.ok()) {
         app::print_and_log("IPC server completed successfully");
     } else {
-        app::print_error_line("IPC server failed: " + outcome.error());
-        app::log_message("IPC server failed: " + outcome.error());
+        app::print_error_and_log("IPC server failed: " + outcome.error());
     }
 }
 

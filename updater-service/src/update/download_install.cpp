@@ -158,7 +158,7 @@ void download_install_thread(std::string version, std::string url, std::optional
                      debug_text::controls_escaped(version));
     const auto parsed = platform::parse_absolute_url(url);
     if (!parsed.ok()) {
-        app::log_message("Invalid URL: " + parsed.error());
+        app::log_message("Invalid URL: " + parsed.error(), app::Level::Warning);
         status::write_status(status::Error{"Invalid URL: " + parsed.error()});
         return;
     }
@@ -174,7 +174,7 @@ void download_install_thread(std::string version, std::string url, std::optional
         return;
     }
     const std::string text = "Failed to install update: " + result.error();
-    app::log_message(debug_text::controls_escaped(text));
+    app::log_message(debug_text::controls_escaped(text), app::Level::Warning);
     status::write_status(status::Error{text});
 }
 

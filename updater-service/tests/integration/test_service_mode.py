@@ -59,7 +59,7 @@ class ServiceModeTest(ServiceTestCase):
         silent = self.connect()
         silent.settimeout(10)
         self.assertEqual(silent.recv(100), b"")
-        self.assertIn("ReadFile failed: Error timed out", self.wait_for_log("ReadFile failed"))
+        self.assertIn("recv failed: Error timed out", self.wait_for_log("recv failed"))
 
     def test_silent_and_slow_clients_do_not_hold_up_a_status_request(self):
         self.env["QUORVELANT_TEST_TIMINGS"] = self.timings.replace("client_io_timeout=2s", "client_io_timeout=60s")
@@ -168,7 +168,7 @@ class ServiceModeTest(ServiceTestCase):
         # The service pipe server served alone from the start: no fallback was tried.
         self.assertNotIn("falling back", log)
         self.assertNotIn("IPC server failed", log)
-        for line in ("Windows API pipe server exited normally", "IPC server completed successfully",
+        for line in ("Unix socket API pipe server exited normally", "IPC server completed successfully",
                      "Service stopped normally"):
             self.assertIn(line, log)
 
@@ -177,7 +177,8 @@ class ServiceModeTest(ServiceTestCase):
             env = {k: v for k, v in self.env.items() if k not in ("INVOCATION_ID", "NOTIFY_SOCKET")}
             run = subprocess.run([binary], env=env, capture_output=True, text=True, timeout=10)
             self.assertEqual(run.returncode, 1)
-            self.assertEqual(run.stdout.count("Starting QuorvelantUpdaterService service"), 2)
+            # Printed and logged, the start line is written once on Linux.
+            self.assertEqual(run.stdout.count("Starting QuorvelantUpdaterService service"), 1)
             self.assertIn("Failed to start service: ", run.stderr)
             self.assertIn("Error: ServiceManager", run.stderr)
 

@@ -12,6 +12,7 @@
 #include "host/bridge_message.h"
 #include "host/local_origin.h"
 #include "host/permissions.h"
+#include "lib/runtime/stdout_lines.h"
 #include "script_reply.h"
 #include "startup_marks.h"
 #include "system_open.h"
@@ -231,7 +232,8 @@ gboolean WebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decis
   if (check_open_url(window->host_.context().scopes, window->label_, uri).ok &&
       webkit_navigation_action_is_user_gesture(action)) {
     open_with_default_handler(uri, [uri](std::string error) {
-      if (!error.empty()) std::printf("Failed to open %s: %s\n", uri.c_str(), error.c_str());
+      if (!error.empty())
+        runtime::print_line("Failed to open " + uri + ": " + error, runtime::Level::Warning);
     });
   }
   return TRUE;

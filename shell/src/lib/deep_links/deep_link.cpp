@@ -92,7 +92,7 @@ void emit_deep_link(host::AppHandle& app, const std::string& url, DeepLinkSource
   try {
     app.emit(kEventName, payload);
   } catch (const std::exception& e) {
-    runtime::print_line(std::string("Error emitting deep-link event: ") + e.what());
+    runtime::print_line(std::string("Error emitting deep-link event: ") + e.what(), runtime::Level::Warning);
     return;
   }
   runtime::print_line("Successfully emitted deep-link event");

@@ -209,6 +209,8 @@ export function HudPage() {
           />
         </>
       )}
+      {/* The shown dashboard heads its widgets for screen readers; its name is on the tab above. */}
+      <h2 className="sr-only">{active.name}</h2>
       <HudGrid
         key={active.id}
         widgets={widgets}
