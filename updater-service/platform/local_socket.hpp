@@ -42,7 +42,8 @@ public:
     LocalConnection(const LocalConnection&) = delete;
 
     // One read of at most `limit` bytes. Empty text: the client ended its side.
-    // Fails with the system error, or "timed out" after `limit_time`, or when `wake` is set.
+    // Fails with the system error, or "timed out" after `limit_time`, or when `wake` is set
+    // and no bytes are there to read (bytes that have arrived are read first).
     common::Outcome<std::string> read_once(std::size_t limit, milliseconds limit_time,
                                            const WakeEvent* wake = nullptr);
     // Writes every byte within the time; a write that accepts nothing is a failure.
@@ -77,6 +78,11 @@ public:
     // an error nor a wake-up means the time ran out. A failed accept leaves the endpoint
     // ready for the next client.
     Accepted accept(milliseconds limit_time, const WakeEvent* wake = nullptr);
+
+    // New clients no longer find the endpoint; those already queued can still be accepted.
+    // Linux: the socket file goes while it is still this listener's. Windows: nothing to do,
+    // the pipe ends with its last instance.
+    void withdraw();
 
     int native_handle() const { return fd_; }
     // The endpoint as shown in log lines.

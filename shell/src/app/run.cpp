@@ -5,9 +5,13 @@
 #include <optional>
 #include <system_error>
 
+#include "command_line.h"
+#include "data_dirs.h"
 #include "gtk_host.h"
 #include "large_stack_thread.h"
 #include "lib/app_hooks.h"
+#include "lib/runtime/log_file.h"
+#include "lib/runtime/stdout_lines.h"
 #include "plugins/linux_plugins.h"
 #include "startup_marks.h"
 
@@ -16,7 +20,7 @@ namespace {
 
 [[noreturn]] void fatal(const std::string& line) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  runtime::print_error_line(line);
   std::exit(101);
 }
 
@@ -76,8 +80,16 @@ void run_app(host::AppBuilder builder, const ContextBuilder& build_context,
 }
 
 void run(int argc, char** argv) {
-  run_app(make_app_builder(), &context::build_application_context,
-          std::vector<std::string>(argv, argv + argc));
+  std::vector<std::string> args(argv, argv + argc);
+  if (const auto answer = command_line_answer(args)) {
+    std::fputs(answer->c_str(), stdout);
+    std::fflush(stdout);
+    std::exit(0);
+  }
+  if (const auto opened = runtime::open_log_file(host::gtk::log_file_path()); !opened.is_ok()) {
+    runtime::print_line(opened.error(), runtime::Level::Warning);
+  }
+  run_app(make_app_builder(), &context::build_application_context, std::move(args));
 }
 
 }  // namespace app

@@ -7,10 +7,12 @@
 namespace token_manager {
 namespace {
 
-void log(const std::string& line) { runtime::print_line("[TOKEN_MANAGER] " + line); }
+void log(const std::string& line, runtime::Level level = runtime::Level::Info) {
+  runtime::print_line("[TOKEN_MANAGER] " + line, level);
+}
 
 runtime::Status fail_logged(const std::string& text) {
-  log("ERROR: " + text);
+  log("ERROR: " + text, runtime::Level::Error);
   return runtime::Status::fail(text);
 }
 
@@ -77,7 +79,7 @@ runtime::Result<std::optional<std::string>> TokenStore::get_token(const std::str
   }
   auto entry = open_credential_entry(service, key);
   if (auto* error = std::get_if<CredentialError>(&entry)) {
-    log("ERROR: Failed to create keyring entry: " + error->describe());
+    log("ERROR: Failed to create keyring entry: " + error->describe(), runtime::Level::Error);
     return Answer::ok(std::nullopt);
   }
   auto read = credentials_.read(std::get<CredentialEntry>(entry));
@@ -86,7 +88,7 @@ runtime::Result<std::optional<std::string>> TokenStore::get_token(const std::str
   }
   if (auto* error = std::get_if<CredentialError>(&read)) {
     if (error->kind == CredentialError::Kind::NoEntry) log("No token found in keyring for " + for_service(service, key));
-    else log("ERROR: Keyring retrieval error: " + error->describe());
+    else log("ERROR: Keyring retrieval error: " + error->describe(), runtime::Level::Error);
     return Answer::ok(std::nullopt);
   }
   std::string token = std::move(std::get<std::string>(read));

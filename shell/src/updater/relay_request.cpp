@@ -27,7 +27,7 @@ runtime::Result<std::string> prepare_request(std::string_view request, std::stri
     value = nlohmann::json::parse(request);
   } catch (const nlohmann::json::exception& error) {
     const std::string text = std::string("Failed to parse request JSON: ") + error.what();
-    runtime::print_line(text);
+    runtime::print_line(text, runtime::Level::Warning);
     return Outcome::fail(text);
   }
   insert_public_key(value, public_key);
@@ -35,7 +35,7 @@ runtime::Result<std::string> prepare_request(std::string_view request, std::stri
     return Outcome::ok(value.dump());
   } catch (const nlohmann::json::exception& error) {
     const std::string text = std::string("Failed to stringify modified request: ") + error.what();
-    runtime::print_line(text);
+    runtime::print_line(text, runtime::Level::Warning);
     return Outcome::fail(text);
   }
 }

@@ -52,6 +52,12 @@ runtime::Result<std::string> system_pipe_name(std::string_view pipe_name);
 // Whether the open failed because access was denied.
 bool is_access_denied(const StreamError& error);
 
+// Words of the relay's lines for the platform's own pieces: the pipe layer ("Windows API",
+// "Unix socket API") and the error code that means access denied ("Access Denied = 5",
+// "Permission denied = 13").
+std::string_view pipe_api_name();
+std::string_view access_denied_code_text();
+
 // Where the updater service program is expected: QUORVELANT_UPDATER_SERVICE_PROGRAM when
 // set, otherwise the service program next to this one.
 std::string default_service_program();

@@ -11,20 +11,30 @@
 namespace updater {
 namespace {
 
+using runtime::Level;
 using runtime::print_line;
 using StreamPtr = std::unique_ptr<ServiceStream>;
+
+std::string api() { return std::string(pipe_api_name()); }
+
+// The pipe's name on Windows, its socket's path on Linux.
+std::string shown_name(std::string_view pipe_name) {
+  const auto path = system_pipe_name(pipe_name);
+  return path.is_ok() ? path.value() : std::string(pipe_name);
+}
 
 // Exchange on a stream opened directly: one write call, one bounded read.
 WorkerResult exchange_directly(ServiceStream& stream, const std::string& request) {
   const auto written = stream.write_once(request);
   if (const auto* error = std::get_if<StreamError>(&written)) {
-    print_line("Failed to write to debug pipe, error code: " + std::to_string(error->code));
+    print_line("Failed to write to debug pipe, error code: " + std::to_string(error->code), Level::Warning);
     return WorkerResult::fail("Failed to write to debug pipe, error: " + std::to_string(error->code));
   }
   const std::size_t count = std::get<std::size_t>(written);
   if (count < request.size()) {
     print_line("Failed to write complete request to debug pipe. Written: " + std::to_string(count) + "/" +
-               std::to_string(request.size()));
+                   std::to_string(request.size()),
+               Level::Warning);
     return WorkerResult::fail("Incomplete write to debug pipe");
   }
   print_line("Successfully wrote request to debug pipe. Bytes: " + std::to_string(count));
@@ -32,7 +42,7 @@ WorkerResult exchange_directly(ServiceStream& stream, const std::string& request
   const auto read = stream.read_once(DEBUG_PIPE_READ_LIMIT);
   if (const auto* error = std::get_if<StreamError>(&read)) {
     const std::string text = "Failed to read response from debug pipe, error: " + std::to_string(error->code);
-    print_line(text);
+    print_line(text, Level::Warning);
     return WorkerResult::fail(text);
   }
   const std::string& bytes = std::get<std::string>(read);
@@ -47,12 +57,12 @@ WorkerResult exchange_directly(ServiceStream& stream, const std::string& request
 
 // Attempt 1. True when the pipe opened: then this attempt was final.
 bool debug_pipe_directly(const std::string& request, ResultSender& sender, const WorkerSettings& settings) {
-  print_line("First trying debug pipe: " + std::string(DEBUG_PIPE_NAME));
-  print_line("Attempting direct Windows API connection");
+  print_line("First trying debug pipe: " + shown_name(DEBUG_PIPE_NAME));
+  print_line("Attempting direct " + api() + " connection");
   auto opened = open_service_stream(DEBUG_PIPE_NAME, OpenMode::DebugDirect);
   if (const auto* error = std::get_if<StreamError>(&opened)) {
-    print_line("Failed to connect with Windows API, error code: " + std::to_string(error->code) +
-               " (Access Denied = 5)");
+    print_line("Failed to connect with " + api() + ", error code: " + std::to_string(error->code) + " (" +
+               std::string(access_denied_code_text()) + ")");
     if (is_access_denied(*error)) {
       print_line(
           "Access denied error detected. Make sure service is running and pipe was created with proper permissions.");
@@ -62,13 +72,13 @@ bool debug_pipe_directly(const std::string& request, ResultSender& sender, const
   {
     auto stream = std::get<StreamPtr>(std::move(opened));
     if (auto checked = stream->check_server(settings.service_program); !checked.is_ok()) {
-      print_line("Debug pipe closed without writing: " + checked.error());
+      print_line("Debug pipe closed without writing: " + checked.error(), Level::Warning);
       return false;
     }
-    print_line("Successfully connected to debug pipe via Windows API!");
+    print_line("Successfully connected to debug pipe via " + api() + "!");
     sender.send(exchange_directly(*stream, request));
   }
-  print_line("Direct Windows API communication with debug pipe complete.");
+  print_line("Direct " + api() + " communication with debug pipe complete.");
   return true;
 }
 
@@ -85,7 +95,7 @@ std::variant<StreamPtr, std::string> connect_checked(std::string_view pipe_name,
 // Attempt 2. True when a result was sent.
 bool debug_pipe_through_local_socket(const std::string& request, ResultSender& sender,
                                      const WorkerSettings& settings) {
-  print_line("Trying debug pipe through the local socket layer: " + std::string(DEBUG_PIPE_NAME));
+  print_line("Trying debug pipe through the local socket layer: " + shown_name(DEBUG_PIPE_NAME));
   const auto path = system_pipe_name(DEBUG_PIPE_NAME);
   if (!path.is_ok()) {
     print_line("Could not create debug pipe name: " + path.error());
@@ -100,7 +110,7 @@ bool debug_pipe_through_local_socket(const std::string& request, ResultSender& s
   print_line("Successfully connected to debug pipe");
   const auto exchanged = pipe_round_trip(*std::get<StreamPtr>(connected), request, sender);
   if (!exchanged.is_ok()) {
-    print_line("Failed to communicate with debug pipe: " + exchanged.error());
+    print_line("Failed to communicate with debug pipe: " + exchanged.error(), Level::Warning);
     return false;
   }
   return true;
@@ -116,13 +126,13 @@ std::optional<std::string> service_socket_attempt(int attempt, const std::string
   auto connected = connect_checked(SERVICE_SOCKET_NAME, settings);
   if (const auto* error = std::get_if<std::string>(&connected)) {
     const std::string text = "Failed to connect to updater service: " + *error;
-    print_line(text);
+    print_line(text, Level::Warning);
     return text;
   }
   print_line("Successfully connected to updater service");
   const auto exchanged = pipe_round_trip(*std::get<StreamPtr>(connected), request, sender);
   if (exchanged.is_ok()) return std::nullopt;
-  print_line("Error with service communication: " + exchanged.error());
+  print_line("Error with service communication: " + exchanged.error(), Level::Warning);
   return exchanged.error();
 }
 

@@ -198,7 +198,7 @@ class FakeNotifier : public notifications::Notifier {
   std::optional<std::string> failure;
 };
 
-// The lines a block printed to standard output.
+// The texts of the lines a block printed to standard output, each after its time and level.
 std::vector<std::string> split_lines(const std::string& text);
 
 }  // namespace fakes

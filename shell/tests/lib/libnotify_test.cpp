@@ -32,8 +32,9 @@ TEST(ToastDunst, TheNotificationArrivesWithItsTextShownLiterally) {
   auto notifier = notifications::make_platform_notifier();
   testing::internal::CaptureStdout();
   const auto sent = notifications::send_toast(*notifier, "Ticket <42> & more", "Reply from <b>Ada</b> & Bob");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "winrt_notification with sound sent: Title: Ticket <42> & more, Body: Reply from <b>Ada</b> & Bob\n");
+  EXPECT_EQ(fakes::split_lines(testing::internal::GetCapturedStdout()),
+            std::vector<std::string>{"libnotify notification with sound sent: Title: Ticket <42> & more, "
+                                     "Body: Reply from <b>Ada</b> & Bob"});
   ASSERT_TRUE(sent.is_ok()) << sent.error();
   // dunst keeps what it shows in its history once closed.
   run("dunstctl close-all");

@@ -56,8 +56,9 @@ TEST(ToastCommand, PrintsOnSuccessAndWrapsTheSystemErrorOtherwise) {
   EXPECT_TRUE(notifications::send_toast(notifier, "New <ticket>", "A & B").is_ok());
   notifier.failure = "The name org.freedesktop.Notifications was not provided by any .service files";
   const auto failed = notifications::send_toast(notifier, "t", "b");
-  EXPECT_EQ(captured_lines(),
-            std::vector<std::string>{"winrt_notification with sound sent: Title: New <ticket>, Body: A & B"});
+  EXPECT_EQ(
+      captured_lines(),
+      std::vector<std::string>{"libnotify notification with sound sent: Title: New <ticket>, Body: A & B"});
   EXPECT_EQ(failed.error(),
             "Failed to show winrt notification: The name org.freedesktop.Notifications was not provided by any "
             ".service files");

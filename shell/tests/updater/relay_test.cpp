@@ -95,8 +95,10 @@ TEST_F(Relay, DebugModeAnswersThroughTheDirectAttemptAndSeesTheBuiltInKey) {
   const auto reply = nlohmann::json::parse(relayed.result.value());
   EXPECT_EQ(reply["message"], "Pong from debug pipe server! Received: " + sent) << relayed.output << read_file(log);
   EXPECT_NE(relayed.output.find("Adding public key to CheckForUpdate request"), std::string::npos);
-  EXPECT_NE(relayed.output.find("Successfully connected to debug pipe via Windows API!"), std::string::npos);
-  EXPECT_NE(relayed.output.find("Direct Windows API communication with debug pipe complete."), std::string::npos);
+  EXPECT_NE(relayed.output.find("Successfully connected to debug pipe via Unix socket API!"),
+            std::string::npos);
+  EXPECT_NE(relayed.output.find("Direct Unix socket API communication with debug pipe complete."),
+            std::string::npos);
   EXPECT_EQ(relayed.output.find("Connection attempt #1"), std::string::npos);
 }
 
@@ -150,8 +152,9 @@ TEST_F(Relay, WithoutAnyServiceFailsToConnectAfterTwoAttemptsApart) {
   ASSERT_FALSE(relayed.result.is_ok());
   EXPECT_TRUE(relayed.result.error().starts_with("Failed to connect to updater service: ")) << relayed.result.error();
   EXPECT_NE(relayed.result.error().find("(os error 2)"), std::string::npos) << relayed.result.error();
-  EXPECT_NE(relayed.output.find("Failed to connect with Windows API, error code: 2 (Access Denied = 5)"),
-            std::string::npos);
+  EXPECT_NE(
+      relayed.output.find("Failed to connect with Unix socket API, error code: 2 (Permission denied = 13)"),
+      std::string::npos);
   EXPECT_NE(relayed.output.find("Connection attempt #1 to updater service"), std::string::npos);
   EXPECT_NE(relayed.output.find("Connection attempt #2 to updater service"), std::string::npos);
   EXPECT_GE(took, settings.worker.retry_delay);

@@ -39,9 +39,9 @@ Ready wait_ready(int fd, short events, milliseconds limit, const WakeEvent* wake
         const int n = ::poll(fds, wake ? 2 : 1, wait_ms);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Ready::error;
+        if (fds[0].revents != 0) return Ready::fd;
         if (wake && (fds[1].revents & POLLIN)) return Ready::wake;
-        if (n == 0) return Ready::timeout;
-        return Ready::fd;
+        return Ready::timeout;
     }
 }
 
@@ -183,12 +183,17 @@ common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::strin
 }
 
 LocalListener::~LocalListener() {
+    withdraw();
+    ::close(fd_);
+}
+
+void LocalListener::withdraw() {
     struct stat by_path {};
     // Remove the endpoint only while it is still ours.
-    if (::stat(path_.c_str(), &by_path) == 0 && by_path.st_ino == inode_) {
+    if (inode_ != 0 && ::stat(path_.c_str(), &by_path) == 0 && by_path.st_ino == inode_) {
         ::unlink(path_.c_str());
     }
-    ::close(fd_);
+    inode_ = 0;  // a later socket at the path, even one given the same inode, is not ours
 }
 
 LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const WakeEvent* wake) {

@@ -201,6 +201,8 @@ LocalListener::~LocalListener() {
     instances.idle.erase(path_);
 }
 
+void LocalListener::withdraw() {}
+
 LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const WakeEvent* wake) {
     Accepted accepted;
     if (fd_ == -1) {

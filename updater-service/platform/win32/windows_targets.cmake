@@ -11,6 +11,7 @@ target_include_directories(quorvelant_pipe_paths PUBLIC lib/pipe_paths/include)
 quorvelant_warnings(quorvelant_pipe_paths)
 
 add_subdirectory(lib/http)
+add_subdirectory(lib/log_line)
 add_subdirectory(lib/semver)
 add_subdirectory(lib/text)
 add_subdirectory(lib/update_manifest)
@@ -22,5 +23,5 @@ list(REMOVE_ITEM updater_win32_sources ${CMAKE_CURRENT_SOURCE_DIR}/platform/win3
 add_library(quorvelant_updater_core STATIC ${updater_win32_sources})
 target_include_directories(quorvelant_updater_core PUBLIC src ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quorvelant_updater_core PUBLIC quorvelant_minisign quorvelant_pipe_paths
-                      quorvelant_semver quorvelant_text quorvelant_update_signature quorvelant_update_manifest quorvelant_http quorvelant_installer_run nlohmann_json::nlohmann_json Threads::Threads winhttp advapi32)
+                      quorvelant_semver quorvelant_text quorvelant_log_line quorvelant_update_signature quorvelant_update_manifest quorvelant_http quorvelant_installer_run nlohmann_json::nlohmann_json Threads::Threads winhttp shlwapi advapi32)
 quorvelant_warnings(quorvelant_updater_core)

@@ -22,6 +22,7 @@ struct Timings {
     milliseconds http_send_timeout{30'000};
     milliseconds http_body_timeout{30'000};
     milliseconds download_stall_timeout{30'000};
+    milliseconds download_total_timeout{1'800'000};
     milliseconds client_io_timeout{5'000};
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Service mode's IPC task: starts the service pipe server on its own thread, carries the
-// stop to it, and only when that server did not take the endpoint listens itself and
-// serves connections concurrently until the stop.
+// stop to it and ends when that server has ended; only when that server did not take the
+// endpoint it listens itself and serves connections concurrently until the stop.
 #include <memory>
 
 #include "common/channel.hpp"

@@ -8,9 +8,12 @@
 #include "app/timings.hpp"
 #include "platform/http.hpp"
 #include "platform/url.hpp"
+#include "quorvelant/debug_text.hpp"
 #include "quorvelant/installer_run.hpp"
 #include "signature/verify_update_signature.hpp"
 #include "status/update_status.hpp"
+#include "update/update_hosts.hpp"
+#include "update/version_floor.hpp"
 
 namespace update {
 namespace {
@@ -30,9 +33,11 @@ long long seconds_now() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-common::Outcome<std::string> download(const std::string& url) {
+common::Outcome<std::string> download(const std::string& url, const std::vector<platform::UrlOrigin>& known_hosts) {
     platform::http::Limits limits;
     limits.stall_timeout = app::timings().download_stall_timeout;
+    limits.total_timeout = app::timings().download_total_timeout;
+    limits.refuse_url = refuse_unknown_hosts(known_hosts);
     const auto answer = platform::http::get(url, limits);
     if (answer.phase == platform::http::Result::Phase::request_failed) {
         return common::fail("Failed to download update: " + answer.error);
@@ -113,13 +118,16 @@ common::Outcome<std::string> installer_file_name(long long seconds_since_epoch) 
 
 common::DoneOrFailure download_and_install_update(const std::string& url, const std::string& version,
                                                   const std::optional<std::string>& signature,
-                                                  const std::optional<std::string>& pub_key, bool add_st_switch) {
-    print_line("Starting download and install process for: " + url);
+                                                  const std::optional<std::string>& pub_key, bool add_st_switch,
+                                                  const std::vector<platform::UrlOrigin>& known_hosts) {
+    print_line("Starting download and install process for: " + debug_text::controls_escaped(url));
     if (!signature) return common::fail("Maximum security enabled: Cannot install update without a signature");
     if (!pub_key) {
         return common::fail("Maximum security enabled: Cannot install update without a public key for verification");
     }
     std::lock_guard one_at_a_time(install_mutex);
+    // An install that waited for another may have been overtaken by it.
+    if (auto still_newer = newer_than_installed(version); !still_newer.ok()) return still_newer;
 
     print_line("Cleaning up previous installer files...");
     auto folder = installer_folder();
@@ -130,7 +138,7 @@ common::DoneOrFailure download_and_install_update(const std::string& url, const 
 
     status::write_status(status::Downloading{version, 0, std::nullopt});
     print_line("Downloading update...");
-    const auto body = download(url);
+    const auto body = download(url, known_hosts);
     if (!body.ok()) return common::fail(body.error());
     status::write_status(status::Verifying{version});
     print_line("Downloaded " + std::to_string(body.value().size()) + " bytes total");
@@ -145,27 +153,28 @@ common::DoneOrFailure download_and_install_update(const std::string& url, const 
 }
 
 void download_install_thread(std::string version, std::string url, std::optional<std::string> signature,
-                             std::optional<std::string> pub_key) {
-    app::log_message("Started background thread for download and install of version " + version);
+                             std::optional<std::string> pub_key, std::vector<platform::UrlOrigin> known_hosts) {
+    app::log_message("Started background thread for download and install of version " +
+                     debug_text::controls_escaped(version));
     const auto parsed = platform::parse_absolute_url(url);
     if (!parsed.ok()) {
-        app::log_message("Invalid URL: " + parsed.error());
+        app::log_message("Invalid URL: " + parsed.error(), app::Level::Warning);
         status::write_status(status::Error{"Invalid URL: " + parsed.error()});
         return;
     }
     common::DoneOrFailure result = common::Done{};
     try {
-        result = download_and_install_update(parsed.value(), version, signature, pub_key, true);
+        result = download_and_install_update(parsed.value(), version, signature, pub_key, true, known_hosts);
     } catch (const std::exception& error) {
         result = common::fail(error.what());
     }
     if (result.ok()) {
-        app::log_message("Successfully installed update version " + version);
+        app::log_message("Successfully installed update version " + debug_text::controls_escaped(version));
         status::write_status(status::Complete{version, "Update installed successfully", true});
         return;
     }
     const std::string text = "Failed to install update: " + result.error();
-    app::log_message(text);
+    app::log_message(debug_text::controls_escaped(text), app::Level::Warning);
     status::write_status(status::Error{text});
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/http.hpp"
 #include "platform/url.hpp"
 
 namespace update {
@@ -17,5 +18,9 @@ const std::vector<platform::UrlOrigin>& service_update_hosts();
 
 // Whether `endpoint` goes to one of `known`: the same scheme, host and port.
 bool is_known_update_host(std::string_view endpoint, const std::vector<platform::UrlOrigin>& known);
+
+// For an HTTP fetch: every URL it asks, redirect targets included, must be on one of `known`;
+// others are refused as "not a known update host".
+platform::http::UrlRefusal refuse_unknown_hosts(std::vector<platform::UrlOrigin> known);
 
 }  // namespace update

@@ -34,4 +34,11 @@ struct GErrorDeleter {
 };
 using GErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
 
+struct GKeyFileUnref {
+  void operator()(GKeyFile* file) const {
+    if (file != nullptr) g_key_file_unref(file);
+  }
+};
+using GKeyFilePtr = std::unique_ptr<GKeyFile, GKeyFileUnref>;
+
 }  // namespace host::gtk

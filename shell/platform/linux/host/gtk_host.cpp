@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +12,7 @@
 #include "data_dirs.h"
 #include "host/deep_link.h"
 #include "host/names.h"
+#include "lib/runtime/stdout_lines.h"
 #include "plugins/single_instance_plugin.h"
 #include "startup_marks.h"
 #include "tray.h"
@@ -75,12 +75,12 @@ int GtkHost::run() {
   if (restart_) {
     const auto program = executable_path();
     execv(program.c_str(), argv.data());
-    std::fprintf(stderr, "Failed to restart %s\n", program.c_str());
+    runtime::print_error_line("Failed to restart " + program.string());
     return 1;
   }
   if (status != 0 && !started_ && exit_code_ == 0) {
-    std::fprintf(stderr, "error while running the application: the event loop ended with %d\n",
-                 status);
+    runtime::print_error_line("error while running the application: the event loop ended with " +
+                              std::to_string(status));
     return 101;
   }
   return started_ ? exit_code_ : status;
@@ -104,7 +104,7 @@ void GtkHost::start_first_instance() {
   for (const auto& config : ctx_.windows) {
     if (!config.create) continue;
     if (auto created = create_window(config); !created.ok) {
-      std::fprintf(stderr, "error while running the application: %s\n", created.error.c_str());
+      runtime::print_error_line("error while running the application: " + created.error);
       std::exit(101);
     }
   }
@@ -112,7 +112,7 @@ void GtkHost::start_first_instance() {
   if (setup_) {
     const auto result = setup_(*this, ctx_);
     if (!result.ok) {
-      std::fprintf(stderr, "Failed to setup app: %s\n", result.error.c_str());
+      runtime::print_error_line("Failed to setup app: " + result.error);
       std::exit(101);
     }
   }
@@ -249,7 +249,9 @@ OpResult GtkHost::create_tray(TraySpec spec) {
     icon = context::decompress_asset(*asset).value_or("");
   }
   OpResult result;
-  auto tray = Tray::create(std::move(spec), icon, result);
+  auto tray =
+      Tray::create(std::move(spec),
+                   {ctx_.package.identifier, icon, cache_dir(ctx_.package.identifier) / "tray-icon"}, result);
   if (tray) trays_.push_back(std::move(tray));
   return result;
 }
@@ -269,10 +271,10 @@ std::string GtkHost::page_scripts(const std::string& label, const std::string& n
   return scripts;
 }
 
-void GtkHost::route(WebWindow& from, const nlohmann::json& message, ReplyPtr reply) {
-  BridgeCall call{from.label(), from.page_url(), message.at("cmd").get<std::string>(),
-                  message.value("args", nlohmann::json::object())};
-  router_.route(*this, call, std::move(reply));
+void GtkHost::route(WebWindow& from, BridgeMessage message, ReplyPtr reply) {
+  router_.route(
+      *this, BridgeCall{from.label(), from.page_url(), std::move(message.command), std::move(message.args)},
+      std::move(reply));
 }
 
 }  // namespace host::gtk

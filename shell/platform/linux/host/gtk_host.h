@@ -16,6 +16,7 @@
 #include "gobject_ptr.h"
 #include "host/app_builder.h"
 #include "host/app_handle.h"
+#include "host/bridge_message.h"
 #include "host/bridge_router.h"
 
 namespace host::gtk {
@@ -63,7 +64,7 @@ class GtkHost : public AppHandle {
   GtkApplication* application() const { return app_.get(); }
 
   // From a window's bridge: one call of its page.
-  void route(WebWindow& from, const nlohmann::json& message, ReplyPtr reply);
+  void route(WebWindow& from, BridgeMessage message, ReplyPtr reply);
   // The document-start scripts of every page: the bridge, then each plugin's script.
   std::string page_scripts(const std::string& label, const std::string& nonce) const;
   WebKitWebContext* web_context() const { return web_context_.get(); }

@@ -9,8 +9,10 @@
 #include "bridge_script.h"
 #include "gobject_ptr.h"
 #include "gtk_host.h"
+#include "host/bridge_message.h"
 #include "host/local_origin.h"
 #include "host/permissions.h"
+#include "lib/runtime/stdout_lines.h"
 #include "script_reply.h"
 #include "startup_marks.h"
 #include "system_open.h"
@@ -230,7 +232,8 @@ gboolean WebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decis
   if (check_open_url(window->host_.context().scopes, window->label_, uri).ok &&
       webkit_navigation_action_is_user_gesture(action)) {
     open_with_default_handler(uri, [uri](std::string error) {
-      if (!error.empty()) std::printf("Failed to open %s: %s\n", uri.c_str(), error.c_str());
+      if (!error.empty())
+        runtime::print_line("Failed to open " + uri + ": " + error, runtime::Level::Warning);
     });
   }
   return TRUE;
@@ -241,17 +244,16 @@ gboolean WebWindow::on_script_message(WebKitUserContentManager*, JSCValue* value
   auto* window = static_cast<WebWindow*>(self);
   auto settle = std::make_shared<ScriptReply>(reply);
   if (!jsc_value_is_string(value)) {
-    settle->reject("invalid bridge message");
+    settle->reject(kInvalidBridgeMessage);
     return TRUE;
   }
   GCharPtr text(jsc_value_to_string(value));
-  const auto message = nlohmann::json::parse(text.get(), nullptr, false);
-  if (!message.is_object() || message.value("nonce", "") != window->nonce_ ||
-      !message.contains("cmd") || !message["cmd"].is_string()) {
-    settle->reject("invalid bridge message");
+  auto message = text ? read_bridge_message(text.get(), window->nonce_) : std::nullopt;
+  if (!message) {
+    settle->reject(kInvalidBridgeMessage);
     return TRUE;
   }
-  window->host_.route(*window, message, settle);
+  window->host_.route(*window, std::move(*message), settle);
   return TRUE;
 }
 

@@ -60,4 +60,6 @@ std::optional<std::string> LibnotifyNotifier::show(const std::string& title, con
 
 std::unique_ptr<Notifier> make_platform_notifier() { return std::make_unique<LibnotifyNotifier>(); }
 
+std::string_view notification_log_name() { return "libnotify notification"; }
+
 }  // namespace notifications

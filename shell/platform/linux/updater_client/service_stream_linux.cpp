@@ -23,6 +23,10 @@ runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
 
 bool is_access_denied(const StreamError& error) { return error.code == EACCES; }
 
+std::string_view pipe_api_name() { return "Unix socket API"; }
+
+std::string_view access_denied_code_text() { return "Permission denied = 13"; }
+
 std::string default_service_program() {
   if (const char* configured = std::getenv("QUORVELANT_UPDATER_SERVICE_PROGRAM"); configured && *configured) {
     return configured;

@@ -30,6 +30,10 @@ runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
 
 bool is_access_denied(const StreamError& error) { return error.code == ERROR_ACCESS_DENIED; }
 
+std::string_view pipe_api_name() { return "Windows API"; }
+
+std::string_view access_denied_code_text() { return "Access Denied = 5"; }
+
 std::string default_service_program() {
   return win32_text::to_utf8(updater_client::default_service_program());
 }

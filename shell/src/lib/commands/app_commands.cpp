@@ -4,6 +4,7 @@
 #include "lib/dispatch/command_table.h"
 #include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
+#include "quorvelant/debug_text.hpp"
 
 namespace dispatch {
 namespace {
@@ -19,7 +20,8 @@ CommandResult get_app_version(CommandContext& context, const TextArgs&) {
 }
 
 CommandResult handle_deep_link(CommandContext&, const TextArgs& args) {
-  runtime::print_line(deep_links::redact_for_log("Received deep link URL: " + args.at("url")));
+  runtime::print_line(
+      deep_links::redact_for_log("Received deep link URL: " + debug_text::controls_escaped(args.at("url"))));
   return null_result();
 }
 

@@ -9,6 +9,7 @@
 #include "lib/setup/main_window.h"
 #include "lib/url/whatwg_url.h"
 #include "quorvelant/debug_text.hpp"
+#include "quorvelant/utf8.hpp"
 
 namespace deep_links {
 namespace {
@@ -75,17 +76,23 @@ std::string debug_list(const std::vector<std::string>& texts) {
 }
 
 nlohmann::json deep_link_payload(const std::string& url, DeepLinkSource source, NanoTime time) {
-  // nlohmann::json keeps object keys sorted: source, timestamp, url.
-  return {{"url", url}, {"source", source_text(source)}, {"timestamp", format_deep_link_timestamp(time)}};
+  // nlohmann::json keeps object keys sorted: source, timestamp, url. A link is anyone's bytes, and
+  // JSON text is UTF-8: a byte that is not arrives as U+FFFD.
+  return {{"url", utf8::to_lossy(url)},
+          {"source", source_text(source)},
+          {"timestamp", format_deep_link_timestamp(time)}};
 }
 
 void emit_deep_link(host::AppHandle& app, const std::string& url, DeepLinkSource source, const NanoClock& clock) {
   const auto payload = deep_link_payload(url, source, clock());
-  runtime::print_line(redact_for_log("Emitting deep-link event with payload: " + payload.dump()));
+  // Written with every character past ASCII escaped: the line is the same JSON, and no C1 control
+  // or line separator in the link reaches the log raw.
+  runtime::print_line(
+      redact_for_log("Emitting deep-link event with payload: " + payload.dump(-1, ' ', true)));
   try {
     app.emit(kEventName, payload);
   } catch (const std::exception& e) {
-    runtime::print_line(std::string("Error emitting deep-link event: ") + e.what());
+    runtime::print_line(std::string("Error emitting deep-link event: ") + e.what(), runtime::Level::Warning);
     return;
   }
   runtime::print_line("Successfully emitted deep-link event");

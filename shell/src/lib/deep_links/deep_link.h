@@ -33,6 +33,7 @@ std::string format_deep_link_timestamp(NanoTime time);
 // ["a", "b\"c"]: each text quoted, with backslashes, quotes and controls escaped.
 std::string debug_list(const std::vector<std::string>& texts);
 
+// The URL as received, except that each byte outside valid UTF-8 becomes U+FFFD.
 nlohmann::json deep_link_payload(const std::string& url, DeepLinkSource source, NanoTime time);
 
 // Prints the payload, emits "deep-link" to every page and prints the outcome.

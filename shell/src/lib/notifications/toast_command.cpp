@@ -8,7 +8,8 @@ runtime::Status send_toast(Notifier& notifier, const std::string& title, const s
   if (auto error = notifier.show(title, body)) {
     return runtime::Status::fail("Failed to show winrt notification: " + *error);
   }
-  runtime::print_line("winrt_notification with sound sent: Title: " + title + ", Body: " + body);
+  runtime::print_line(std::string(notification_log_name()) + " with sound sent: Title: " + title +
+                      ", Body: " + body);
   return runtime::ok_status();
 }
 

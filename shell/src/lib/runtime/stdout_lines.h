@@ -1,11 +1,20 @@
 #pragma once
-// Diagnostic lines on standard output: one call, one whole line, flushed at
-// once so a reader on a pipe sees it while the program runs. Any thread.
+// The program's diagnostic lines: one call, one whole line with its time and level (or the
+// journal's priority when the stream is systemd's journal, see quorvelant/log_line.hpp),
+// flushed at once so a reader on a pipe sees it while the program runs. Once a log file is
+// open (log_file.h) every line also goes there. Any thread.
 
 #include <string_view>
 
+#include "quorvelant/log_line.hpp"
+
 namespace runtime {
 
-void print_line(std::string_view line);
+using log_line::Level;
+
+// On standard output.
+void print_line(std::string_view line, Level level = Level::Info);
+// On standard error, as an error.
+void print_error_line(std::string_view line);
 
 }  // namespace runtime

@@ -16,7 +16,7 @@ void set_main_window_title(host::AppHandle& app, const context::PackageInfo& pac
   const std::string title = main_window_title(package);
   runtime::print_line("Setting window title to: " + title);
   const auto result = window->set_title(title);
-  if (!result.ok) runtime::print_line("Failed to set window title: " + result.error);
+  if (!result.ok) runtime::print_line("Failed to set window title: " + result.error, runtime::Level::Warning);
 }
 
 void hide_main_window_on_close(host::AppHandle& app) {

@@ -15,7 +15,7 @@ using std::chrono::steady_clock;
 
 struct Transfer {
     Limits limits;
-    steady_clock::time_point started = steady_clock::now();
+    steady_clock::time_point started = steady_clock::now();  // the first request of the chain
     std::optional<steady_clock::time_point> head_at;
     steady_clock::time_point last_progress = steady_clock::now();
     curl_off_t last_received = 0;
@@ -69,7 +69,8 @@ int on_progress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_of
     }
     const bool late = transfer.head_at ? exceeded(transfer.limits.body_timeout, now - *transfer.head_at)
                                        : exceeded(transfer.limits.head_timeout, now - transfer.started);
-    if (late || exceeded(transfer.limits.stall_timeout, now - transfer.last_progress)) {
+    if (late || exceeded(transfer.limits.total_timeout, now - transfer.started) ||
+        exceeded(transfer.limits.stall_timeout, now - transfer.last_progress)) {
         transfer.timed_out = true;
         return 1;
     }
@@ -89,11 +90,10 @@ std::string with_url(const char* kind, const std::string& url, const std::string
 void configure(CURL* handle, const std::string& url, Transfer& transfer, char* error_buffer) {
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
-    // A local user must not make the service read file:// or other URLs, redirects included.
+    // Redirects are followed here, hop by hop, so that every target is checked first.
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    // A local user must not make the service read file:// or other URLs.
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error_buffer);
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
@@ -102,7 +102,11 @@ void configure(CURL* handle, const std::string& url, Transfer& transfer, char* e
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, on_progress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    const auto connect_limit = std::max(transfer.limits.head_timeout, transfer.limits.stall_timeout);
+    auto connect_limit = std::max(transfer.limits.head_timeout, transfer.limits.stall_timeout);
+    if (transfer.limits.total_timeout.count() > 0 &&
+        (connect_limit.count() == 0 || transfer.limits.total_timeout < connect_limit)) {
+        connect_limit = transfer.limits.total_timeout;
+    }
     if (connect_limit.count() > 0)
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect_limit.count()));
 }
@@ -119,42 +123,66 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
     static std::once_flag curl_ready;
     std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
-    Result result;
-    if (!is_http_scheme(url)) {
+    const auto refused = [](const char* kind, const std::string& at, const std::string& cause) {
+        Result result;
         result.phase = Result::Phase::request_failed;
-        result.error = with_url("builder error", url, "URL scheme is not allowed");
+        result.error = with_url(kind, at, cause);
         return result;
+    };
+    if (!is_http_scheme(url)) return refused("builder error", url, "URL scheme is not allowed");
+    if (limits.refuse_url) {
+        if (const auto why = limits.refuse_url(url)) return refused("builder error", url, *why);
     }
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle) {
+        Result result;
         result.phase = Result::Phase::request_failed;
         result.error = "builder error: the HTTP client could not be created";
         return result;
     }
-    Transfer transfer;
-    transfer.limits = limits;
-    transfer.handle = handle.get();
-    transfer.on_chunk = &on_chunk;
-    char error_buffer[CURL_ERROR_SIZE] = {};
-    configure(handle.get(), url, transfer, error_buffer);
-    const CURLcode code = curl_easy_perform(handle.get());
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &result.status);
-
-    if (code == CURLE_OK || transfer.skipped_body) {
-        result.body = std::move(transfer.body);
+    const auto started = steady_clock::now();
+    std::string current = url;
+    for (int redirects = 0;; ++redirects) {
+        Transfer transfer;
+        transfer.limits = limits;
+        transfer.started = started;
+        transfer.handle = handle.get();
+        transfer.on_chunk = &on_chunk;
+        char error_buffer[CURL_ERROR_SIZE] = {};
+        configure(handle.get(), current, transfer, error_buffer);
+        const CURLcode code = curl_easy_perform(handle.get());
+        Result result;
+        curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &result.status);
+        const char* location = nullptr;
+        curl_easy_getinfo(handle.get(), CURLINFO_REDIRECT_URL, &location);
+        const bool redirect = (code == CURLE_OK || transfer.skipped_body) && result.status >= 300 &&
+                              result.status <= 399 && location != nullptr;
+        if (redirect) {
+            const std::string target = location;
+            if (redirects == 10) return refused("error following redirect", current, "Maximum (10) redirects followed");
+            if (!is_http_scheme(target)) {
+                return refused("error following redirect", current,
+                               "redirect to " + target + ": URL scheme is not allowed");
+            }
+            if (limits.refuse_url) {
+                if (const auto why = limits.refuse_url(target)) {
+                    return refused("error following redirect", current, "redirect to " + target + ": " + *why);
+                }
+            }
+            current = target;
+            continue;
+        }
+        if (code == CURLE_OK || transfer.skipped_body) {
+            result.body = std::move(transfer.body);
+            return result;
+        }
+        const std::string cause = cause_of(code, transfer, error_buffer);
+        const bool head_arrived = result.status >= 200 && result.status <= 299 && transfer.head_at;
+        result.phase = head_arrived ? Result::Phase::body_failed : Result::Phase::request_failed;
+        result.error =
+            with_url(head_arrived ? "request or response body error" : "error sending request", current, cause);
         return result;
     }
-    const std::string cause = cause_of(code, transfer, error_buffer);
-    const bool head_arrived = result.status >= 200 && result.status <= 299 && transfer.head_at;
-    if (head_arrived) {
-        result.phase = Result::Phase::body_failed;
-        result.error = with_url("request or response body error", url, cause);
-    } else {
-        result.phase = Result::Phase::request_failed;
-        const bool redirect = code == CURLE_TOO_MANY_REDIRECTS || (result.status >= 300 && result.status <= 399);
-        result.error = with_url(redirect ? "error following redirect" : "error sending request", url, cause);
-    }
-    return result;
 }
 
 }  // namespace platform::http

@@ -46,6 +46,11 @@ bool is_valid(std::string_view bytes) {
     return true;
 }
 
+std::size_t sequence_length(std::string_view bytes, std::size_t at) {
+    std::size_t invalid = 0;
+    return valid_sequence(bytes, at, invalid);
+}
+
 std::string to_lossy(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -1,6 +1,7 @@
 #pragma once
 // GET over HTTP or HTTPS only (also on redirects, at most 10 in a row), with the
 // system's certificate checks. Error texts: "<kind> for url (<url>): <cause>".
+// Redirects are followed one hop at a time, each target checked before it is asked.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +14,18 @@ namespace platform::http {
 
 using std::chrono::milliseconds;
 
+// Why a URL may not be fetched; nothing when it may.
+using UrlRefusal = std::function<std::optional<std::string>(const std::string& url)>;
+
 struct Limits {
-    milliseconds head_timeout{0};   // until the response head has arrived; 0: none
+    milliseconds head_timeout{0};   // from the first request until the final head has arrived; 0: none
     milliseconds body_timeout{0};   // from the head until the body is complete; 0: none
     milliseconds stall_timeout{0};  // longest time without a byte; 0: none
     std::size_t max_body = 0;       // bytes; 0: no cap
+    milliseconds total_timeout{0};  // from the first request until the body is complete; 0: none
+    // Asked for the URL ("builder error") and every redirect target ("error following
+    // redirect") before it is requested; empty: every http and https URL may be fetched.
+    UrlRefusal refuse_url{};
 };
 
 struct Result {

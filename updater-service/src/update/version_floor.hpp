@@ -1,0 +1,23 @@
+#pragma once
+// What an update on the pipe road must be newer than. Any local user can send a check with
+// any current version, and the installer runs as root, so the installed version that the
+// service reads itself (the settings file, the registry on Windows) sets the floor: a
+// client's claim can raise it, never lower it.
+#include <string>
+
+#include "quorvelant/semver.hpp"
+
+#include "common/outcome.hpp"
+
+namespace update {
+
+// The higher of the installed version and `claimed`. Fails with "Failed to read installed
+// version: {}" or "Invalid installed version: {}".
+common::Outcome<semver::Version> version_floor(const semver::Version& claimed);
+
+// Checked again right before an install: the installed version may have moved on since the
+// check. Fails as version_floor does, or with "Cannot install update: version {} is not
+// newer than the installed version {}".
+common::DoneOrFailure newer_than_installed(const std::string& version);
+
+}  // namespace update
