@@ -1,8 +1,8 @@
 import { useMemo } from "react";
 import { Provider } from "react-redux";
 import { RouterProvider } from "@tanstack/react-router";
-import { useAppSelector } from "@/app/hooks";
-import { store } from "@/app/store";
+import { useAppSelector } from "@/lib/store";
+import { store } from "@/lib/store";
 import { ChunkErrorReloadEffect } from "@/app/ChunkErrorReloadEffect";
 import { HostStartupEffect } from "@/app/host/HostStartupEffect";
 import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";

@@ -1,6 +1,6 @@
 import { Link } from "@tanstack/react-router";
 import { ShieldAlert } from "lucide-react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import { readJson, storageKeys } from "@/lib/storageKeys";
 import { GridBackground } from "./GridBackground";

@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { authService } from "@/lib/session/authService";
+import { authService } from "@/lib/api/authService";
 import { commands, getCurrentWindow, isInsideHost, osPlatform } from "@/lib/host";
 import { installCloseRequestHandler } from "./closeRequestHandler";
 import { platformClasses } from "./platformClasses";

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { setAuthType } from "@/lib/session/authSlice";
 import { Spinner } from "@/components/ui/misc";
 import { isInsideHost } from "@/lib/host";

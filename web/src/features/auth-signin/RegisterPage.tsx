@@ -4,7 +4,7 @@ import { useForm } from "react-hook-form";
 import { zodResolver } from "@hookform/resolvers/zod";
 import { toast } from "sonner";
 import { z } from "zod";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { setCredentials } from "@/lib/session/authSlice";
 import { Button } from "@/components/ui/button";
 import { Input, Label } from "@/components/ui/input";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { ChevronDown, Phone, PhoneOff } from "lucide-react";
 import { toast } from "sonner";
-import { useAppDispatch } from "@/app/hooks";
+import { useAppDispatch } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import {
   DropdownMenu,

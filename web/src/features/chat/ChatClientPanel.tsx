@@ -1,7 +1,7 @@
 import { ExternalLink } from "lucide-react";
 import { Avatar, Badge } from "@/components/ui/misc";
 import { Button } from "@/components/ui/button";
-import { openExternalLink } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
 import type { ChatRecord } from "./chatTypes";
 import { initialsOf } from "./typingText";
 

@@ -1,6 +1,6 @@
 import { Check, LogIn, LogOut } from "lucide-react";
 import { toast } from "sonner";
-import { useAppDispatch } from "@/app/hooks";
+import { useAppDispatch } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
 import { Spinner } from "@/components/ui/misc";

@@ -1,7 +1,7 @@
 import { useCallback, useState } from "react";
 import { ExternalLink } from "lucide-react";
 import { toast } from "sonner";
-import { openExternalLink } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tableTypes";

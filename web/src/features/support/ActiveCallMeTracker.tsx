@@ -6,7 +6,9 @@ import { Button } from "@/components/ui/button";
 import { Badge } from "@/components/ui/misc";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
 import { cn } from "@/lib/utils";
-import { formatPhone, readActiveCallbacks, ticketApi, writeActiveCallbacks, type ActiveCallback } from "@/features/tickets";
+import { formatPhone } from "@/lib/phoneNumber";
+import { readActiveCallbacks, writeActiveCallbacks, type ActiveCallback } from "@/lib/activeCallbacks";
+import { ticketApi } from "@/features/tickets";
 import { stateCounts } from "./trackerPass";
 import { useActiveCallbacks } from "./useActiveCallbacks";
 

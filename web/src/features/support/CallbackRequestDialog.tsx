@@ -3,7 +3,7 @@ import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input, Label } from "@/components/ui/input";
 import { Spinner } from "@/components/ui/misc";
-import { cachePhone, formatPhone, phoneDigits, readCachedPhone } from "@/features/tickets";
+import { cachePhone, formatPhone, phoneDigits, readCachedPhone } from "@/lib/phoneNumber";
 import { dedupeRepeatedText } from "./dedupeRepeatedText";
 
 interface Props {

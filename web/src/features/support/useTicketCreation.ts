@@ -1,20 +1,11 @@
 import { useState } from "react";
 import { useNavigate } from "@tanstack/react-router";
 import { toast } from "sonner";
-import {
-  appendActiveCallback,
-  chatStartApi,
-  closeChatsAndStartNew,
-  navigateToCompanyTicket,
-  navigateToMyTicket,
-  openExternalLink,
-  openSchedulingPage,
-  schedulingUrlOf,
-  ticketApi,
-  timeZestApi,
-  type OpenChat,
-  type Ticket,
-} from "@/features/tickets";
+import { appendActiveCallback } from "@/lib/activeCallbacks";
+import { chatStartApi, closeChatsAndStartNew, type OpenChat } from "@/features/chat";
+import { navigateToCompanyTicket, navigateToMyTicket, ticketApi, type Ticket } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
+import { openSchedulingPage, schedulingUrlOf, timeZestApi } from "@/features/scheduling";
 import type { User } from "@/lib/session/types";
 import { createSupportTicket, type RequestForm } from "./createSupportTicket";
 import { replyText } from "./errorText";

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { addMonths, isSameDay, isSameMonth } from "date-fns";
 import { Plus } from "lucide-react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
 import { Spinner } from "@/components/ui/misc";

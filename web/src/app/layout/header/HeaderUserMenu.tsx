@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
 import { CheckForUpdatesItem } from "@/features/updater/CheckForUpdatesItem";
 import { apiUrl } from "@/lib/api/apiUrl";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { LogOut, Palette, User as UserIcon } from "lucide-react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
 import { ProfileDialog } from "../profile/ProfileDialog";
 import { UserIdentity } from "../profile/UserIdentity";

@@ -4,7 +4,7 @@ import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, D
 import { Input, Label } from "@/components/ui/input";
 import { Spinner } from "@/components/ui/misc";
 import type { Ticket } from "../api/ticketTypes";
-import { formatPhone, phoneDigits, readCachedPhone } from "../callbacks/phoneNumber";
+import { formatPhone, phoneDigits, readCachedPhone } from "@/lib/phoneNumber";
 
 interface Props {
   ticket: Ticket;

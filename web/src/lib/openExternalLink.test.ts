@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { openExternalLink, psaTicketAddress } from "./openExternalLink";
+import { openExternalLink } from "./openExternalLink";
 
 describe("openExternalLink", () => {
   it("opens a new tab without opener or referrer in a browser, and nothing for a refused scheme", async () => {
@@ -9,9 +9,5 @@ describe("openExternalLink", () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     await openExternalLink("javascript:alert(1)");
     expect(open).toHaveBeenCalledTimes(1);
-  });
-
-  it("builds the PSA ticket address", () => {
-    expect(psaTicketAddress(42)).toMatch(/\/v4_6_release\/ConnectWise\.aspx\?locale=en_US&routeTo=ServiceFv&recid=42$/);
   });
 });

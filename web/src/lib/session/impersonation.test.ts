@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import { logout } from "@/lib/session/authSlice";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { installFakeBridge, memoryCredentialStore } from "@/testing/fakeBridge";
 import {
   forgetLoadedImpersonationTokens,

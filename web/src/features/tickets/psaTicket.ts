@@ -1,16 +1,5 @@
-import { toast } from "sonner";
-import { openExternalAddress } from "@/lib/host";
 import { resolvePsaUrl } from "@/lib/env";
-
-/** Opens an outside address (the host's URL opener in the desktop host, else a new tab); a failure is toasted. */
-export async function openExternalLink(url: string): Promise<void> {
-  try {
-    await openExternalAddress(url);
-  } catch (error) {
-    console.error("Error opening link:", error);
-    toast.error("Failed to open link");
-  }
-}
+import { openExternalLink } from "@/lib/openExternalLink";
 
 export function psaTicketAddress(ticketId: number | string): string {
   return `${resolvePsaUrl()}/v4_6_release/ConnectWise.aspx?locale=en_US&routeTo=ServiceFv&recid=${encodeURIComponent(String(ticketId))}`;

@@ -1,6 +1,6 @@
 import { z } from "zod/mini";
 import { flag, optionalFlag, optionalText, record, text, type Reply } from "@/lib/api/replyShapes";
-import type { AuthResponse, Company, MeResponse, User } from "./types";
+import type { AuthResponse, Company, MeResponse, User } from "@/lib/session/types";
 
 export const userReply: Reply<User> = record({
   id: z.number(),

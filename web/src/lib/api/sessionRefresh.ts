@@ -3,10 +3,10 @@ import { sessionStore } from "@/lib/session/sessionStore";
 import { logout, setCredentials } from "@/lib/session/authSlice";
 import { goToSignIn, pageNavigation } from "@/lib/navigation";
 import { decodeJwt } from "@/lib/api/jwt";
-import { RefreshGuard } from "./refreshGuard";
+import { RefreshGuard } from "@/lib/session/refreshGuard";
 import { postRefresh, StatusError } from "./refreshCall";
-import { impersonationRefreshToken, removeImpersonationTokens, storeImpersonationTokens } from "@/lib/api/impersonation";
-import { getRefreshToken, removeStoredTokens, storeAccessToken, storeRefreshToken } from "./tokenStorage";
+import { impersonationRefreshToken, removeImpersonationTokens, storeImpersonationTokens } from "@/lib/session/impersonation";
+import { getRefreshToken, removeStoredTokens, storeAccessToken, storeRefreshToken } from "@/lib/session/tokenStorage";
 
 // Refreshes the request and response steps of apiClient start. The service refresh of
 // authService has its own guard.

@@ -4,13 +4,13 @@ import { checkedReply } from "@/lib/api/checkReply";
 import { authReply } from "./sessionReplies";
 import { httpStatus } from "@/lib/api/conventions";
 import { isTokenExpired } from "@/lib/api/jwt";
-import { postRefresh } from "@/lib/session/refreshCall";
+import { postRefresh } from "@/lib/api/refreshCall";
 import { serviceGuard, type TokenPair } from "@/lib/api/serviceGuard";
 import { getAccessToken, getRefreshToken, removeStoredTokens, storeAccessToken, storeRefreshToken } from "@/lib/session/tokenStorage";
 import { readJson, storageKeys, writeJson } from "@/lib/storageKeys";
 import { sleep } from "@/lib/utils";
-import { hasPermission, logout, setAuthType, setCredentials } from "./authSlice";
-import type { AuthResponse, User } from "./types";
+import { hasPermission, logout, setAuthType, setCredentials } from "@/lib/session/authSlice";
+import type { AuthResponse, User } from "@/lib/session/types";
 
 const MAX_RETRY_DELAY_MS = 5_000;
 export const retryDelay = (attempt: number) => Math.min(1000 * 2 ** attempt, MAX_RETRY_DELAY_MS);
