@@ -25,13 +25,13 @@ const features = readdirSync(new URL("./src/features", import.meta.url), { withF
 const above = (folders, why) => ({ group: folders.flatMap((folder) => [`@/${folder}`, `@/${folder}/**`]), message: why });
 
 const FLOOR_RULES = {
-  lib: [above(["app", "features", "components", "routes", "pages"], "lib/ is the lowest floor: it imports nothing above it.")],
+  lib: [above(["app", "features", "components", "routes"], "lib/ is the lowest floor: it imports nothing above it.")],
   app: [above(["routes"], "app/ sits below routes/.")],
-  components: [above(["app", "features", "routes", "pages"], "components/ knows no feature and nothing of app/ or routes/.")],
+  components: [above(["app", "features", "routes"], "components/ knows no feature and nothing of app/ or routes/.")],
 };
 
 const featureRules = (area) => [
-  above(["routes", "pages", "app"], "A feature imports nothing of app/ or routes/; the store is @/lib/store."),
+  above(["routes", "app"], "A feature imports nothing of app/ or routes/; the store is @/lib/store."),
   {
     group: ["@/features/*/**", `!@/features/${area}/**`],
     message: "Another area is reached only through its front door: import from @/features/<area>.",

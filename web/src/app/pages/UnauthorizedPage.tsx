@@ -3,7 +3,7 @@ import { ShieldAlert } from "lucide-react";
 import { useAppSelector } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import { readJson, storageKeys } from "@/lib/storageKeys";
-import { GridBackground } from "./GridBackground";
+import { GridBackground } from "@/components/layout/GridBackground";
 
 export function UnauthorizedPage() {
   const signedIn = useAppSelector((state) => state.auth.isAuthenticated || state.auth.user !== null);

@@ -1,7 +1,7 @@
 import { Button } from "@/components/ui/button";
 import { Spinner } from "@/components/ui/misc";
 import { pageNavigation } from "@/lib/navigation";
-import { GridBackground } from "./GridBackground";
+import { GridBackground } from "@/components/layout/GridBackground";
 import { useUpdateReload } from "./useUpdateReload";
 
 export function UpdatingNotice({ title }: { title: string }) {

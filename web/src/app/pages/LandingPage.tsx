@@ -3,7 +3,7 @@ import { useNavigate } from "@tanstack/react-router";
 import { Send } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { cn } from "@/lib/utils";
-import { GridBackground } from "./GridBackground";
+import { GridBackground } from "@/components/layout/GridBackground";
 
 export function LandingPage() {
   const navigate = useNavigate();

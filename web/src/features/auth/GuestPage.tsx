@@ -4,7 +4,7 @@ import { Phone } from "lucide-react";
 import { useAppDispatch, useAppSelector } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { accountApi } from "@/features/auth/accountApi";
+import { accountApi } from "./accountApi";
 import { setCredentials } from "@/lib/session/authSlice";
 import { storeSessionCopies } from "@/lib/session/sessionCopies";
 import { appSettingsDefaults } from "@/lib/settings";

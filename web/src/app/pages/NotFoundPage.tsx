@@ -1,6 +1,6 @@
 import { Send } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { GridBackground } from "./GridBackground";
+import { GridBackground } from "@/components/layout/GridBackground";
 
 export function NotFoundPage() {
   return (
