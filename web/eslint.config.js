@@ -26,7 +26,13 @@ const above = (folders, why) => ({ group: folders.flatMap((folder) => [`@/${fold
 
 const FLOOR_RULES = {
   lib: [above(["app", "features", "components", "routes"], "lib/ is the lowest floor: it imports nothing above it.")],
-  app: [above(["routes"], "app/ sits below routes/.")],
+  app: [
+    above(["routes"], "app/ sits below routes/."),
+    {
+      group: ["@/features/*/**"],
+      message: "app/ reaches a feature through its front door; a page module that must stay a lazy chunk says so where it is imported.",
+    },
+  ],
   components: [above(["app", "features", "routes"], "components/ knows no feature and nothing of app/ or routes/.")],
 };
 

@@ -1,9 +1,9 @@
 import { useNavigate, useRouterState } from "@tanstack/react-router";
 import { PanelLeft, Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { AgentAvailabilityMenu } from "@/features/chat-queues/AgentAvailabilityMenu";
+import { AgentAvailabilityMenu } from "@/features/chat-queues";
 import { AssistantToggle } from "@/features/assistant";
-import { NotificationBell } from "@/features/notifications/NotificationBell";
+import { NotificationBell } from "@/features/notifications";
 import { ActiveCallMeTracker } from "@/features/support";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { STAFF_ROLES, hasRole } from "@/lib/session/types";

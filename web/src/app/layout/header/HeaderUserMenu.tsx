@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useAppSelector } from "@/lib/store";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
-import { CheckForUpdatesItem } from "@/features/updater/CheckForUpdatesItem";
+import { CheckForUpdatesItem } from "@/features/updater";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { isInsideHost, openExternalAddress } from "@/lib/host";
 import { appSettingsDefaults } from "@/lib/settings";

@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { accountApi } from "@/features/auth/accountApi";
+import { accountApi } from "@/features/auth";
 import { impersonationAccessToken, loadImpersonationTokens, removeImpersonationTokens } from "@/lib/session/impersonation";
 import { setImpersonationBearer } from "@/lib/api/impersonationHeader";
 import { currentPathAndSearch, pageNavigation } from "@/lib/navigation";

@@ -3,7 +3,7 @@ import { toast } from "sonner";
 import { useCompanies } from "@/components/routing/CompanyProvider";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuTrigger } from "@/components/ui/menu";
 import { Tooltip } from "@/components/ui/tooltip";
-import { accountApi } from "@/features/auth/accountApi";
+import { accountApi } from "@/features/auth";
 import type { Company } from "@/lib/session/types";
 import { pageNavigation } from "@/lib/navigation";
 
