@@ -1,17 +1,9 @@
 import { useEffect } from "react";
 import { authService } from "@/lib/api/authService";
-import { commands, getCurrentWindow, isInsideHost, osPlatform } from "@/lib/host";
+import { getCurrentWindow, isInsideHost, osPlatform } from "@/lib/host";
 import { installCloseRequestHandler } from "./closeRequestHandler";
 import { platformClasses } from "./platformClasses";
 import { fitWindowToScreen } from "./windowFitting";
-
-export function logAppVersion(): void {
-  if (!isInsideHost()) return;
-  commands
-    .getAppVersion()
-    .then((version) => console.log("App version: " + version))
-    .catch((error) => console.error("Failed to get app version:", error));
-}
 
 /** Inside the host: restores the session, marks the platform, fits the window, handles close. */
 export function HostStartupEffect() {

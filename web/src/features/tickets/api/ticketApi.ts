@@ -1,5 +1,4 @@
 import apiClient from "@/lib/api/apiClient";
-import { apiUrl } from "@/lib/api/apiUrl";
 import { callName, checkedReply, parseReply } from "@/lib/api/checkReply";
 import { anyReply } from "@/lib/api/replyShapes";
 import { createTicketBody } from "./createTicketBody";
@@ -30,14 +29,9 @@ const getTicketById = (id: number | string) => checkedReply(ticketReply, apiClie
 
 /** Every ticket, callback and ticket-related PSA call of the back end. */
 export const ticketApi = {
-  async getTickets(page = 1, filters: Pick<TicketFilters, "search" | "summary" | "closed_flag"> = {}) {
-    const { search, summary, closed_flag } = filters;
-    return checkedReply(ticketListReply, apiClient.get("/tickets", { params: ticketListQuery(page, { search, summary, closed_flag }) }));
-  },
   getCompanyTickets: list("/tickets/company-tickets"),
   getMyTickets: list("/tickets/my-tickets"),
   getTicket: getTicketById,
-  getTicketById,
   async getTicketNotes(id: number | string, page = 1) {
     return checkedReply(timelinePageReply, apiClient.get(`/tickets/${id}/notes`, { params: { page } }));
   },
@@ -63,19 +57,6 @@ export const ticketApi = {
     const header = response.headers["content-disposition"] as string | undefined;
     saveBlob(response.data, downloadName(header) ?? fileName);
     return response;
-  },
-  async downloadInlineImage(imageId: string, fileName: string) {
-    try {
-      const response = await apiClient.get<Blob>(`${apiUrl}/v4_6_release/api/inlineimages/ovra/${imageId}`, {
-        baseURL: "",
-        responseType: "blob",
-      });
-      saveBlob(response.data, fileName);
-      return response;
-    } catch (error) {
-      console.error("Error downloading image:", error);
-      throw error;
-    }
   },
   async getAvailableStatuses(id: number | string) {
     return checkedReply(statusOptionsReply, apiClient.get(`/tickets/${id}/statuses`));
@@ -117,9 +98,6 @@ export const ticketApi = {
     notes: string;
   }) {
     return (await apiClient.post<unknown>("/connectwise/restricted-companies", body)).data;
-  },
-  async updateRestrictedCompany(id: number | string, body: unknown) {
-    return (await apiClient.put<unknown>(`/connectwise/restricted-companies/${id}`, body)).data;
   },
   async removeRestrictedCompany(id: number | string) {
     await apiClient.delete(`/connectwise/restricted-companies/${id}`);
