@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from "react";
+import { useState } from "react";
 import { Loader2 } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
@@ -8,76 +8,10 @@ import { Badge } from "@/components/ui/misc";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Switch } from "@/components/ui/switch";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
-import {
-  APP_PRIORITIES,
-  preferencesOf,
-  type BoardPreferences,
-  type PsaBoard,
-  type PsaPriority,
-  type StatusPreference,
-} from "./boardPreferenceTypes";
+import { APP_PRIORITIES, type PsaBoard, type StatusPreference } from "./boardPreferenceTypes";
 import { boardPreferencesApi } from "./connectwiseApi";
 import { mappedPriority, withMapping } from "./priorityMap";
-import { asStatusList, type PsaOperations } from "./psaOperations";
-
-function useBoardSettings(operations?: PsaOperations) {
-  const [boards, setBoards] = useState<PsaBoard[]>([]);
-  const [priorities, setPriorities] = useState<PsaPriority[]>([]);
-  const [preferences, setPreferences] = useState<BoardPreferences>(preferencesOf(null));
-  const [loading, setLoading] = useState(true);
-  const [statusBoard, setStatusBoard] = useState<number | null>(null);
-  const [statuses, setStatuses] = useState<StatusPreference[]>([]);
-  const [statusesLoading, setStatusesLoading] = useState(false);
-
-  const chooseStatusBoard = useCallback(
-    async (boardId: number) => {
-      setStatusBoard(boardId);
-      setStatuses([]);
-      if (!operations) return;
-      setStatusesLoading(true);
-      try {
-        setStatuses(asStatusList(await operations.getBoardStatusPreferences(boardId)));
-      } catch (error) {
-        console.error("Failed to load board statuses:", error);
-        toast.error("Failed to load board statuses");
-      } finally {
-        setStatusesLoading(false);
-      }
-    },
-    [operations],
-  );
-
-  useEffect(() => {
-    Promise.all([boardPreferencesApi.getBoards(), boardPreferencesApi.getPreferences(), boardPreferencesApi.getPriorities()])
-      .then(([boardList, stored, priorityList]) => {
-        setBoards(boardList ?? []);
-        setPriorities(priorityList ?? []);
-        if (stored) {
-          const read = preferencesOf(stored);
-          setPreferences(read);
-          if (read.default_board !== null) void chooseStatusBoard(read.default_board);
-        }
-      })
-      .catch((error: unknown) => {
-        console.error("Failed to load boards:", error);
-        toast.error("Failed to load boards");
-      })
-      .finally(() => setLoading(false));
-  }, [chooseStatusBoard]);
-
-  return {
-    boards,
-    priorities,
-    preferences,
-    setPreferences,
-    loading,
-    statusBoard,
-    chooseStatusBoard,
-    statuses,
-    setStatuses,
-    statusesLoading,
-  };
-}
+import { useBoardSettings } from "./useBoardSettings";
 
 function Section({ title, description, children }: { title: string; description: string; children: React.ReactNode }) {
   return (
@@ -164,8 +98,8 @@ function BoardChoice({
   );
 }
 
-export function BoardsTab({ operations }: { operations?: PsaOperations }) {
-  const settings = useBoardSettings(operations);
+export function BoardsTab() {
+  const settings = useBoardSettings();
   const { boards, priorities, preferences, setPreferences, loading, statusBoard, statuses, setStatuses, statusesLoading } = settings;
   const [saving, setSaving] = useState(false);
   const toggleVisible = (id: number) =>

@@ -7,7 +7,7 @@ import { Input } from "@/components/ui/input";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
 import { Badge, Spinner } from "@/components/ui/misc";
 import type { CompanyRestriction } from "./boardPreferenceTypes";
-import { asRestrictions, type PsaOperations } from "./psaOperations";
+import { boardPreferencesApi } from "./connectwiseApi";
 import { useCompanySearch } from "./useCompanySearch";
 
 const FLAGS = [
@@ -66,7 +66,7 @@ function CompanyPicker({
   );
 }
 
-export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
+export function RestrictionsTab() {
   const [restrictions, setRestrictions] = useState<CompanyRestriction[]>([]);
   const [loading, setLoading] = useState(true);
   const [chosen, setChosen] = useState<{ id: number; name: string } | null>(null);
@@ -77,14 +77,14 @@ export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
   const load = useCallback(async () => {
     setLoading(true);
     try {
-      setRestrictions(asRestrictions(await operations.getRestrictedCompanies()));
+      setRestrictions(await boardPreferencesApi.getRestrictions());
     } catch (error) {
       console.error("Failed to load restricted companies:", error);
       toast.error("Failed to load restricted companies");
     } finally {
       setLoading(false);
     }
-  }, [operations]);
+  }, []);
 
   useEffect(() => {
     void load();
@@ -94,7 +94,7 @@ export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
     if (!chosen) return void toast.error("Please select a company");
     setAdding(true);
     try {
-      await operations.addRestrictedCompany({ company_id: chosen.id, ...flags, notes });
+      await boardPreferencesApi.addRestriction({ company_id: chosen.id, ...flags, notes });
       setChosen(null);
       setFlags(ALL_ON);
       setNotes("");
@@ -110,7 +110,7 @@ export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
 
   const remove = async (restriction: CompanyRestriction) => {
     try {
-      await operations.removeRestrictedCompany(restriction.id);
+      await boardPreferencesApi.removeRestriction(restriction.id);
       setRestrictions((list) => list.filter((kept) => kept.id !== restriction.id));
       toast.success("Restriction removed successfully");
     } catch (error) {

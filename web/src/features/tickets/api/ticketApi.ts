@@ -1,6 +1,5 @@
 import apiClient from "@/lib/api/apiClient";
 import { callName, checkedReply, parseReply } from "@/lib/api/checkReply";
-import { anyReply } from "@/lib/api/replyShapes";
 import { createTicketBody } from "./createTicketBody";
 import { downloadName } from "./downloadName";
 import { generateTicketGuide } from "./generateTicketGuide";
@@ -27,7 +26,7 @@ const list =
 
 const getTicketById = (id: number | string) => checkedReply(ticketReply, apiClient.get(`/tickets/${id}`));
 
-/** Every ticket, callback and ticket-related PSA call of the back end. */
+/** Every ticket and callback call of the back end. */
 export const ticketApi = {
   getCompanyTickets: list("/tickets/company-tickets"),
   getMyTickets: list("/tickets/my-tickets"),
@@ -69,9 +68,6 @@ export const ticketApi = {
   async createTicket(input: CreateTicketInput) {
     return checkedReply(ticketReply, apiClient.post("/tickets", createTicketBody(input)));
   },
-  async getTicketPriorities() {
-    return checkedReply(statusOptionsReply, apiClient.get("/connectwise/ticket-priorities"));
-  },
   async createCallback(ticketId: number | string, body: Record<string, unknown>) {
     return checkedReply(callbackReply, apiClient.post(`/tickets/${ticketId}/callback`, body));
   },
@@ -80,26 +76,5 @@ export const ticketApi = {
   },
   async endCallback(callId: string) {
     await apiClient.post(`/tickets/callback/${callId}/end`);
-  },
-  async getBoardStatusPreferences(boardId: number | string) {
-    return checkedReply(anyReply, apiClient.get(`/connectwise/board-status-preferences/${boardId}`));
-  },
-  async updateBoardStatusPreferences(boardId: number | string, body: unknown) {
-    return (await apiClient.put<unknown>(`/connectwise/board-status-preferences/${boardId}`, body)).data;
-  },
-  async getRestrictedCompanies() {
-    return checkedReply(anyReply, apiClient.get("/connectwise/restricted-companies"));
-  },
-  async addRestrictedCompany(body: {
-    company_id: number | string;
-    restrict_registration: boolean;
-    restrict_login: boolean;
-    restrict_as_default: boolean;
-    notes: string;
-  }) {
-    return (await apiClient.post<unknown>("/connectwise/restricted-companies", body)).data;
-  },
-  async removeRestrictedCompany(id: number | string) {
-    await apiClient.delete(`/connectwise/restricted-companies/${id}`);
   },
 };
