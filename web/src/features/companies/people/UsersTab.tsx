@@ -4,7 +4,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Badge } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
-import { useDebouncedValue } from "../useDebouncedValue";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { downloadCsv } from "./csvFile";
 import { usersCsvName, usersCsvRows } from "./peopleExports";
 import { displayName, processUsers, shownAddress, usersTabRoleBadge } from "./peopleRules";

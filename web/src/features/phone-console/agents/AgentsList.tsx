@@ -13,7 +13,7 @@ import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebounced } from "../shared/useDebounced";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { agentQueryEntries, PRESENCE_COLOURS, PRESENCE_FILTER, presenceBadge } from "./presence";
 import { RemoveTeamsDialog, TeamsSyncDialog } from "./TeamsDialogs";
 
@@ -53,7 +53,7 @@ export function AgentsList({
   const [search, setSearch] = useState("");
   const [presence, setPresence] = useState("");
   const [type, setType] = useState("");
-  const settledSearch = useDebounced(search);
+  const settledSearch = useDebouncedValue(search, 300);
   const [syncOpen, setSyncOpen] = useState(false);
   const [removeOpen, setRemoveOpen] = useState(false);
   const reload = () => setRefresh((count) => count + 1);

@@ -12,7 +12,7 @@ import { DateOverTime, localDate, localTime } from "../shared/dates";
 import { FilterSelect } from "../shared/FilterSelect";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
-import { useDebounced } from "../shared/useDebounced";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { SESSION_STATUSES, SESSION_TYPES, sessionLength, sessionQueryEntries, sessionsNarrow } from "./sessionRules";
 
 type SessionRow = CallSessionSummary;
@@ -57,7 +57,7 @@ export function SessionsTab() {
   const [search, setSearch] = useState("");
   const [type, setType] = useState("");
   const [status, setStatus] = useState("");
-  const settledSearch = useDebounced(search);
+  const settledSearch = useDebouncedValue(search, 300);
   const openSession = (session: SessionRow) =>
     void navigate({ to: "/dashboard/admin/session-details/$sessionId", params: { sessionId: session.session_id } });
 

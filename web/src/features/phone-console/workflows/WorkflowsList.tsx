@@ -16,7 +16,7 @@ import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebounced } from "../shared/useDebounced";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 
 const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
 
@@ -43,7 +43,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
   const [refresh, setRefresh] = useState(0);
   const [listPage, setListPage] = useState(1);
   const [search, setSearch] = useState("");
-  const settledSearch = useDebounced(search);
+  const settledSearch = useDebouncedValue(search, 300);
   const [deleting, setDeleting] = useState<WorkflowRecord | null>(null);
   const [running, setRunning] = useState(false);
 
