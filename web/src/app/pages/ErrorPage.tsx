@@ -1,5 +1,5 @@
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { pageNavigation } from "@/lib/navigation";
 import { GridBackground } from "@/components/layout/GridBackground";
 import { useUpdateReload } from "./useUpdateReload";

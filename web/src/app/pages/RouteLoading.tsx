@@ -1,4 +1,4 @@
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 
 export function RouteLoading() {
   return (

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { useResolvedTheme } from "@/components/layout/theme/ThemeProvider";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { errorText, messageOf } from "@/lib/api/conventions";
 import { isInsideHost } from "@/lib/host";

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { errorText, messageOf } from "@/lib/api/conventions";
 import { resolveAiUrl } from "@/lib/env";
 import { assistantApi, type SsoPayload } from "./assistantApi";

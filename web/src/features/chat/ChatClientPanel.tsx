@@ -1,5 +1,6 @@
 import { ExternalLink } from "lucide-react";
-import { Avatar, Badge } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
+import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { openExternalLink } from "@/lib/openExternalLink";
 import type { ChatRecord } from "./chatTypes";

@@ -9,7 +9,7 @@ import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tabl
 import { AlertDialog, AlertDialogCancel, AlertDialogContent, AlertDialogDescription, AlertDialogTitle } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { TemplateDialog, type Template } from "./TemplateDialog";
 

@@ -4,7 +4,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
-import { LoadingOverlay } from "@/components/ui/misc";
+import { LoadingOverlay } from "@/components/ui/spinner";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { errorText } from "@/lib/api/conventions";

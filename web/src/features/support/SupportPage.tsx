@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
 import { selectIsChatServiceAvailable, selectIsOfficeOpen } from "@/features/app-settings";
 import { useAppSelector } from "@/lib/store";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";

@@ -4,7 +4,7 @@ import { Plus } from "lucide-react";
 import { useAppSelector } from "@/lib/store";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { CalendarEvent } from "./calendarEvent";
 import { CalendarLegend } from "./CalendarLegend";
 import { eventsOnDay, isAdminViewer, mayOpenEvent, monthGrid } from "./calendarRules";

@@ -5,7 +5,7 @@ import { toast } from "sonner";
 import { useAppSelector } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Avatar } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
 import { messageOf } from "@/lib/api/conventions";
 import { initialsOf } from "@/lib/utils";
 import type { CalendarEvent } from "./calendarEvent";

@@ -7,7 +7,7 @@ import { NotificationBell } from "@/features/notifications";
 import { ActiveCallMeTracker } from "@/features/support";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { STAFF_ROLES, hasRole } from "@/lib/session/types";
-import { Separator } from "@/components/ui/misc";
+import { Separator } from "@/components/ui/separator";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { Breadcrumbs } from "./Breadcrumbs";
 import { HeaderUserMenu } from "./HeaderUserMenu";

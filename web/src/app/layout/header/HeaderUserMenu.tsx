@@ -1,6 +1,12 @@
 import { useState } from "react";
 import { useAppSelector } from "@/lib/store";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/ui/dropdown-menu";
 import { CheckForUpdatesItem } from "@/features/updater";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { isInsideHost, openExternalAddress } from "@/lib/host";

@@ -13,8 +13,9 @@ import {
 } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Input, Label } from "@/components/ui/input";
-import { Badge } from "@/components/ui/misc";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
+import { Badge } from "@/components/ui/badge";
 import { accountApi, cachedPhoneKey, endLocalSession } from "@/features/auth";
 import { setCredentials } from "@/lib/session/authSlice";
 import type { User } from "@/lib/session/types";

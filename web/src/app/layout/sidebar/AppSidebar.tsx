@@ -5,7 +5,7 @@ import { Collapsible } from "radix-ui";
 import { useAppSelector } from "@/lib/store";
 import { useAiAccess } from "@/features/assistant";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
 import { Tooltip } from "@/components/ui/tooltip";
 import { cn } from "@/lib/utils";
 import { CompanySwitcher } from "./CompanySwitcher";

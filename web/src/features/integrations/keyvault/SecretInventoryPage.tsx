@@ -5,7 +5,7 @@ import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { errorText } from "@/lib/api/conventions";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";

@@ -4,7 +4,7 @@ import { toast } from "sonner";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { errorText } from "@/lib/api/conventions";
 import {

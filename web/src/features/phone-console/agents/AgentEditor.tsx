@@ -2,7 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent } from "@/components/ui/card";
-import { Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";

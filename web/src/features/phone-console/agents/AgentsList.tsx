@@ -4,7 +4,7 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { voiceApi, type LegacyAgentRecord } from "@/features/voice";
 import { failureText } from "../shared/failureText";
 import { FilterSelect } from "../shared/FilterSelect";

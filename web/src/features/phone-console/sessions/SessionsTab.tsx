@@ -4,7 +4,7 @@ import { MessageSquare, Phone, PhoneIncoming, PhoneOutgoing, Users, type LucideI
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { voiceApi, type CallSessionSummary } from "@/features/voice";

@@ -5,7 +5,7 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
 import { errorText } from "@/lib/api/conventions";

@@ -4,7 +4,7 @@ import { toast } from "sonner";
 import { selectIsChatServiceAvailable, selectIsOfficeOpen } from "@/features/app-settings";
 import { useAppSelector } from "@/lib/store";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { Company, User } from "@/lib/session/types";
 import { cn } from "@/lib/utils";
 import { ticketApi } from "../api/ticketApi";

@@ -3,7 +3,7 @@ import { ArrowDown, ArrowLeft, ArrowUp, ArrowUpDown } from "lucide-react";
 import { DateRangeFilter } from "@/components/data/DateRangeFilter";
 import { useElementWidth } from "@/components/data/useElementWidth";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
 import type { TicketListOperation } from "../api/ticketApi";
 import { boardPreferencesApi } from "@/features/integrations";

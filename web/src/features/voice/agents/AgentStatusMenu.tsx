@@ -8,7 +8,7 @@ import {
   DropdownMenuLabel,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "@/components/ui/menu";
+} from "@/components/ui/dropdown-menu";
 import { voiceApi } from "../voiceApi";
 import type { VoiceAgentRecord } from "../voiceTypes";
 import { failureMessage, tone } from "../shared/formats";

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { RecordingPlayer } from "../player/useRecordingPlayer";
 import { voiceApi } from "../voiceApi";
 import type { CallDetailGroup, CallLeg } from "../voiceTypes";
