@@ -7,7 +7,7 @@ import { Input } from "@/components/ui/input";
 import { LoadingOverlay } from "@/components/ui/spinner";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import type { SuccessMessage } from "@/lib/api/conventions";
 import { lastSeenText } from "./deviceDates";
 import { remoteAccessApi } from "./remoteAccessApi";
@@ -53,7 +53,7 @@ export function UserDeviceAssignmentDialog(props: UserDeviceAssignmentDialogProp
         onAssignmentComplete();
       } else toast.error(answer.message || outcome.refused);
     } catch (error) {
-      toast.error(outcome.failed + errorText(error, "An unexpected error occurred.", ["detail"]));
+      toast.error(outcome.failed + replyText(error, "An unexpected error occurred.", ["detail"]));
     } finally {
       setBusy(false);
     }

@@ -1,4 +1,4 @@
-import { isAxiosError } from "axios";
+import { replyField } from "@/lib/api/replyText";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import { agentsReply, boardMappingsReply, configReply, schedulingReply, syncReply, teamsReply } from "./timeZestReplies";
@@ -12,8 +12,7 @@ export interface SchedulingReply {
 /** The reply's own `error` when the back end sent one, else the given text. */
 function failure<T extends object>(error: unknown, log: string, text: string, fields: T): T & { success: false; error: string } {
   console.error(log, error);
-  const sent = isAxiosError<{ error?: string }>(error) ? error.response?.data?.error : undefined;
-  return { ...fields, success: false, error: sent || text };
+  return { ...fields, success: false, error: replyField(error, ["error"]) || text };
 }
 
 /** TimeZest: configuration, teams, agents, board mappings and scheduling requests. */

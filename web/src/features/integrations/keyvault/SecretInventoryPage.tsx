@@ -6,7 +6,7 @@ import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tabl
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Badge } from "@/components/ui/badge";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
@@ -76,7 +76,7 @@ export function SecretInventoryPage() {
       }
     } catch (error) {
       console.error("Error syncing Key Vault secrets:", error);
-      toast.error(errorText(error, "Error syncing Key Vault secrets", ["error"]));
+      toast.error(replyText(error, "Error syncing Key Vault secrets", ["error"]));
     } finally {
       setSyncing(false);
     }

@@ -7,7 +7,7 @@ import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
-import { failureText } from "../shared/failureText";
+import { serverFaultText } from "@/lib/api/replyText";
 import { PRESENCES, warningToastText } from "./presence";
 import { EditorHeader, EditToggle } from "../shared/EditorHeader";
 import { EditorNotice } from "../shared/EditorNotice";
@@ -145,7 +145,7 @@ export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
       } else toast.error(answer.message || (signIn ? "Failed to sign in to queue" : "Failed to sign out from queue"));
     } catch (error) {
       toast.error(
-        failureText(error, signIn ? "Error signing in to queue. Please try again." : "Error signing out from queue. Please try again."),
+        serverFaultText(error, signIn ? "Error signing in to queue. Please try again." : "Error signing out from queue. Please try again."),
       );
     } finally {
       setQuickRunning(false);

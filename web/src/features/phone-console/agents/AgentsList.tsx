@@ -6,7 +6,7 @@ import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { Badge } from "@/components/ui/badge";
 import { voiceApi, type LegacyAgentRecord } from "@/features/voice";
-import { failureText } from "../shared/failureText";
+import { serverFaultText } from "@/lib/api/replyText";
 import { FilterSelect } from "../shared/FilterSelect";
 import { NarrowRow } from "../shared/NarrowRow";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
@@ -93,7 +93,7 @@ export function AgentsList({
       toast.success(`Agent ${agent.agent_id} signed out from all queues successfully`);
       reload();
     } catch (error) {
-      toast.error(failureText(error, "Error signing out agent from all queues. Please try again."));
+      toast.error(serverFaultText(error, "Error signing out agent from all queues. Please try again."));
     }
   };
   const signOutButton = (agent: LegacyAgentRecord) =>

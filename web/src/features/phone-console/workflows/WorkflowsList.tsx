@@ -8,7 +8,7 @@ import { Button } from "@/components/ui/button";
 import { Badge } from "@/components/ui/badge";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import { voiceApi, type WorkflowRecord } from "@/features/voice";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
@@ -75,7 +75,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
       setDeleting(null);
       setRefresh((count) => count + 1);
     } catch (error) {
-      toast.error(errorText(error, "Failed to delete workflow", ["error"]));
+      toast.error(replyText(error, "Failed to delete workflow", ["error"]));
     } finally {
       setRunning(false);
     }

@@ -1,6 +1,6 @@
 import { AxiosError, AxiosHeaders } from "axios";
 import { describe, expect, it } from "vitest";
-import { phoneSignInError } from "./phoneSignInError";
+import { serverFaultText } from "./replyText";
 
 const answered = (status: number, data: unknown) =>
   new AxiosError("Request failed", "ERR_BAD_RESPONSE", undefined, undefined, {
@@ -11,7 +11,7 @@ const answered = (status: number, data: unknown) =>
     config: { headers: new AxiosHeaders() },
   });
 
-describe("phone queue sign-in failure text", () => {
+describe("failure text where a server fault is hidden", () => {
   it.each([
     { why: "a 500 hides the reply", error: answered(500, { message: "Traceback..." }), text: "Failed to sign in to Sales" },
     { why: "the reply's message", error: answered(409, { message: "Agent is offline" }), text: "Agent is offline" },
@@ -19,6 +19,6 @@ describe("phone queue sign-in failure text", () => {
     { why: "a plain error", error: new Error("Network down"), text: "Network down" },
     { why: "nothing to say", error: undefined, text: "Failed to sign in to Sales" },
   ])("$why", ({ error, text }) => {
-    expect(phoneSignInError(error, "Failed to sign in to Sales")).toBe(text);
+    expect(serverFaultText(error, "Failed to sign in to Sales")).toBe(text);
   });
 });
