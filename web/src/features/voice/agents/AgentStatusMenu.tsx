@@ -10,7 +10,7 @@ import {
   DropdownMenuTrigger,
 } from "@/components/ui/dropdown-menu";
 import { voiceApi } from "../voiceApi";
-import type { VoiceAgentRecord } from "../voiceTypes";
+import type { VoiceAgentRecord } from "./agentTypes";
 import { failureMessage, tone } from "../shared/formats";
 import { cn } from "@/lib/utils";
 import { AGENT_STATUSES, statusTone } from "./agentBadges";

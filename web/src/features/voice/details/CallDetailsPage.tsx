@@ -5,7 +5,7 @@ import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/com
 import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
 import { voiceApi } from "../voiceApi";
-import type { CallEvent } from "../voiceTypes";
+import type { CallEvent } from "../history/historyTypes";
 import { capitalised, localDateTime } from "../shared/formats";
 import { ToneBadge } from "../shared/ToneBadge";
 import { callEventTone, callStatusTone, callSummary, elapsedText, spaced } from "./callSummary";

@@ -4,7 +4,7 @@ import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } f
 import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
 import { recordingApi } from "../recordingApi";
-import type { CallTranscript } from "../voiceTypes";
+import type { CallTranscript } from "./historyTypes";
 import { capitalised } from "../shared/formats";
 import { transcriptTime } from "./callFormats";
 
