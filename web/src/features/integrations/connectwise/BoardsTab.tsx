@@ -6,6 +6,7 @@ import { Input } from "@/components/ui/input";
 import { Label } from "@/components/ui/label";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
 import { Badge } from "@/components/ui/badge";
+import { BoardSelect } from "@/components/BoardSelect";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Switch } from "@/components/ui/switch";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
@@ -84,18 +85,13 @@ function BoardChoice({
   onChange: (id: number) => void;
 }) {
   return (
-    <Select value={value === null ? "" : String(value)} onValueChange={(id) => onChange(Number(id))}>
-      <SelectTrigger aria-label={label}>
-        <SelectValue placeholder={placeholder} />
-      </SelectTrigger>
-      <SelectContent>
-        {boards.map((board) => (
-          <SelectItem key={board.id} value={String(board.id)}>
-            {board.name}
-          </SelectItem>
-        ))}
-      </SelectContent>
-    </Select>
+    <BoardSelect
+      boards={boards}
+      value={value === null ? "" : String(value)}
+      onChange={(id) => onChange(Number(id))}
+      placeholder={placeholder}
+      label={label}
+    />
   );
 }
 
