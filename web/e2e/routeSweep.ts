@@ -47,7 +47,7 @@ export async function sweptAddresses(): Promise<string[]> {
 
 const PAGES_AT_ONCE = 4;
 // A page is judged once none of its requests has been open for this long: its answers are in and drawn.
-const QUIET_MS = 400;
+const QUIET_MS = 300;
 const MAX_SETTLE_MS = 10_000;
 
 // An address whose page never settles (a hung script, a dialog) is a fault of its own, not a hung sweep.
