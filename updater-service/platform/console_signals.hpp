@@ -2,7 +2,7 @@
 // Process-wide signal set-up and the console's Ctrl+C.
 #include <functional>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform {
 

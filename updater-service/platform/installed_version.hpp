@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform::service_host {
 

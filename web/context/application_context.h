@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "embedded_assets.h"
-#include "quorvelant/semver.hpp"
+#include "core/semver/semver.hpp"
 
 namespace context {
 

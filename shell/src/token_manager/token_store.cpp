@@ -2,7 +2,7 @@
 
 #include "lib/runtime/stdout_lines.h"
 #include "lib/runtime/utf8.h"
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace token_manager {
 namespace {

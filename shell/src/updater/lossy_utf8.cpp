@@ -1,6 +1,6 @@
 #include "updater/lossy_utf8.h"
 
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace updater {
 

@@ -1,7 +1,7 @@
 #include "updater/self_updater.h"
 
-#include "quorvelant/installer_run.hpp"
-#include "quorvelant/semver.hpp"
+#include "core/installer_run/installer_run.hpp"
+#include "core/semver/semver.hpp"
 
 #include "updater/update_manifest.h"
 #include "updater/update_signature.h"

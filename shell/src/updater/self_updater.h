@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "lib/runtime/result.h"
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 #include "updater_client/update_platform.h"
 
 namespace updater {

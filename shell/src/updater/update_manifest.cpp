@@ -1,6 +1,6 @@
 #include "updater/update_manifest.h"
 
-#include "quorvelant/update_manifest.hpp"
+#include "core/update_manifest/update_manifest.hpp"
 
 namespace updater {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quorvelant/update_signature.hpp"
+#include "core/update_signature/update_signature.hpp"
 
 namespace updater {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bridge_script.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/bridge_message.h"
 
 namespace {

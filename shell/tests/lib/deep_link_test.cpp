@@ -4,7 +4,7 @@
 #include "lib/app_hooks.h"
 #include "lib/deep_links/deep_link.h"
 #include "lib/deep_links/log_redaction.h"
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "lib/runtime/guarded.h"
 #include "lib/runtime/utf8.h"
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
 #include "lib/runtime/worker_pool.h"
 
 namespace {

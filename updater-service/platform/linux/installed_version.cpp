@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/system_error.hpp"
+#include "core/os_error/os_error.hpp"
 
 namespace platform {
 namespace {

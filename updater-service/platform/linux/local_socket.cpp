@@ -13,8 +13,8 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/system_error.hpp"
-#include "quorvelant/pipe_paths.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 
 namespace platform {
 namespace {

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/system_error.hpp"
+#include "core/os_error/os_error.hpp"
 
 namespace platform::service_host {
 namespace {

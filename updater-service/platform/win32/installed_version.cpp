@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/system_error.hpp"
-#include "platform/win32/wide_text.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace platform {
 namespace {

@@ -15,11 +15,11 @@
 #include <set>
 #include <vector>
 
-#include "platform/system_error.hpp"
-#include "platform/win32/handle_value.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/handle_value/handle_value.hpp"
 #include "platform/win32/pipe_security.hpp"
-#include "platform/win32/wide_text.hpp"
-#include "quorvelant/pipe_paths.hpp"
+#include "core/wide_text/wide_text.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 
 namespace platform {
 namespace {

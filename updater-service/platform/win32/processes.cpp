@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include "platform/win32/wide_text.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace platform {
 

@@ -9,8 +9,8 @@
 
 #include "app/log.hpp"
 #include "app/service_config.hpp"
-#include "platform/system_error.hpp"
-#include "platform/win32/wide_text.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace platform::service_host {
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/win32/wide_text.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 // the pause; standard error's lines are errors.
 #include <string_view>
 
-#include "quorvelant/log_line.hpp"
+#include "core/log_line/log_line.hpp"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/utf8.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace protocol {
 namespace {

@@ -4,7 +4,7 @@
 // Nesting inside ignored members is skipped without recursion, however deep.
 #include <string_view>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "protocol/records.hpp"
 
 namespace protocol {

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <thread>
 
-#include "quorvelant/debug_text.hpp"
+#include "core/debug_text/debug_text.hpp"
 
 #include "app/log.hpp"
 #include "app/service_config.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/guarded.hpp"
+#include "core/guarded/guarded.hpp"
 #include "platform/url.hpp"
 #include "protocol/records.hpp"
 

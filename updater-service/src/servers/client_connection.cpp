@@ -7,8 +7,8 @@
 #include "protocol/document_end.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/utf8.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
 #include "requests/process_request.hpp"
 
 namespace servers {

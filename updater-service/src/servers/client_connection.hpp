@@ -3,7 +3,7 @@
 // A request ends at the end of the first complete JSON document, at the end of the stream,
 // or at 16,384 bytes, whichever comes first, however many writes it arrives in; the read is
 // time-limited (the desktop client never ends its side before reading the reply).
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "platform/local_socket.hpp"
 #include "servers/connection_table.hpp"
 

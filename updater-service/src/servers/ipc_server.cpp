@@ -9,7 +9,7 @@
 #include "app/timings.hpp"
 #include "platform/local_socket.hpp"
 #include "platform/names.hpp"
-#include "quorvelant/pipe_paths.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
 

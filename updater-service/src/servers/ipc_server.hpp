@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/channel.hpp"
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "servers/endpoint_claim.hpp"
 #include "servers/service_pipe_server.hpp"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "common/channel.hpp"
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "servers/endpoint_claim.hpp"
 
 namespace servers {

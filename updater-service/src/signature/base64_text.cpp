@@ -1,6 +1,6 @@
 #include "signature/base64_text.hpp"
 
-#include "quorvelant/update_signature.hpp"
+#include "core/update_signature/update_signature.hpp"
 
 namespace signature {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace signature {
 

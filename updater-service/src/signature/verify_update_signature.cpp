@@ -1,7 +1,7 @@
 #include "signature/verify_update_signature.hpp"
 
 #include "app/log.hpp"
-#include "quorvelant/update_signature.hpp"
+#include "core/update_signature/update_signature.hpp"
 
 namespace signature {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace signature {
 

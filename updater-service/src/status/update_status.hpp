@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "common/guarded.hpp"
+#include "core/guarded/guarded.hpp"
 
 namespace status {
 

@@ -6,10 +6,10 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 #include "platform/url.hpp"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/installer_run.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/installer_run/installer_run.hpp"
 #include "signature/verify_update_signature.hpp"
 #include "status/update_status.hpp"
 #include "update/update_hosts.hpp"

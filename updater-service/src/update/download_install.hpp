@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "platform/url.hpp"
 
 namespace update {

@@ -2,8 +2,8 @@
 // The update manifest the endpoint answers, read by the shared manifest library.
 #include <string_view>
 
-#include "common/outcome.hpp"
-#include "quorvelant/update_manifest.hpp"
+#include "core/result/result.hpp"
+#include "core/update_manifest/update_manifest.hpp"
 
 namespace update {
 

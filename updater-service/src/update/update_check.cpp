@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/semver.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/semver/semver.hpp"
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 #include "platform/names.hpp"
 #include "status/update_status.hpp"
 #include "update/checked_update.hpp"

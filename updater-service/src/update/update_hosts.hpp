@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 #include "platform/url.hpp"
 
 namespace update {

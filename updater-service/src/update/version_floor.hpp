@@ -5,9 +5,9 @@
 // client's claim can raise it, never lower it.
 #include <string>
 
-#include "quorvelant/semver.hpp"
+#include "core/semver/semver.hpp"
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace update {
 

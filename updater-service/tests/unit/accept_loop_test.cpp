@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/local_socket.hpp"
-#include "quorvelant/pipe_paths.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/connection_table.hpp"
 

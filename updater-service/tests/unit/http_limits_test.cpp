@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <sodium.h>
 
-#include "quorvelant/minisign.hpp"
-#include "quorvelant/minisign_crypto.hpp"
+#include "core/minisign/minisign.hpp"
+#include "core/minisign/minisign_crypto.hpp"
 #include "signature/base64_text.hpp"
 #include "signature/verify_update_signature.hpp"
 

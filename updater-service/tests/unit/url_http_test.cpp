@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 #include "platform/url.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/asset_protocol.h"
 #include "host/env_config_override.h"
 #include "host/local_origin.h"

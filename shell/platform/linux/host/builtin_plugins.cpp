@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "gtk_host.h"
-#include "quorvelant/semver.hpp"
+#include "core/semver/semver.hpp"
 #include "host/json_args.h"
 #include "host/names.h"
 #include "web_window.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "application_context.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/app_builder.h"
 #include "host/app_handle.h"
 #include "host/bridge_message.h"

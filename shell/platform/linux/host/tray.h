@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/app_handle.h"
 
 namespace host::gtk {

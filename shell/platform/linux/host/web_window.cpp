@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "bridge_script.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "gtk_host.h"
 #include "host/bridge_message.h"
 #include "host/local_origin.h"

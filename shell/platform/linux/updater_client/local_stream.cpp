@@ -11,8 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "quorvelant/utf8.hpp"
-#include "quorvelant/pipe_paths.hpp"
+#include "core/utf8/utf8.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 
 namespace updater_client {
 namespace {

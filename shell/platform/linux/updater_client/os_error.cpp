@@ -1,6 +1,6 @@
 #include "updater_client/os_error.h"
 
-#include "quorvelant/verified_exec.hpp"
+#include "core/verified_exec/verified_exec.hpp"
 
 namespace updater_client {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "wide_text.h"
+#include "core/wide_text/wide_text.hpp"
 
 namespace deep_links {
 namespace {
@@ -18,7 +18,7 @@ runtime::Status set_string(const std::wstring& key_path, const wchar_t* name, co
     RegCloseKey(key);
   }
   if (code != ERROR_SUCCESS) {
-    return runtime::Status::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + win32_text::to_utf8(key_path) +
+    return runtime::Status::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + platform::win32::to_utf8(key_path) +
                                  ": Windows error code " + std::to_string(code));
   }
   return runtime::ok_status();
@@ -28,13 +28,13 @@ runtime::Status set_string(const std::wstring& key_path, const wchar_t* name, co
 
 runtime::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
                                     const std::wstring& program_path) {
-  const std::wstring root = L"Software\\Classes\\" + win32_text::to_wide(scheme);
+  const std::wstring root = L"Software\\Classes\\" + platform::win32::to_wide(scheme);
   const struct {
     std::wstring key;
     const wchar_t* name;
     std::wstring value;
   } values[] = {
-      {root, L"", L"URL:" + win32_text::to_wide(identifier) + L" protocol"},
+      {root, L"", L"URL:" + platform::win32::to_wide(identifier) + L" protocol"},
       {root, L"URL Protocol", L""},
       {root + L"\\DefaultIcon", L"", program_path + L",0"},
       {root + L"\\shell\\open\\command", L"", L"\"" + program_path + L"\" \"%1\""},

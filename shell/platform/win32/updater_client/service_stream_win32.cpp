@@ -1,6 +1,6 @@
 // The relay's streams on Windows: the updater service's named pipes.
 #include "named_pipe_client.h"
-#include "wide_text.h"
+#include "core/wide_text/wide_text.hpp"
 
 namespace updater {
 namespace {
@@ -35,7 +35,7 @@ std::string_view pipe_api_name() { return "Windows API"; }
 std::string_view access_denied_code_text() { return "Access Denied = 5"; }
 
 std::string default_service_program() {
-  return win32_text::to_utf8(updater_client::default_service_program());
+  return platform::win32::to_utf8(updater_client::default_service_program());
 }
 
 }  // namespace updater

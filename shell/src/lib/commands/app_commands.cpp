@@ -4,7 +4,7 @@
 #include "lib/dispatch/command_table.h"
 #include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
-#include "quorvelant/debug_text.hpp"
+#include "core/debug_text/debug_text.hpp"
 
 namespace dispatch {
 namespace {

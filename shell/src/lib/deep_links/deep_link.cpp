@@ -8,8 +8,8 @@
 #include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
 #include "lib/url/whatwg_url.h"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/utf8.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace deep_links {
 namespace {

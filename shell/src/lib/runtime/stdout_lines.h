@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "quorvelant/log_line.hpp"
+#include "core/log_line/log_line.hpp"
 
 namespace runtime {
 

@@ -8,7 +8,7 @@
 
 #include <idn2.h>
 
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
 #include "lib/url/percent_encoding.h"
 
 namespace url::detail {

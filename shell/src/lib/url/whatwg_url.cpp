@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
 #include "lib/url/percent_encoding.h"
 #include "lib/url/url_host.h"
 

@@ -9,7 +9,7 @@
 
 #include "builtin_plugins.h"
 #include "data_dirs.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "gtk_host.h"
 #include "single_instance_plugin.h"
 
