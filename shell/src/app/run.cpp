@@ -10,8 +10,8 @@
 #include "gtk_host.h"
 #include "large_stack_thread.h"
 #include "lib/app_hooks.h"
-#include "lib/runtime/log_file.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/log_file.h"
+#include "runtime/stdout_lines.h"
 #include "plugins/linux_plugins.h"
 #include "startup_marks.h"
 

@@ -1,7 +1,7 @@
 #include "token_manager/token_store.h"
 
-#include "lib/runtime/stdout_lines.h"
-#include "lib/runtime/utf8.h"
+#include "runtime/stdout_lines.h"
+#include "runtime/utf8.h"
 #include "core/utf8/utf8.hpp"
 
 namespace token_manager {

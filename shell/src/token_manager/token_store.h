@@ -10,9 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "lib/runtime/clock.h"
-#include "lib/runtime/guarded.h"
-#include "lib/runtime/result.h"
+#include "runtime/clock.h"
+#include "runtime/guarded.h"
+#include "runtime/result.h"
 #include "token_manager/credential_store.h"
 
 namespace token_manager {

@@ -3,7 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "updater/relay_request.h"
 #include "updater/service_stream.h"
 #include "updater/updater_request_worker.h"

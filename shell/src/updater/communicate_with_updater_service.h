@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "lib/runtime/clock.h"
-#include "lib/runtime/result.h"
+#include "runtime/clock.h"
+#include "runtime/result.h"
 #include "updater/relay_settings.h"
 #include "updater/service_response_cache.h"
 

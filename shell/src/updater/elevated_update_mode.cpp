@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace updater {
 

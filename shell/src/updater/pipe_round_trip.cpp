@@ -1,6 +1,6 @@
 #include "updater/pipe_round_trip.h"
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace updater {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace updater {
 

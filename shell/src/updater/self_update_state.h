@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 #include "updater/self_updater.h"
 
 namespace updater {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 #include "core/http/http.hpp"
 #include "updater_client/update_platform.h"
 

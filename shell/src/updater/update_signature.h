@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace updater {
 

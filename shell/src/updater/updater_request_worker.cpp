@@ -3,7 +3,7 @@
 #include <optional>
 #include <thread>
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "updater/lossy_utf8.h"
 #include "updater/pipe_round_trip.h"
 #include "updater/service_stream.h"

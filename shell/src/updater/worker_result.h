@@ -6,7 +6,7 @@
 #include <future>
 #include <string>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace updater {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/runtime/log_file.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/log_file.h"
+#include "runtime/stdout_lines.h"
 
 namespace {
 

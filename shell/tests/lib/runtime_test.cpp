@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "lib/runtime/guarded.h"
-#include "lib/runtime/utf8.h"
+#include "runtime/guarded.h"
+#include "runtime/utf8.h"
 #include "core/utf8/utf8.hpp"
-#include "lib/runtime/worker_pool.h"
+#include "runtime/worker_pool.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace token_tests {
 

@@ -12,7 +12,7 @@
 #include "data_dirs.h"
 #include "host/deep_link.h"
 #include "host/names.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "plugins/single_instance_plugin.h"
 #include "startup_marks.h"
 #include "tray.h"

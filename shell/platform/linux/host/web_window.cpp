@@ -12,7 +12,7 @@
 #include "host/bridge_message.h"
 #include "host/local_origin.h"
 #include "host/permissions.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "script_reply.h"
 #include "startup_marks.h"
 #include "system_open.h"

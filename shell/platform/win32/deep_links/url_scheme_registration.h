@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace deep_links {
 

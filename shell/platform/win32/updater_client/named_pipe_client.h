@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 #include "updater/service_stream.h"
 
 namespace updater_client {

@@ -2,7 +2,7 @@
 // get_safe_area_insets.
 #include "lib/deep_links/log_redaction.h"
 #include "lib/dispatch/command_table.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
 #include "core/debug_text/debug_text.hpp"
 

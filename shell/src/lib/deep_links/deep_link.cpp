@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "lib/deep_links/log_redaction.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
 #include "lib/url/whatwg_url.h"
 #include "core/debug_text/debug_text.hpp"

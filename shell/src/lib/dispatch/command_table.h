@@ -11,7 +11,7 @@
 
 #include "application_context.h"
 #include "host/app_handle.h"
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace notifications {
 class Notifier;

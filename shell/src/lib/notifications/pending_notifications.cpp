@@ -1,6 +1,6 @@
 #include "lib/notifications/pending_notifications.h"
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace notifications {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "lib/runtime/guarded.h"
-#include "lib/runtime/result.h"
+#include "runtime/guarded.h"
+#include "runtime/result.h"
 
 namespace notifications {
 

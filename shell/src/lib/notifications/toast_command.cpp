@@ -1,6 +1,6 @@
 #include "lib/notifications/toast_command.h"
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace notifications {
 

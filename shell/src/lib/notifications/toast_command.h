@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lib/notifications/notifier.h"
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace notifications {
 

@@ -1,4 +1,4 @@
-#include "lib/runtime/log_file.h"
+#include "runtime/log_file.h"
 
 #include <fstream>
 #include <memory>

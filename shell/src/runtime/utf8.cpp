@@ -1,4 +1,4 @@
-#include "lib/runtime/utf8.h"
+#include "runtime/utf8.h"
 
 namespace runtime {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "lib/runtime/result.h"
+#include "runtime/result.h"
 
 namespace runtime {
 

@@ -1,9 +1,9 @@
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 #include <cstdio>
 #include <mutex>
 
-#include "lib/runtime/log_file.h"
+#include "runtime/log_file.h"
 
 namespace runtime {
 namespace {

@@ -1,4 +1,4 @@
-#include "lib/runtime/clock.h"
+#include "runtime/clock.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "lib/runtime/worker_pool.h"
+#include "runtime/worker_pool.h"
 
 namespace runtime {
 
