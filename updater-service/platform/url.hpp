@@ -8,7 +8,7 @@ namespace platform {
 
 // Parses an absolute URL; gives its normalised text, or a description such as
 // "relative URL without a base", "empty host" or "invalid port number".
-common::Outcome<std::string> parse_absolute_url(std::string_view text);
+core::Result<std::string> parse_absolute_url(std::string_view text);
 
 // Where an HTTP request goes: scheme and host in lower case (an IPv6 host in brackets),
 // and the port, the scheme's default when the URL gives none.
@@ -21,6 +21,6 @@ struct UrlOrigin {
 
 // The origin of an absolute http or https URL, read by the parser the HTTP client uses;
 // fails for any other URL.
-common::Outcome<UrlOrigin> url_origin(std::string_view text);
+core::Result<UrlOrigin> url_origin(std::string_view text);
 
 }  // namespace platform

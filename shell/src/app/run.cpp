@@ -86,7 +86,7 @@ void run(int argc, char** argv) {
     std::fflush(stdout);
     std::exit(0);
   }
-  if (const auto opened = runtime::open_log_file(host::gtk::log_file_path()); !opened.is_ok()) {
+  if (const auto opened = runtime::open_log_file(host::gtk::log_file_path()); !opened.ok()) {
     runtime::print_line(opened.error(), runtime::Level::Warning);
   }
   run_app(make_app_builder(), &context::build_application_context, std::move(args));

@@ -43,20 +43,20 @@ void start_next_file(LogFile& file) {
 
 }  // namespace
 
-Status open_log_file(const fs::path& path, std::uintmax_t bound) {
+core::Status open_log_file(const fs::path& path, std::uintmax_t bound) {
   std::error_code error;
   const auto folder = path.parent_path();
   fs::create_directories(folder, error);
-  if (error) return Status::fail("Failed to create " + folder.string() + ": " + error.message());
+  if (error) return core::fail("Failed to create " + folder.string() + ": " + error.message());
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
   auto file = std::make_unique<LogFile>();
   file->path = path;
   file->bound = bound;
-  if (!open_stream(*file, std::ios::app)) return Status::fail("Failed to open " + path.string());
+  if (!open_stream(*file, std::ios::app)) return core::fail("Failed to open " + path.string());
   file->size = fs::file_size(path, error);
   if (error) file->size = 0;
   current() = std::move(file);
-  return ok_status();
+  return core::Done{};
 }
 
 void close_log_file() { current().reset(); }

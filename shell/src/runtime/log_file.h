@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace runtime {
 
@@ -17,7 +17,7 @@ inline constexpr std::uintmax_t kLogFileBound = 1024 * 1024;
 
 // Starts writing the lines to `path` (appending to what is there), creating its folder.
 // A failure leaves the lines on the standard streams only.
-Status open_log_file(const std::filesystem::path& path, std::uintmax_t bound = kLogFileBound);
+core::Status open_log_file(const std::filesystem::path& path, std::uintmax_t bound = kLogFileBound);
 // Stops writing to the file.
 void close_log_file();
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/result.h"
+#include "core/result/result.hpp"
 #include "core/http/http.hpp"
 #include "updater_client/update_platform.h"
 
@@ -56,7 +56,7 @@ class VerifiedDownload {
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
  private:
-  friend runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig&, const AvailableUpdate&,
+  friend core::Result<VerifiedDownload> download_update(const SelfUpdateConfig&, const AvailableUpdate&,
                                                            const DownloadCallbacks&);
   explicit VerifiedDownload(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
   std::vector<std::uint8_t> bytes_;
@@ -65,21 +65,21 @@ class VerifiedDownload {
 // nullopt when no endpoint offers a version above current_version. Fails
 // when no endpoint answers a usable manifest, when a version is not a
 // semantic version, or when the newer release has no entry for this platform.
-runtime::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdateConfig& config);
+core::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdateConfig& config);
 
 // Downloads update.url and verifies it against update.signature with
 // config.public_key. Fails on a transfer error, an HTTP error status or a
 // signature that does not verify.
-runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
+core::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
                                                   const DownloadCallbacks& callbacks);
 
 // Writes the verified bytes to a new file of the private installer folder and
 // starts it without waiting, in a session of its own; the caller then ends the
 // program (exit code 0), as the installer replaces it.
-runtime::Status install_update(const SelfUpdateConfig& config, const VerifiedDownload& download);
+core::Status install_update(const SelfUpdateConfig& config, const VerifiedDownload& download);
 
 // download_update, then install_update.
-runtime::Status download_and_install(const SelfUpdateConfig& config, const AvailableUpdate& update,
+core::Status download_and_install(const SelfUpdateConfig& config, const AvailableUpdate& update,
                                      const DownloadCallbacks& callbacks);
 
 }  // namespace updater

@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace updater {
 
 // Ok only when the bytes, the signature and its trusted comment verify.
-[[nodiscard]] runtime::Status verify_update_signature(std::span<const std::uint8_t> data,
+[[nodiscard]] core::Status verify_update_signature(std::span<const std::uint8_t> data,
                                                       std::string_view signature_base64,
                                                       std::string_view public_key_base64);
 

@@ -92,10 +92,10 @@ std::optional<DispatchFailure> run_dispatcher(const std::function<void()>& servi
     return std::nullopt;
 }
 
-common::DoneOrFailure register_control_handler(std::function<bool(Control)> handler) {
+core::Status register_control_handler(std::function<bool(Control)> handler) {
     std::lock_guard lock(handler_mutex);
     control_handler = std::move(handler);
-    return common::Done{};
+    return core::Done{};
 }
 
 bool reports_running_once_serving() { return true; }

@@ -34,10 +34,10 @@ std::string describe(CURLUcode code) {
 
 using CurlUrl = std::unique_ptr<CURLU, void (*)(CURLU*)>;
 
-common::Outcome<std::string> url_part(const CurlUrl& url, CURLUPart part, unsigned flags) {
+core::Result<std::string> url_part(const CurlUrl& url, CURLUPart part, unsigned flags) {
     char* text = nullptr;
     if (const auto code = curl_url_get(url.get(), part, &text, flags); code != CURLUE_OK)
-        return common::fail(describe(code));
+        return core::fail(describe(code));
     std::string result(text);
     curl_free(text);
     return result;
@@ -50,36 +50,36 @@ std::string lower(std::string text) {
 
 }  // namespace
 
-common::Outcome<UrlOrigin> url_origin(std::string_view text) {
-    if (!has_scheme(text)) return common::fail("relative URL without a base");
+core::Result<UrlOrigin> url_origin(std::string_view text) {
+    if (!has_scheme(text)) return core::fail("relative URL without a base");
     const CurlUrl url(curl_url(), curl_url_cleanup);
-    if (!url) return common::fail("out of memory");
+    if (!url) return core::fail("out of memory");
     if (const auto code = curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0); code != CURLUE_OK) {
-        return common::fail(describe(code));
+        return core::fail(describe(code));
     }
     auto scheme = url_part(url, CURLUPART_SCHEME, 0);
     auto host = url_part(url, CURLUPART_HOST, 0);
     auto port = url_part(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    if (!scheme.ok()) return common::fail(scheme.error());
-    if (!host.ok()) return common::fail(host.error());
-    if (!port.ok()) return common::fail(port.error());
+    if (!scheme.ok()) return core::fail(scheme.error());
+    if (!host.ok()) return core::fail(host.error());
+    if (!port.ok()) return core::fail(port.error());
     UrlOrigin origin{lower(scheme.value()), lower(host.value()), std::stol(port.value())};
-    if (origin.scheme != "http" && origin.scheme != "https") return common::fail("not an http or https URL");
+    if (origin.scheme != "http" && origin.scheme != "https") return core::fail("not an http or https URL");
     return origin;
 }
 
-common::Outcome<std::string> parse_absolute_url(std::string_view text) {
-    if (!has_scheme(text)) return common::fail("relative URL without a base");
+core::Result<std::string> parse_absolute_url(std::string_view text) {
+    if (!has_scheme(text)) return core::fail("relative URL without a base");
     const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
-    if (!url) return common::fail("out of memory");
+    if (!url) return core::fail("out of memory");
     const std::string input(text);
     if (const auto code = curl_url_set(url.get(), CURLUPART_URL, input.c_str(), CURLU_NON_SUPPORT_SCHEME);
         code != CURLUE_OK) {
-        return common::fail(describe(code));
+        return core::fail(describe(code));
     }
     char* normalised = nullptr;
     if (const auto code = curl_url_get(url.get(), CURLUPART_URL, &normalised, 0); code != CURLUE_OK) {
-        return common::fail(describe(code));
+        return core::fail(describe(code));
     }
     std::string result(normalised);
     curl_free(normalised);

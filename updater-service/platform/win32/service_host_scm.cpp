@@ -69,14 +69,14 @@ std::optional<DispatchFailure> run_dispatcher(const std::function<void()>& servi
     return std::nullopt;
 }
 
-common::DoneOrFailure register_control_handler(std::function<bool(Control)> handler) {
+core::Status register_control_handler(std::function<bool(Control)> handler) {
     {
         std::lock_guard lock(handler_mutex);
         control_handler = std::move(handler);
     }
     status_handle = RegisterServiceCtrlHandlerExW(service_name().c_str(), on_control, nullptr);
-    if (!status_handle) return common::fail(winapi_failure(GetLastError()).description);
-    return common::Done{};
+    if (!status_handle) return core::fail(winapi_failure(GetLastError()).description);
+    return core::Done{};
 }
 
 bool reports_running_once_serving() { return false; }

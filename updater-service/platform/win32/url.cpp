@@ -45,28 +45,28 @@ bool port_is_valid(std::string_view authority) {
 
 }  // namespace
 
-common::Outcome<UrlOrigin> url_origin(std::string_view text) {
+core::Result<UrlOrigin> url_origin(std::string_view text) {
     const std::size_t colon = scheme_length(text);
-    if (colon == 0) return common::fail("relative URL without a base");
+    if (colon == 0) return core::fail("relative URL without a base");
     const std::wstring wide = win32::to_wide(text);
     wchar_t host[256];
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.lpszHostName = host;
     parts.dwHostNameLength = static_cast<DWORD>(std::size(host));
-    if (!WinHttpCrackUrl(wide.c_str(), 0, 0, &parts)) return common::fail("invalid domain character");
+    if (!WinHttpCrackUrl(wide.c_str(), 0, 0, &parts)) return core::fail("invalid domain character");
     if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) {
-        return common::fail("not an http or https URL");
+        return core::fail("not an http or https URL");
     }
     std::string host_text = lower(win32::to_utf8(std::wstring(host, parts.dwHostNameLength)));
     if (host_text.find(':') != std::string::npos) host_text = "[" + host_text + "]";
-    if (host_text.empty()) return common::fail("empty host");
+    if (host_text.empty()) return core::fail("empty host");
     return UrlOrigin{parts.nScheme == INTERNET_SCHEME_HTTPS ? "https" : "http", host_text, parts.nPort};
 }
 
-common::Outcome<std::string> parse_absolute_url(std::string_view text) {
+core::Result<std::string> parse_absolute_url(std::string_view text) {
     const std::size_t colon = scheme_length(text);
-    if (colon == 0) return common::fail("relative URL without a base");
+    if (colon == 0) return core::fail("relative URL without a base");
     const std::string scheme = lower(std::string(text.substr(0, colon)));
     if (scheme != "http" && scheme != "https") return scheme + std::string(text.substr(colon));
     std::string_view rest = text.substr(colon + 1);
@@ -74,18 +74,18 @@ common::Outcome<std::string> parse_absolute_url(std::string_view text) {
     const auto authority_end = rest.find_first_of("/\\?#");
     std::string_view authority = rest.substr(0, authority_end);
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    if (!port_is_valid(authority)) return common::fail("invalid port number");
+    if (!port_is_valid(authority)) return core::fail("invalid port number");
     const std::string_view host = authority.substr(0, authority.starts_with('[') ? authority.find(']') + 1
                                                                                  : authority.rfind(':'));
-    if (host.empty()) return common::fail("empty host");
-    if (host.find_first_of(" <>^|%") != std::string_view::npos) return common::fail("invalid domain character");
+    if (host.empty()) return core::fail("empty host");
+    if (host.find_first_of(" <>^|%") != std::string_view::npos) return core::fail("invalid domain character");
 
     const std::string candidate = scheme + "://" + std::string(rest);
     const std::wstring wide = win32::to_wide(candidate);
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
-    if (!WinHttpCrackUrl(wide.c_str(), 0, 0, &parts)) return common::fail("invalid domain character");
+    if (!WinHttpCrackUrl(wide.c_str(), 0, 0, &parts)) return core::fail("invalid domain character");
     const std::string userinfo(rest.substr(0, static_cast<std::size_t>(authority.data() - rest.data())));
     const std::string tail(rest.substr(userinfo.size() + authority.size()));
     return scheme + "://" + userinfo + lower(std::string(authority)) + (tail.starts_with('/') ? "" : "/") + tail;

@@ -14,9 +14,9 @@ inline constexpr std::size_t REQUEST_READ_LIMIT = 16384;
 // The request's bytes; empty when the client ended its side without sending any. Out of
 // time with part of a request, that part. Until its first bytes the client gives way when
 // its place is wanted (a failure).
-common::Outcome<std::string> read_request(platform::LocalConnection& connection, ConnectionPlace& place);
+core::Result<std::string> read_request(platform::LocalConnection& connection, ConnectionPlace& place);
 
 // Read the request, answer, close.
-common::DoneOrFailure handle_client_connection(platform::LocalConnection connection, ConnectionPlace& place);
+core::Status handle_client_connection(platform::LocalConnection connection, ConnectionPlace& place);
 
 }  // namespace servers

@@ -12,7 +12,7 @@
 namespace servers {
 
 // `claim` hears once clients can connect, or why they cannot.
-common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
+core::Status run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
                                      std::shared_ptr<EndpointClaim> claim);
 
 // Runs run_ipc_server and writes its outcome.

@@ -85,7 +85,7 @@ void serve_client(platform::LocalConnection accepted, ConnectionPlace& place, in
 
 }  // namespace
 
-common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
+core::Status service_pipe_server(std::string_view pipe_path,
                                           std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
                                           std::promise<void> completion, std::shared_ptr<EndpointClaim> claim) {
     app::print_and_log("Attempting direct " + api() + " pipe creation for service pipe: " +
@@ -95,7 +95,7 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
         app::print_and_log("Failed to create service pipe with direct " + api() + ": " + created.error());
         claim->refused(created.error());
         log_message("Falling back to local socket approach for service pipe");
-        return common::fail(created.error());
+        return core::fail(created.error());
     }
     auto listener = std::move(created).value();
     claim->served();
@@ -130,7 +130,7 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
     listener.reset();
     log_message(api() + " service pipe closed");
     completion.set_value();
-    return common::Done{};
+    return core::Done{};
 }
 
 }  // namespace servers

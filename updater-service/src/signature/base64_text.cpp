@@ -4,9 +4,9 @@
 
 namespace signature {
 
-common::Outcome<std::string> decode_base64_text(std::string_view text) {
+core::Result<std::string> decode_base64_text(std::string_view text) {
     auto decoded = update_signature::decode_base64_text(text);
-    if (!decoded.error.empty()) return common::fail(std::move(decoded.error));
+    if (!decoded.error.empty()) return core::fail(std::move(decoded.error));
     return std::move(decoded.text);
 }
 

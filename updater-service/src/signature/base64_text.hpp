@@ -8,6 +8,6 @@
 
 namespace signature {
 
-common::Outcome<std::string> decode_base64_text(std::string_view text);
+core::Result<std::string> decode_base64_text(std::string_view text);
 
 }  // namespace signature

@@ -5,13 +5,13 @@
 
 namespace signature {
 
-common::DoneOrFailure verify_update_signature(std::span<const std::uint8_t> data, const std::string& signature_text,
+core::Status verify_update_signature(std::span<const std::uint8_t> data, const std::string& signature_text,
                                               const std::string& public_key_text) {
     const update_signature::Lines lines{[](const std::string& line) { app::print_line(line); },
                                         [](const std::string& line) { app::print_error_line(line); }};
     auto verdict = update_signature::verify(data, signature_text, public_key_text, lines);
-    if (!verdict.verified) return common::fail(std::move(verdict.failure));
-    return common::Done{};
+    if (!verdict.verified) return core::fail(std::move(verdict.failure));
+    return core::Done{};
 }
 
 }  // namespace signature

@@ -61,12 +61,12 @@ void install_in_background(const app::ServiceConfig& config, const std::string& 
         return;
     }
     log_message("URL parsed successfully, downloading...");
-    common::DoneOrFailure result = common::Done{};
+    core::Status result = core::Done{};
     try {
         result = download_and_install_update(url.value(), *response.update_version, response.update_signature,
                                              config.public_key, false, service_update_hosts());
     } catch (const std::exception& error) {
-        result = common::fail(error.what());
+        result = core::fail(error.what());
     }
     if (result.ok()) {
         log_message("Silent background update successful!");

@@ -2,9 +2,9 @@
 
 namespace update {
 
-common::Outcome<UpdateInfo> decode_update_info(std::string_view body) {
+core::Result<UpdateInfo> decode_update_info(std::string_view body) {
     auto decoded = update_manifest::decode(body);
-    if (!decoded.info) return common::fail(std::move(decoded.error));
+    if (!decoded.info) return core::fail(std::move(decoded.error));
     return std::move(*decoded.info);
 }
 

@@ -12,6 +12,6 @@ using PlatformEntry = update_manifest::PlatformEntry;
 using update_manifest::platform_entry;
 
 // Failure: the JSON reader's message with "at line L column C".
-common::Outcome<UpdateInfo> decode_update_info(std::string_view body);
+core::Result<UpdateInfo> decode_update_info(std::string_view body);
 
 }  // namespace update

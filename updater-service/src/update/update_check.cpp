@@ -20,7 +20,7 @@ namespace {
 
 using Log = std::function<void(const std::string&)>;
 // The version an offer must beat, from the version the caller names.
-using Floor = std::function<common::Outcome<semver::Version>(const semver::Version&)>;
+using Floor = std::function<core::Result<semver::Version>(const semver::Version&)>;
 
 constexpr std::size_t manifest_size_cap = 1024 * 1024;
 
@@ -152,7 +152,7 @@ protocol::ServiceResponse check_for_update(const std::string& current_version, c
                                            const std::vector<platform::UrlOrigin>& known_hosts) {
     CheckOutcome outcome;
     try {
-        const Floor installed = [](const semver::Version& version) -> common::Outcome<semver::Version> {
+        const Floor installed = [](const semver::Version& version) -> core::Result<semver::Version> {
             return version;
         };
         outcome = run_check(current_version, endpoint, known_hosts, installed, [](const std::string&) {});

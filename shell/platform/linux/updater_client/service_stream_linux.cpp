@@ -17,7 +17,7 @@ StreamOutcome<std::unique_ptr<ServiceStream>> open_service_stream(std::string_vi
       std::get<updater_client::LocalStream>(std::move(connected)));
 }
 
-runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
+core::Result<std::string> system_pipe_name(std::string_view pipe_name) {
   return updater_client::pipe_socket_path(pipe_name);
 }
 

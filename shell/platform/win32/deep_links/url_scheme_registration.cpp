@@ -8,7 +8,7 @@ namespace deep_links {
 namespace {
 
 // Creates (or opens) the key and sets one string value; an empty name is the default value.
-runtime::Status set_string(const std::wstring& key_path, const wchar_t* name, const std::wstring& value) {
+core::Status set_string(const std::wstring& key_path, const wchar_t* name, const std::wstring& value) {
   HKEY key = nullptr;
   LSTATUS code = RegCreateKeyExW(HKEY_CURRENT_USER, key_path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                  KEY_SET_VALUE, nullptr, &key, nullptr);
@@ -18,15 +18,15 @@ runtime::Status set_string(const std::wstring& key_path, const wchar_t* name, co
     RegCloseKey(key);
   }
   if (code != ERROR_SUCCESS) {
-    return runtime::Status::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + platform::win32::to_utf8(key_path) +
+    return core::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + platform::win32::to_utf8(key_path) +
                                  ": Windows error code " + std::to_string(code));
   }
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 }  // namespace
 
-runtime::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
+core::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
                                     const std::wstring& program_path) {
   const std::wstring root = L"Software\\Classes\\" + platform::win32::to_wide(scheme);
   const struct {
@@ -40,9 +40,9 @@ runtime::Status register_url_scheme(std::string_view scheme, std::string_view id
       {root + L"\\shell\\open\\command", L"", L"\"" + program_path + L"\" \"%1\""},
   };
   for (const auto& value : values) {
-    if (auto set = set_string(value.key, value.name, value.value); !set.is_ok()) return set;
+    if (auto set = set_string(value.key, value.name, value.value); !set.ok()) return set;
   }
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 }  // namespace deep_links

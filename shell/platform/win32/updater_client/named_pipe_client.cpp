@@ -50,16 +50,16 @@ updater::StreamOutcome<std::size_t> PipeStream::write_once(std::string_view byte
   return static_cast<std::size_t>(written);
 }
 
-runtime::Status PipeStream::write_all(std::string_view bytes) {
+core::Status PipeStream::write_all(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
     if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
-      return runtime::Status::fail(error_text(GetLastError()));
+      return core::fail(error_text(GetLastError()));
     }
-    if (written == 0) return runtime::Status::fail("failed to write whole buffer");
+    if (written == 0) return core::fail("failed to write whole buffer");
     bytes.remove_prefix(written);
   }
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 updater::StreamOutcome<std::string> PipeStream::read_once(std::size_t limit) {
@@ -76,20 +76,20 @@ updater::StreamOutcome<std::string> PipeStream::read_once(std::size_t limit) {
   return bytes;
 }
 
-runtime::Status PipeStream::read_to_end(std::string& out) {
+core::Status PipeStream::read_to_end(std::string& out) {
   while (true) {
     auto chunk = read_once(4096);
     if (const auto* error = std::get_if<updater::StreamError>(&chunk))
-      return runtime::Status::fail(error->text);
+      return core::fail(error->text);
     const auto& bytes = std::get<std::string>(chunk);
     if (bytes.empty()) break;
     out += bytes;
   }
-  if (!utf8::is_valid(out)) return runtime::Status::fail("stream did not contain valid UTF-8");
-  return runtime::ok_status();
+  if (!utf8::is_valid(out)) return core::fail("stream did not contain valid UTF-8");
+  return core::Done{};
 }
 
-runtime::Status PipeStream::check_server(const std::string& expected_program) const {
+core::Status PipeStream::check_server(const std::string& expected_program) const {
   return updater_client::check_server(*this, platform::win32::to_wide(expected_program));
 }
 
@@ -109,18 +109,18 @@ std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode m
   return PipeStream(pipe);
 }
 
-runtime::Status check_server(const PipeStream& stream, const std::wstring& expected_program) {
+core::Status check_server(const PipeStream& stream, const std::wstring& expected_program) {
   ULONG pid = 0;
   if (!GetNamedPipeServerProcessId(stream.native_handle(), &pid)) {
-    return runtime::Status::fail("the pipe is not served by the updater service: its server is unknown (" +
+    return core::fail("the pipe is not served by the updater service: its server is unknown (" +
                                  error_text(GetLastError()) + ")");
   }
   const std::wstring program = program_of_process(pid);
   if (program.empty() || !same_path(full_path(program), full_path(expected_program))) {
-    return runtime::Status::fail("the pipe is not served by the updater service: process " + std::to_string(pid) +
+    return core::fail("the pipe is not served by the updater service: process " + std::to_string(pid) +
                                  " runs another program");
   }
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 std::wstring default_service_program() {

@@ -24,8 +24,8 @@ StreamOutcome<std::unique_ptr<ServiceStream>> open_service_stream(std::string_vi
       std::get<updater_client::PipeStream>(std::move(opened)));
 }
 
-runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
-  return runtime::Result<std::string>::ok(full_pipe_name(pipe_name));
+core::Result<std::string> system_pipe_name(std::string_view pipe_name) {
+  return full_pipe_name(pipe_name);
 }
 
 bool is_access_denied(const StreamError& error) { return error.code == ERROR_ACCESS_DENIED; }

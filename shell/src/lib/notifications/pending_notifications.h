@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/guarded.h"
-#include "runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace notifications {
 
@@ -18,9 +18,9 @@ class PendingNotificationStore {
   explicit PendingNotificationStore(Storage& storage) : storage_(storage) {}
 
   // Each fails only with "Failed to lock storage: {lock error}".
-  runtime::Status store(const std::string& data);
-  runtime::Result<std::optional<std::string>> get();  // leaves the value stored
-  runtime::Status clear();
+  core::Status store(const std::string& data);
+  core::Result<std::optional<std::string>> get();  // leaves the value stored
+  core::Status clear();
 
  private:
   Storage& storage_;

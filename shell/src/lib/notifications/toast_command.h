@@ -4,12 +4,12 @@
 #include <string>
 
 #include "lib/notifications/notifier.h"
-#include "runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace notifications {
 
 // Fails with "Failed to show winrt notification: {error}"; the same text on
 // every platform, as the web front end knows it.
-runtime::Status send_toast(Notifier& notifier, const std::string& title, const std::string& body);
+core::Status send_toast(Notifier& notifier, const std::string& title, const std::string& body);
 
 }  // namespace notifications

@@ -34,7 +34,7 @@ class UpdaterPlugin : public Plugin {
     auto config = updater::self_update_config_from(ctx.plugins.value("updater", nlohmann::json::object()),
                                                    ctx.package.version);
     // Without usable settings the operations say why; start-up goes on.
-    if (config.is_ok()) updater::register_self_update_config(config.value());
+    if (config.ok()) updater::register_self_update_config(config.value());
   }
 
  private:
@@ -43,7 +43,7 @@ class UpdaterPlugin : public Plugin {
     if (!config) return reply->reject("The updater is not configured");
     std::thread([this, config = *config, reply] {
       auto found = updater::check_for_update(config);
-      if (!found.is_ok()) return reply->reject(found.error());
+      if (!found.ok()) return reply->reject(found.error());
       remember(found.value());
       reply->resolve(found.value() ? describe(*found.value()) : nlohmann::json(nullptr));
     }).detach();
@@ -64,7 +64,7 @@ class UpdaterPlugin : public Plugin {
       };
       callbacks.on_finished = [app, label] { app->emit_to(label, "updater://finished", nullptr); };
       const auto installed = updater::download_and_install(config, update, callbacks);
-      if (!installed.is_ok()) return reply->reject(installed.error());
+      if (!installed.ok()) return reply->reject(installed.error());
       reply->resolve(nullptr);
       // The installer replaces this program.
       app->exit(0);
