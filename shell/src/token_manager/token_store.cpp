@@ -44,7 +44,7 @@ core::Status TokenStore::store_token(const std::string& service, const std::stri
   const std::string cache_key = token_cache_key(service, key);
   {
     auto cache = cache_.lock();
-    if (!cache) return core::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     (**cache)[cache_key] = CachedToken{value, clock_()};
     log("Token cached successfully for " + cache_key);
   }
@@ -65,7 +65,7 @@ core::Result<std::optional<std::string>> TokenStore::get_token(const std::string
   const auto ttl = token_ttl_ms(key);
   if (ttl) {
     auto cache = cache_.lock();
-    if (!cache) return core::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     const auto found = (*cache)->find(cache_key);
     if (found == (*cache)->end()) {
       log("No cached token for " + cache_key + ", will fetch from keyring");
@@ -94,7 +94,7 @@ core::Result<std::optional<std::string>> TokenStore::get_token(const std::string
   log("Token retrieved from keyring for " + for_service(service, key));
   if (ttl) {
     auto cache = cache_.lock();
-    if (!cache) return core::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     (**cache)[cache_key] = CachedToken{token, clock_()};
   }
   return token;
@@ -105,7 +105,7 @@ core::Status TokenStore::delete_token(const std::string& service, const std::str
   const std::string cache_key = token_cache_key(service, key);
   {
     auto cache = cache_.lock();
-    if (!cache) return core::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     (*cache)->erase(cache_key);
     log("Token removed from cache for " + cache_key);
   }
@@ -127,7 +127,7 @@ core::Status TokenStore::delete_token(const std::string& service, const std::str
 core::Status TokenStore::clear_token_cache() {
   log("clear_token_cache called");
   auto cache = cache_.lock();
-  if (!cache) return core::fail(runtime::kPoisonedLockText);
+  if (!cache) return core::fail(core::kPoisonedLockText);
   const auto count = (*cache)->size();
   (*cache)->clear();
   log("Token cache cleared - removed " + std::to_string(count) + " entries");

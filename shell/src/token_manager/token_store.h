@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "runtime/clock.h"
-#include "runtime/guarded.h"
+#include "core/guarded/guarded.hpp"
 #include "core/result/result.hpp"
 #include "token_manager/credential_store.h"
 
@@ -25,7 +25,7 @@ struct CachedToken {
   runtime::Millis cached_at = 0;
 };
 
-using TokenCache = runtime::Guarded<std::unordered_map<std::string, CachedToken>>;
+using TokenCache = core::Guarded<std::unordered_map<std::string, CachedToken>>;
 
 // "{service}:{key}", unescaped.
 std::string token_cache_key(std::string_view service, std::string_view key);

@@ -4,44 +4,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "runtime/guarded.h"
 #include "runtime/utf8.h"
 #include "core/utf8/utf8.hpp"
 #include "runtime/worker_pool.h"
 
 namespace {
-
-TEST(Guarded, AHolderThatThrowsPoisonsTheLockForGood) {
-  runtime::Guarded<int> guarded(1);
-  {
-    auto value = guarded.lock();
-    ASSERT_TRUE(value);
-    **value = 2;
-  }
-  EXPECT_FALSE(guarded.poisoned());
-  EXPECT_THROW(
-      {
-        auto value = guarded.lock();
-        **value = 3;
-        throw std::runtime_error("task failed");
-      },
-      std::runtime_error);
-  EXPECT_TRUE(guarded.poisoned());
-  EXPECT_FALSE(guarded.lock().has_value());
-  EXPECT_FALSE(guarded.lock().has_value());
-}
-
-TEST(Guarded, AnExceptionAlreadyInFlightDoesNotPoison) {
-  runtime::Guarded<int> guarded(0);
-  try {
-    throw std::runtime_error("outer");
-  } catch (...) {
-    // Locking and unlocking inside a handler is normal use.
-    auto value = guarded.lock();
-    ASSERT_TRUE(value);
-  }
-  EXPECT_FALSE(guarded.poisoned());
-}
 
 TEST(WorkerPool, RunsTasksOffTheCallingThreadAndSurvivesAThrowingTask) {
   runtime::WorkerPool pool(2);

@@ -169,8 +169,8 @@ ServiceResponse get_update_status() {
 
 }  // namespace
 
-common::Guarded<std::optional<std::string>>& stored_public_key() {
-    static common::Guarded<std::optional<std::string>> key{std::nullopt};
+core::Guarded<std::optional<std::string>>& stored_public_key() {
+    static core::Guarded<std::optional<std::string>> key{std::nullopt};
     return key;
 }
 

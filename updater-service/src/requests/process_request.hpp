@@ -27,7 +27,7 @@ protocol::ServiceResponse process_request_sync(protocol::Request request, const 
                                                const std::vector<platform::UrlOrigin>& known_hosts);
 
 // The key kept for verifying installers: only ever the built-in update-signing key.
-common::Guarded<std::optional<std::string>>& stored_public_key();
+core::Guarded<std::optional<std::string>>& stored_public_key();
 
 // Set while the one update check that may run at a time runs.
 std::atomic<bool>& update_check_running();

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kPendingKey = "pending";
 
-std::string lock_failure() { return std::string("Failed to lock storage: ") + runtime::kPoisonedLockText; }
+std::string lock_failure() { return std::string("Failed to lock storage: ") + core::kPoisonedLockText; }
 
 }  // namespace
 

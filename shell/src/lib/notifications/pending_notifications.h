@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "runtime/guarded.h"
+#include "core/guarded/guarded.hpp"
 #include "core/result/result.hpp"
 
 namespace notifications {
 
 class PendingNotificationStore {
  public:
-  using Storage = runtime::Guarded<std::map<std::string, std::string>>;
+  using Storage = core::Guarded<std::map<std::string, std::string>>;
 
   explicit PendingNotificationStore(Storage& storage) : storage_(storage) {}
 
