@@ -1,8 +1,7 @@
 #include "token_manager/token_store.h"
 
-#include "runtime/stdout_lines.h"
-#include "runtime/utf8.h"
 #include "core/utf8/utf8.hpp"
+#include "runtime/stdout_lines.h"
 
 namespace token_manager {
 namespace {
@@ -21,7 +20,7 @@ std::string for_service(const std::string& service, const std::string& key) {
 }
 
 std::optional<CredentialError> check_secret_size(std::string_view secret) {
-  if (runtime::utf16_length(secret) * 2 > kMaxSecretBlobBytes) {
+  if (utf8::utf16_length(secret) * 2 > kMaxSecretBlobBytes) {
     return CredentialError::too_long("password encoded as UTF-16", kMaxSecretBlobBytes);
   }
   return std::nullopt;

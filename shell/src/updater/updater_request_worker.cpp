@@ -3,8 +3,8 @@
 #include <optional>
 #include <thread>
 
+#include "core/utf8/utf8.hpp"
 #include "runtime/stdout_lines.h"
-#include "updater/lossy_utf8.h"
 #include "updater/pipe_round_trip.h"
 #include "updater/service_stream.h"
 
@@ -50,7 +50,7 @@ WorkerResult exchange_directly(ServiceStream& stream, const std::string& request
     print_line("No data read from debug pipe (0 bytes) or connection closed by server.");
     return core::fail("No data/empty response from debug pipe");
   }
-  std::string text = lossy_utf8(bytes);
+  std::string text = utf8::to_lossy(bytes);
   print_line("Received response from debug pipe (" + std::to_string(bytes.size()) + " bytes): " + text);
   return text;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "updater/lossy_utf8.h"
 #include "updater/update_manifest.h"
 
 namespace {
@@ -30,12 +29,6 @@ TEST(UpdateManifest, RefusesManifestsWithoutVersionOrPlatforms) {
                            R"({"version":"1.0.0","notes":""})", R"({"version":"1.0.0","platforms":[]})"}) {
     EXPECT_FALSE(updater::read_update_manifest(body, "linux-x86_64").ok()) << body;
   }
-}
-
-TEST(LossyUtf8, ReplacesBrokenSequencesOnly) {
-  EXPECT_EQ(updater::lossy_utf8("plain \xC3\xA9 \xF0\x9F\x98\x80"), "plain \xC3\xA9 \xF0\x9F\x98\x80");
-  EXPECT_EQ(updater::lossy_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
-  EXPECT_EQ(updater::lossy_utf8("cut \xE2\x82"), "cut \xEF\xBF\xBD");
 }
 
 }  // namespace
