@@ -42,7 +42,7 @@ std::string winhttp_error_text(DWORD code) {
     std::wstring text = length > 0 ? std::wstring(message, length) : L"WinHTTP error";
     if (message) LocalFree(message);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
-    return platform::win32::to_utf8(text) + " (os error " + std::to_string(code) + ")";
+    return wide_text::to_utf8(text) + " (os error " + std::to_string(code) + ")";
 }
 
 std::string with_url(const char* kind, const std::string& url, const std::string& cause) {
@@ -103,12 +103,12 @@ std::optional<std::string> redirect_target(HINTERNET request, const std::string&
         return std::nullopt;
     }
     location.resize(size / sizeof(wchar_t));
-    const std::wstring base = platform::win32::to_wide(url);
+    const std::wstring base = wide_text::to_wide(url);
     std::wstring combined(4096, L'\0');
     DWORD length = static_cast<DWORD>(combined.size());
     if (UrlCombineW(base.c_str(), location.c_str(), combined.data(), &length, 0) != S_OK) return std::nullopt;
     combined.resize(length);
-    return platform::win32::to_utf8(combined);
+    return wide_text::to_utf8(combined);
 }
 
 // Reads the body of a 2xx answer within the limits.
@@ -149,7 +149,7 @@ struct Hop {
 
 Hop fetch_hop(HINTERNET session, const std::string& url, const Limits& limits, steady_clock::time_point started,
               const ChunkSink& on_chunk) {
-    std::wstring wide_url = platform::win32::to_wide(url);
+    std::wstring wide_url = wide_text::to_wide(url);
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/installer_run/installer_files.hpp"
+#include "core/os_error/os_error.hpp"
 #include "core/verified_exec/verified_exec.hpp"
 
 namespace installer_run {
@@ -91,8 +92,8 @@ std::optional<std::string> InstallerFile::close() {
     const int sync_error = errno;
     const int closed = ::close(fd_);
     fd_ = -1;
-    if (synced != 0) return verified_exec::os_error_text(sync_error);
-    if (closed != 0) return verified_exec::os_error_text(errno);
+    if (synced != 0) return os_error::text(sync_error);
+    if (closed != 0) return os_error::text(errno);
     return std::nullopt;
 }
 
@@ -102,7 +103,7 @@ CreatedFile create_installer_file(const Folder& folder, const std::string& file_
     const int fd = verified_exec::create_new_file(opened.fd, file_name);
     const int error = errno;
     ::close(opened.fd);
-    if (fd < 0) return {std::nullopt, verified_exec::os_error_text(error)};
+    if (fd < 0) return {std::nullopt, os_error::text(error)};
     return {InstallerFile(folder, file_name, fd), {}};
 }
 
@@ -125,7 +126,7 @@ PollResult poll_installer(int pid) {
     if (done == 0) {
         result.running = true;
     } else if (done < 0) {
-        result.error = verified_exec::os_error_text(errno);
+        result.error = os_error::text(errno);
     } else if (WIFEXITED(status)) {
         result.exit_code = WEXITSTATUS(status);
     }

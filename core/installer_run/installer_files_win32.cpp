@@ -16,11 +16,10 @@
 namespace installer_run {
 namespace {
 
-using platform::system_error_text;
-using platform::win32::handle_to_int;
-using platform::win32::int_to_handle;
-using platform::win32::to_utf8;
-using platform::win32::to_wide;
+using handle_value::handle_to_int;
+using handle_value::int_to_handle;
+using wide_text::to_utf8;
+using wide_text::to_wide;
 
 constexpr std::string_view installer_prefix = "quorvelant_update_";
 constexpr std::string_view installer_suffix = ".exe";
@@ -30,7 +29,7 @@ constexpr std::string_view installer_suffix = ".exe";
 std::mutex processes_mutex;
 std::map<int, HANDLE> process_handles;
 
-std::string last_error_text() { return system_error_text(static_cast<int>(GetLastError())); }
+std::string last_error_text() { return os_error::text(static_cast<int>(GetLastError())); }
 
 std::wstring temporary_folder() {
     using GetTempPath2 = DWORD(WINAPI*)(DWORD, LPWSTR);
@@ -163,7 +162,7 @@ PollResult poll_installer(int pid) {
     PollResult result;
     const HANDLE process = take_process(pid, false);
     if (!process) {
-        result.error = system_error_text(ERROR_INVALID_HANDLE);
+        result.error = os_error::text(ERROR_INVALID_HANDLE);
         return result;
     }
     const DWORD waited = WaitForSingleObject(process, 0);

@@ -1,9 +1,12 @@
 #pragma once
+// The text of an operating-system error, the form every system failure is shown in by both
+// programs: "<system message> (os error <code>)" ("No such file or directory (os error 2)").
+// Thread: any.
 #include <string>
 
-namespace platform {
+namespace os_error {
 
-// "<system message> (os error <code>)", the form every system failure is shown in.
-std::string system_error_text(int code);
+// `code` is errno on Linux, a GetLastError() value on Windows.
+std::string text(int code);
 
-}  // namespace platform
+}  // namespace os_error

@@ -4,9 +4,9 @@
 
 #include "core/wide_text/wide_text.hpp"
 
-namespace platform {
+namespace os_error {
 
-std::string system_error_text(int code) {
+std::string text(int code) {
     wchar_t* message = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -15,7 +15,7 @@ std::string system_error_text(int code) {
     if (message) LocalFree(message);
     // The system's messages end in a line break.
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
-    return win32::to_utf8(text) + " (os error " + std::to_string(code) + ")";
+    return wide_text::to_utf8(text) + " (os error " + std::to_string(code) + ")";
 }
 
-}  // namespace platform
+}  // namespace os_error

@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/os_error/os_error.hpp"
+
 extern char** environ;
 
 namespace verified_exec {
 namespace {
 
-Started start_failed(int code) { return {-1, os_error_text(code)}; }
+Started start_failed(int code) { return {-1, os_error::text(code)}; }
 
 // Re-reads the open file and compares it with what was verified.
 bool holds_exactly(int fd, std::span<const std::uint8_t> expected) {
@@ -81,17 +83,10 @@ Started start_open_file(int fd, const std::string& shown_path, const std::vector
 
 }  // namespace
 
-std::string os_error_text(int code) {
-    char buffer[256];
-    // GNU strerror_r returns the message, which may or may not be in the buffer.
-    const char* message = ::strerror_r(code, buffer, sizeof buffer);
-    return std::string(message) + " (os error " + std::to_string(code) + ")";
-}
-
 OpenedFolder open_private_folder(const std::string& folder) {
     ::mkdir(folder.c_str(), 0700);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return {-1, false, os_error_text(errno)};
+    if (fd < 0) return {-1, false, os_error::text(errno)};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         ::close(fd);
@@ -108,7 +103,7 @@ std::optional<std::string> write_all(int fd, std::span<const std::uint8_t> bytes
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return os_error_text(errno);
+        if (n < 0) return os_error::text(errno);
         if (n == 0) return "failed to write whole buffer";
         bytes = bytes.subspan(static_cast<std::size_t>(n));
     }

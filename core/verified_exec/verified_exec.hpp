@@ -2,8 +2,8 @@
 // Linux pieces for starting a downloaded installer only as the bytes that were verified:
 // a private folder, an exclusively created file, a re-check of the open file, and an
 // fexecve of that very handle so nothing can be swapped in between.
-// Every returned handle is owned by the caller. Failures are texts in the form
-// "<system message> (os error <code>)" unless stated otherwise.
+// Every returned handle is owned by the caller. Failures are texts in the form of
+// core/os_error unless stated otherwise.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,9 +12,6 @@
 #include <vector>
 
 namespace verified_exec {
-
-// "<system message> (os error <code>)", the form every system failure is shown in.
-std::string os_error_text(int code);
 
 struct OpenedFolder {
     int fd = -1;

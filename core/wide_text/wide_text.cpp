@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace platform::win32 {
+namespace wide_text {
 
 std::wstring to_wide(std::string_view text) {
     if (text.empty()) return {};
@@ -22,4 +22,4 @@ std::string to_utf8(std::wstring_view text) {
     return narrow;
 }
 
-}  // namespace platform::win32
+}  // namespace wide_text

@@ -1,12 +1,12 @@
 #pragma once
-// UTF-8 (the service's texts) to and from UTF-16 (the Windows API's).
+// UTF-8 (the programs' texts) to and from UTF-16 (the Windows API's). Windows only; pure.
 #include <string>
 #include <string_view>
 
-namespace platform::win32 {
+namespace wide_text {
 
 std::wstring to_wide(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string to_utf8(std::wstring_view text);
 
-}  // namespace platform::win32
+}  // namespace wide_text

@@ -26,7 +26,7 @@ bool started_by_service_manager() {
 }
 
 DispatchFailure os_failure(const char* call, int code) {
-    const std::string detail = system_error_text(code);
+    const std::string detail = os_error::text(code);
     return {std::string("IO error in ") + call, std::string("Os { call: \"") + call + "\", code: " +
                                                     std::to_string(code) + ", message: \"" + detail + "\" }"};
 }

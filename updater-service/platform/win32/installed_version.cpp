@@ -31,7 +31,7 @@ std::string decode_value(const std::vector<BYTE>& data, DWORD size, DWORD type) 
             if (c == L'\0') c = L'\n';
         }
     }
-    return win32::to_utf8(text);
+    return wide_text::to_utf8(text);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ core::Result<std::string> read_installed_version() {
     if (const LSTATUS code = RegOpenKeyExW(HKEY_LOCAL_MACHINE, version_key, 0, KEY_READ, &opened.key);
         code != ERROR_SUCCESS) {
         opened.key = nullptr;
-        return core::fail("Failed to open registry key: " + system_error_text(static_cast<int>(code)));
+        return core::fail("Failed to open registry key: " + os_error::text(static_cast<int>(code)));
     }
     std::vector<BYTE> data(2048);
     DWORD type = 0;
@@ -52,10 +52,10 @@ core::Result<std::string> read_installed_version() {
         code = RegQueryValueExW(opened.key, version_value, nullptr, &type, data.data(), &size);
     }
     if (code != ERROR_SUCCESS) {
-        return core::fail("Failed to read Version value: " + system_error_text(static_cast<int>(code)));
+        return core::fail("Failed to read Version value: " + os_error::text(static_cast<int>(code)));
     }
     if (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_MULTI_SZ) {
-        return core::fail("Failed to read Version value: " + system_error_text(ERROR_BAD_FILE_TYPE));
+        return core::fail("Failed to read Version value: " + os_error::text(ERROR_BAD_FILE_TYPE));
     }
     return decode_value(data, size, type);
 }

@@ -25,8 +25,8 @@ namespace platform {
 namespace {
 
 using std::chrono::steady_clock;
-using win32::handle_to_int;
-using win32::int_to_handle;
+using handle_value::handle_to_int;
+using handle_value::int_to_handle;
 
 constexpr DWORD pipe_buffer_size = 4096;
 
@@ -60,7 +60,7 @@ private:
     OVERLAPPED io_{};
 };
 
-std::string last_error_text() { return system_error_text(static_cast<int>(GetLastError())); }
+std::string last_error_text() { return os_error::text(static_cast<int>(GetLastError())); }
 
 HANDLE create_instance(const std::wstring& path, bool first) {
     const DWORD open_mode = PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
@@ -183,7 +183,7 @@ core::Result<std::unique_ptr<LocalListener>> LocalListener::create(std::string_v
     const auto path = pipe_paths::socket_path_for_pipe(pipe_name);
     if (!path) return core::fail("invalid pipe name: " + std::string(pipe_name));
     // The first instance: creation fails while any other server holds the name.
-    const HANDLE pipe = create_instance(win32::to_wide(*path), true);
+    const HANDLE pipe = create_instance(wide_text::to_wide(*path), true);
     if (pipe == INVALID_HANDLE_VALUE) return core::fail(last_error_text());
     {
         std::lock_guard lock(pool().mutex);
@@ -207,7 +207,7 @@ LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const Wak
     Accepted accepted;
     if (fd_ == -1) {
         HANDLE fresh = take_idle_instance(path_);
-        if (fresh == INVALID_HANDLE_VALUE) fresh = create_instance(win32::to_wide(path_), false);
+        if (fresh == INVALID_HANDLE_VALUE) fresh = create_instance(wide_text::to_wide(path_), false);
         if (fresh == INVALID_HANDLE_VALUE) {
             accepted.error = last_error_text();
             return accepted;
@@ -233,7 +233,7 @@ LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const Wak
         } else if (error != ERROR_PIPE_CONNECTED) {
             // A client that came and went before the call leaves the instance unusable
             // until it is reset.
-            accepted.error = system_error_text(static_cast<int>(error));
+            accepted.error = os_error::text(static_cast<int>(error));
             DisconnectNamedPipe(pipe);
             return accepted;
         }

@@ -23,10 +23,10 @@ SERVICE_STATUS_HANDLE status_handle = nullptr;
 // One line "IO error in winapi call"; the debug form names the code, its kind and the message.
 DispatchFailure winapi_failure(DWORD code) {
     return {"IO error in winapi call", "Winapi(Os { code: " + std::to_string(code) + ", kind: Uncategorized, message: \"" +
-                                           system_error_text(static_cast<int>(code)) + "\" })"};
+                                           os_error::text(static_cast<int>(code)) + "\" })"};
 }
 
-std::wstring service_name() { return win32::to_wide(app::SERVICE_NAME); }
+std::wstring service_name() { return wide_text::to_wide(app::SERVICE_NAME); }
 
 DWORD WINAPI on_control(DWORD code, DWORD, void*, void*) {
     Control control;

@@ -48,7 +48,7 @@ bool port_is_valid(std::string_view authority) {
 core::Result<UrlOrigin> url_origin(std::string_view text) {
     const std::size_t colon = scheme_length(text);
     if (colon == 0) return core::fail("relative URL without a base");
-    const std::wstring wide = win32::to_wide(text);
+    const std::wstring wide = wide_text::to_wide(text);
     wchar_t host[256];
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
@@ -58,7 +58,7 @@ core::Result<UrlOrigin> url_origin(std::string_view text) {
     if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) {
         return core::fail("not an http or https URL");
     }
-    std::string host_text = lower(win32::to_utf8(std::wstring(host, parts.dwHostNameLength)));
+    std::string host_text = lower(wide_text::to_utf8(std::wstring(host, parts.dwHostNameLength)));
     if (host_text.find(':') != std::string::npos) host_text = "[" + host_text + "]";
     if (host_text.empty()) return core::fail("empty host");
     return UrlOrigin{parts.nScheme == INTERNET_SCHEME_HTTPS ? "https" : "http", host_text, parts.nPort};
@@ -81,7 +81,7 @@ core::Result<std::string> parse_absolute_url(std::string_view text) {
     if (host.find_first_of(" <>^|%") != std::string_view::npos) return core::fail("invalid domain character");
 
     const std::string candidate = scheme + "://" + std::string(rest);
-    const std::wstring wide = win32::to_wide(candidate);
+    const std::wstring wide = wide_text::to_wide(candidate);
     URL_COMPONENTS parts{};
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);

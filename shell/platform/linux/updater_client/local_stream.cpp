@@ -11,15 +11,16 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/os_error/os_error.hpp"
 #include "core/utf8/utf8.hpp"
 #include "core/pipe_paths/pipe_paths.hpp"
 
 namespace updater_client {
 namespace {
 
-core::Status os_failure(int code) { return core::fail(OsError{code}.text()); }
+core::Status os_failure(int code) { return core::fail(os_error::text(code)); }
 
-updater::StreamError stream_error(int code) { return {code, OsError{code}.text()}; }
+updater::StreamError stream_error(int code) { return {code, os_error::text(code)}; }
 
 void bound_blocking_calls(int fd) {
   timeval limit{};
@@ -90,12 +91,12 @@ core::Result<std::string> pipe_socket_path(std::string_view pipe_name) {
   return *path;
 }
 
-OsOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_busy) {
+updater::StreamOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_busy) {
   const auto path = pipe_paths::socket_path_for_pipe(pipe_name);
-  if (!path) return OsError{EINVAL};
+  if (!path) return stream_error(EINVAL);
   const int flags = SOCK_STREAM | SOCK_CLOEXEC | (wait_when_busy ? 0 : SOCK_NONBLOCK);
   LocalStream stream(::socket(AF_UNIX, flags, 0));
-  if (stream.native_handle() < 0) return OsError{errno};
+  if (stream.native_handle() < 0) return stream_error(errno);
   bound_blocking_calls(stream.native_handle());
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -104,7 +105,7 @@ OsOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_b
   do {
     result = ::connect(stream.native_handle(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
   } while (result != 0 && errno == EINTR);
-  if (result != 0) return OsError{errno};
+  if (result != 0) return stream_error(errno);
   // A Unix stream connect either completes or fails at once, so the stream
   // can go back to blocking reads and writes.
   const int fd = stream.native_handle();
@@ -123,7 +124,7 @@ core::Status server_verdict(const ServingProcess& peer, const std::string& expec
   }
   if (peer.program_error != 0) {
     return core::fail("not served by the updater service: the program of " + who + " cannot be read (" +
-                                 OsError{peer.program_error}.text() + ")");
+                                 os_error::text(peer.program_error) + ")");
   }
   if (peer.program != resolved(expected_program)) {
     return core::fail("not served by the updater service: " + who + " runs " + peer.program);
@@ -136,7 +137,7 @@ core::Status LocalStream::check_server(const std::string& expected_program) cons
   socklen_t length = sizeof credentials;
   if (::getsockopt(fd_, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
     return core::fail("not served by the updater service: the serving process is unknown (" +
-                                 OsError{errno}.text() + ")");
+                                 os_error::text(errno) + ")");
   }
   ServingProcess peer{credentials.pid, credentials.uid, {}, 0};
   std::error_code error;

@@ -12,12 +12,8 @@
 
 #include "core/result/result.hpp"
 #include "updater/service_stream.h"
-#include "updater_client/os_error.h"
 
 namespace updater_client {
-
-template <typename T>
-using OsOutcome = std::variant<T, OsError>;
 
 // The relay's stream on Linux: a connected Unix stream socket.
 class LocalStream : public updater::ServiceStream {
@@ -48,7 +44,7 @@ inline constexpr std::chrono::seconds kSocketIoTimeout{30};
 
 // Connects to the socket that stands for `pipe_name`. With `wait_when_busy`
 // false a full listen queue fails at once (EAGAIN) instead of waiting.
-OsOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_busy);
+updater::StreamOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_busy);
 
 // The socket path of a pipe name, or an error text when it has none.
 core::Result<std::string> pipe_socket_path(std::string_view pipe_name);

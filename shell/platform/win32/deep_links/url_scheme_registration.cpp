@@ -18,7 +18,7 @@ core::Status set_string(const std::wstring& key_path, const wchar_t* name, const
     RegCloseKey(key);
   }
   if (code != ERROR_SUCCESS) {
-    return core::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + platform::win32::to_utf8(key_path) +
+    return core::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + wide_text::to_utf8(key_path) +
                                  ": Windows error code " + std::to_string(code));
   }
   return core::Done{};
@@ -28,13 +28,13 @@ core::Status set_string(const std::wstring& key_path, const wchar_t* name, const
 
 core::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
                                     const std::wstring& program_path) {
-  const std::wstring root = L"Software\\Classes\\" + platform::win32::to_wide(scheme);
+  const std::wstring root = L"Software\\Classes\\" + wide_text::to_wide(scheme);
   const struct {
     std::wstring key;
     const wchar_t* name;
     std::wstring value;
   } values[] = {
-      {root, L"", L"URL:" + platform::win32::to_wide(identifier) + L" protocol"},
+      {root, L"", L"URL:" + wide_text::to_wide(identifier) + L" protocol"},
       {root, L"URL Protocol", L""},
       {root + L"\\DefaultIcon", L"", program_path + L",0"},
       {root + L"\\shell\\open\\command", L"", L"\"" + program_path + L"\" \"%1\""},

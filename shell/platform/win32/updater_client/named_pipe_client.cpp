@@ -90,11 +90,11 @@ core::Status PipeStream::read_to_end(std::string& out) {
 }
 
 core::Status PipeStream::check_server(const std::string& expected_program) const {
-  return updater_client::check_server(*this, platform::win32::to_wide(expected_program));
+  return updater_client::check_server(*this, wide_text::to_wide(expected_program));
 }
 
 std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode mode) {
-  const std::wstring path = platform::win32::to_wide(pipe_path);
+  const std::wstring path = wide_text::to_wide(pipe_path);
   const DWORD access = mode == OpenMode::DebugDirect ? (FILE_GENERIC_READ | FILE_GENERIC_WRITE)
                                                      : (GENERIC_READ | GENERIC_WRITE);
   auto open = [&] {

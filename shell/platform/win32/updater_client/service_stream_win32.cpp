@@ -35,7 +35,7 @@ std::string_view pipe_api_name() { return "Windows API"; }
 std::string_view access_denied_code_text() { return "Access Denied = 5"; }
 
 std::string default_service_program() {
-  return platform::win32::to_utf8(updater_client::default_service_program());
+  return wide_text::to_utf8(updater_client::default_service_program());
 }
 
 }  // namespace updater
