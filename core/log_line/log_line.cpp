@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 
 namespace log_line {
 namespace {
@@ -78,15 +79,17 @@ std::string journal_line(Level level, std::string_view text) {
     return line;
 }
 
-std::string write_line(std::FILE* stream, Level level, std::string_view text) {
-    std::string plain = plain_line(level, text, std::chrono::system_clock::now());
+void write_line(std::FILE* stream, Level level, std::string_view text, const PlainLineSink& also) {
+    static std::mutex output;
+    std::lock_guard lock(output);
+    const std::string plain = plain_line(level, text, std::chrono::system_clock::now());
     // One write with its line end: on an unbuffered stream (standard error) a second write
     // would let another process's line in between.
     std::string line = is_journal(stream) ? journal_line(level, text) : plain;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
-    return plain;
+    if (also) also(plain);
 }
 
 }  // namespace log_line

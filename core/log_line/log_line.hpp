@@ -5,6 +5,7 @@
 // journal keeps its own time for every line.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +28,14 @@ std::string plain_line(Level level, std::string_view text, std::chrono::system_c
 // "<6>text": for a stream that is the journal.
 std::string journal_line(Level level, std::string_view text);
 
+// Called with the plain form of a line just written (for a log file).
+using PlainLineSink = std::function<void(std::string_view plain)>;
+
 // Writes the line to `stream` (standard output or error) in the form that stream takes,
 // with a line end, flushed; a missing or closed stream drops it. Whether the stream is the
-// journal is read from JOURNAL_STREAM once per stream. Answers the plain form, for a log
-// file. Callers serialise their calls.
-std::string write_line(std::FILE* stream, Level level, std::string_view text);
+// journal is read from JOURNAL_STREAM once per stream. One process-wide lock is held for the
+// write and for `also`, so lines of different threads never mix. Any thread.
+void write_line(std::FILE* stream, Level level, std::string_view text, const PlainLineSink& also = {});
 
 // Whether `journal_stream` (the value systemd puts in JOURNAL_STREAM: "<device>:<inode>")
 // names the file that `stream` writes to. False without the variable, when it names

@@ -2,8 +2,8 @@
 // The log file that support can ask users for: every diagnostic line (stdout_lines.h) with
 // its time and level. When a line would take the file past its bound, the file becomes
 // "<name>.1" (replacing the one before) and a new file starts, so the two never hold more
-// than twice the bound. The folder and the files are the user's alone. Called by
-// stdout_lines under its lock; not thread-safe on its own.
+// than twice the bound. The folder and the files are the user's alone. Written
+// under the lines' lock (log_line::write_line); not thread-safe on its own.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 // The program's diagnostic lines: one call, one whole line with its time and level (or the
-// journal's priority when the stream is systemd's journal, see quorvelant/log_line.hpp),
+// journal's priority when the stream is systemd's journal, see core/log_line/log_line.hpp),
 // flushed at once so a reader on a pipe sees it while the program runs. Once a log file is
 // open (log_file.h) every line also goes there. Any thread.
 
