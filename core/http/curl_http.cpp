@@ -8,7 +8,7 @@
 
 #include "core/http/http.hpp"
 
-namespace platform::http {
+namespace http {
 namespace {
 
 using std::chrono::steady_clock;
@@ -119,13 +119,13 @@ std::string cause_of(CURLcode code, const Transfer& transfer, const char* error_
 
 }  // namespace
 
-Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk) {
+Response get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk) {
     static std::once_flag curl_ready;
     std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     const auto refused = [](const char* kind, const std::string& at, const std::string& cause) {
-        Result result;
-        result.phase = Result::Phase::request_failed;
+        Response result;
+        result.phase = Response::Phase::request_failed;
         result.error = with_url(kind, at, cause);
         return result;
     };
@@ -135,8 +135,8 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
     }
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle) {
-        Result result;
-        result.phase = Result::Phase::request_failed;
+        Response result;
+        result.phase = Response::Phase::request_failed;
         result.error = "builder error: the HTTP client could not be created";
         return result;
     }
@@ -151,7 +151,7 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
         char error_buffer[CURL_ERROR_SIZE] = {};
         configure(handle.get(), current, transfer, error_buffer);
         const CURLcode code = curl_easy_perform(handle.get());
-        Result result;
+        Response result;
         curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &result.status);
         const char* location = nullptr;
         curl_easy_getinfo(handle.get(), CURLINFO_REDIRECT_URL, &location);
@@ -178,11 +178,11 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
         }
         const std::string cause = cause_of(code, transfer, error_buffer);
         const bool head_arrived = result.status >= 200 && result.status <= 299 && transfer.head_at;
-        result.phase = head_arrived ? Result::Phase::body_failed : Result::Phase::request_failed;
+        result.phase = head_arrived ? Response::Phase::body_failed : Response::Phase::request_failed;
         result.error =
             with_url(head_arrived ? "request or response body error" : "error sending request", current, cause);
         return result;
     }
 }
 
-}  // namespace platform::http
+}  // namespace http

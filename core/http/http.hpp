@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::http {
+namespace http {
 
 using std::chrono::milliseconds;
 
@@ -28,7 +28,7 @@ struct Limits {
     UrlRefusal refuse_url{};
 };
 
-struct Result {
+struct Response {
     enum class Phase { complete, request_failed, body_failed } phase = Phase::complete;
     long status = 0;
     std::string body;   // read only for a status from 200 to 299
@@ -39,9 +39,9 @@ struct Result {
 // server announced one.
 using ChunkSink = std::function<void(std::string_view chunk, std::optional<std::uint64_t> total)>;
 
-Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk = {});
+Response get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk = {});
 
 // "404 Not Found"; "599 <unknown status code>" without a standard reason phrase.
 std::string status_text(long status);
 
-}  // namespace platform::http
+}  // namespace http

@@ -2,7 +2,7 @@
 
 #include "core/http/http.hpp"
 
-namespace platform::http {
+namespace http {
 
 std::string status_text(long status) {
     static const std::map<long, const char*> reasons{
@@ -71,4 +71,4 @@ std::string status_text(long status) {
     return std::to_string(status) + " " + (found == reasons.end() ? "<unknown status code>" : found->second);
 }
 
-}  // namespace platform::http
+}  // namespace http

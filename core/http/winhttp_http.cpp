@@ -13,7 +13,7 @@
 #include "core/http/http.hpp"
 #include "core/wide_text/wide_text.hpp"
 
-namespace platform::http {
+namespace http {
 namespace {
 
 using std::chrono::steady_clock;
@@ -57,8 +57,8 @@ bool is_http_scheme(const std::string& url) {
 
 int as_timeout(std::chrono::milliseconds limit) { return limit.count() > 0 ? static_cast<int>(limit.count()) : 0; }
 
-Result failed(Result::Phase phase, const char* kind, const std::string& url, const std::string& cause) {
-    Result result;
+Response failed(Response::Phase phase, const char* kind, const std::string& url, const std::string& cause) {
+    Response result;
     result.phase = phase;
     result.error = with_url(kind, url, cause);
     return result;
@@ -113,7 +113,7 @@ std::optional<std::string> redirect_target(HINTERNET request, const std::string&
 
 // Reads the body of a 2xx answer within the limits.
 void read_body(HINTERNET request, const std::string& url, const Limits& limits, steady_clock::time_point started,
-               const ChunkSink& on_chunk, Result& result) {
+               const ChunkSink& on_chunk, Response& result) {
     const auto head_at = steady_clock::now();
     const auto total = announced_length(request);
     std::vector<char> buffer(65536);
@@ -122,12 +122,12 @@ void read_body(HINTERNET request, const std::string& url, const Limits& limits, 
         if (!WinHttpReadData(request, buffer.data(), static_cast<DWORD>(buffer.size()), &read)) {
             const DWORD code = GetLastError();
             const std::string cause = code == ERROR_WINHTTP_TIMEOUT ? "operation timed out" : winhttp_error_text(code);
-            result = failed(Result::Phase::body_failed, "request or response body error", url, cause);
+            result = failed(Response::Phase::body_failed, "request or response body error", url, cause);
             return;
         }
         if (read == 0) return;
         if (limits.max_body > 0 && result.body.size() + read > limits.max_body) {
-            result = failed(Result::Phase::body_failed, "request or response body error", url,
+            result = failed(Response::Phase::body_failed, "request or response body error", url,
                             "response body exceeds " + std::to_string(limits.max_body) + " bytes");
             return;
         }
@@ -136,14 +136,14 @@ void read_body(HINTERNET request, const std::string& url, const Limits& limits, 
         const auto now = steady_clock::now();
         if ((limits.body_timeout.count() > 0 && now - head_at > limits.body_timeout) ||
             (limits.total_timeout.count() > 0 && now - started > limits.total_timeout)) {
-            result = failed(Result::Phase::body_failed, "request or response body error", url, "operation timed out");
+            result = failed(Response::Phase::body_failed, "request or response body error", url, "operation timed out");
             return;
         }
     }
 }
 
 struct Hop {
-    std::optional<Result> result;       // the final answer, or a failure
+    std::optional<Response> result;       // the final answer, or a failure
     std::optional<std::string> target;  // else where the answer redirects to
 };
 
@@ -154,7 +154,7 @@ Hop fetch_hop(HINTERNET session, const std::string& url, const Limits& limits, s
     parts.dwStructSize = sizeof parts;
     parts.dwHostNameLength = parts.dwUrlPathLength = parts.dwExtraInfoLength = static_cast<DWORD>(-1);
     if (!WinHttpCrackUrl(wide_url.c_str(), 0, 0, &parts)) {
-        return {failed(Result::Phase::request_failed, "builder error", url, winhttp_error_text(GetLastError())), {}};
+        return {failed(Response::Phase::request_failed, "builder error", url, winhttp_error_text(GetLastError())), {}};
     }
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
     std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
@@ -178,9 +178,9 @@ Hop fetch_hop(HINTERNET session, const std::string& url, const Limits& limits, s
         !WinHttpReceiveResponse(request.get(), nullptr)) {
         const DWORD code = GetLastError();
         const std::string cause = code == ERROR_WINHTTP_TIMEOUT ? "operation timed out" : winhttp_error_text(code);
-        return {failed(Result::Phase::request_failed, "error sending request", url, cause), {}};
+        return {failed(Response::Phase::request_failed, "error sending request", url, cause), {}};
     }
-    Result result;
+    Response result;
     DWORD status = 0;
     DWORD size = sizeof status;
     WinHttpQueryHeaders(request.get(), WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX,
@@ -199,18 +199,18 @@ Hop fetch_hop(HINTERNET session, const std::string& url, const Limits& limits, s
 
 }  // namespace
 
-Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk) {
+Response get(const std::string& url, const Limits& limits, const ChunkSink& on_chunk) {
     if (!is_http_scheme(url)) {
-        return failed(Result::Phase::request_failed, "builder error", url, "URL scheme is not allowed");
+        return failed(Response::Phase::request_failed, "builder error", url, "URL scheme is not allowed");
     }
     if (limits.refuse_url) {
         if (const auto why = limits.refuse_url(url))
-            return failed(Result::Phase::request_failed, "builder error", url, *why);
+            return failed(Response::Phase::request_failed, "builder error", url, *why);
     }
     const InternetHandle session(WinHttpOpen(L"quorvelant-updater-service", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
                                              WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
     if (!session)
-        return failed(Result::Phase::request_failed, "builder error", url, winhttp_error_text(GetLastError()));
+        return failed(Response::Phase::request_failed, "builder error", url, winhttp_error_text(GetLastError()));
     const auto started = steady_clock::now();
     std::string current = url;
     for (int redirects = 0;; ++redirects) {
@@ -219,18 +219,18 @@ Result get(const std::string& url, const Limits& limits, const ChunkSink& on_chu
         const std::string& target = *hop.target;
         const char* kind = "error following redirect";
         if (redirects == 10)
-            return failed(Result::Phase::request_failed, kind, current, "Maximum (10) redirects followed");
+            return failed(Response::Phase::request_failed, kind, current, "Maximum (10) redirects followed");
         if (!is_http_scheme(target)) {
-            return failed(Result::Phase::request_failed, kind, current,
+            return failed(Response::Phase::request_failed, kind, current,
                           "redirect to " + target + ": URL scheme is not allowed");
         }
         if (limits.refuse_url) {
             if (const auto why = limits.refuse_url(target)) {
-                return failed(Result::Phase::request_failed, kind, current, "redirect to " + target + ": " + *why);
+                return failed(Response::Phase::request_failed, kind, current, "redirect to " + target + ": " + *why);
             }
         }
         current = target;
     }
 }
 
-}  // namespace platform::http
+}  // namespace http

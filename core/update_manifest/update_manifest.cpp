@@ -126,7 +126,7 @@ UpdateInfo from_array(const json& array) {
     return info;
 }
 
-Decoded refused(std::string error) { return {std::nullopt, std::move(error)}; }
+core::Failure refused(std::string error) { return core::fail(std::move(error)); }
 
 std::string without_exception_prefix(std::string message) {
     if (message.starts_with("[json.exception.")) {
@@ -138,7 +138,7 @@ std::string without_exception_prefix(std::string message) {
 
 }  // namespace
 
-Decoded decode(std::string_view body) {
+core::Result<UpdateInfo> decode(std::string_view body) {
     if (const auto deep = too_deep_at(body)) return refused(at("recursion limit exceeded", body, *deep));
     int depth = 0;
     std::set<std::string> top_keys;
@@ -165,8 +165,8 @@ Decoded decode(std::string_view body) {
     const std::size_t end = document_end(body);
     if (duplicate) return refused(at("duplicate field `" + duplicate_key + "`", body, end));
     try {
-        if (document.is_object()) return {from_object(document), {}};
-        if (document.is_array()) return {from_array(document), {}};
+        if (document.is_object()) return from_object(document);
+        if (document.is_array()) return from_array(document);
         throw FieldError{"invalid type: " + describe(document) + ", expected struct UpdateInfo"};
     } catch (const FieldError& error) {
         return refused(at(error.message, body, end));

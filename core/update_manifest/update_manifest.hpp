@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/result/result.hpp"
+
 namespace update_manifest {
 
 struct UpdateInfo {
@@ -23,12 +25,8 @@ struct PlatformEntry {
     std::optional<std::string> signature;
 };
 
-struct Decoded {
-    std::optional<UpdateInfo> info;
-    std::string error;  // the JSON reader's message with "at line L column C"
-};
-
-Decoded decode(std::string_view body);
+// Failure: the JSON reader's message with "at line L column C".
+core::Result<UpdateInfo> decode(std::string_view body);
 
 // Items that are missing or of another type are absent.
 PlatformEntry platform_entry(const UpdateInfo& info, std::string_view platform_key);

@@ -67,13 +67,13 @@ std::string utf8_problem(std::string_view bytes) {
 
 }  // namespace
 
-DecodedText decode_base64_text(std::string_view text) {
-    if (auto problem = base64_problem(text)) return {{}, "Base64 decode error: " + *problem};
+core::Result<std::string> decode_base64_text(std::string_view text) {
+    if (auto problem = base64_problem(text)) return core::fail("Base64 decode error: " + *problem);
     const auto bytes = minisign::crypto::base64_decode(text);
-    if (!bytes) return {{}, "Base64 decode error: Invalid padding"};
+    if (!bytes) return core::fail("Base64 decode error: Invalid padding");
     std::string decoded(bytes->begin(), bytes->end());
-    if (!utf8::is_valid(decoded)) return {{}, "UTF-8 conversion error: " + utf8_problem(decoded)};
-    return {std::move(decoded), {}};
+    if (!utf8::is_valid(decoded)) return core::fail("UTF-8 conversion error: " + utf8_problem(decoded));
+    return decoded;
 }
 
 }  // namespace update_signature

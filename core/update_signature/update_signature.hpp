@@ -9,15 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/result/result.hpp"
+
 namespace update_signature {
 
 // Standard base64 (padding required, no stray bits) that must decode to UTF-8 text: the
 // text, or an error "Base64 decode error: ..." / "UTF-8 conversion error: ...".
-struct DecodedText {
-    std::string text;
-    std::string error;  // empty when decoded
-};
-DecodedText decode_base64_text(std::string_view base64);
+core::Result<std::string> decode_base64_text(std::string_view base64);
 
 // What a program prints on the way; an empty function prints nothing.
 struct Lines {
@@ -27,13 +25,9 @@ struct Lines {
     std::function<void(const std::string&)> failure;
 };
 
-struct Verdict {
-    bool verified = false;
-    std::string failure;  // e.g. "Signature verification failed: UnexpectedKeyId"
-};
-
-// Verified only when the key, the signature and its trusted comment all check out.
-[[nodiscard]] Verdict verify(std::span<const std::uint8_t> data, const std::string& signature_base64,
+// Done only when the key, the signature and its trusted comment all check out; otherwise the
+// reason, e.g. "Signature verification failed: UnexpectedKeyId".
+core::Status verify(std::span<const std::uint8_t> data, const std::string& signature_base64,
                              const std::string& public_key_base64, const Lines& lines = {});
 
 }  // namespace update_signature

@@ -2,9 +2,8 @@
 
 #include "core/installer_run/installer_run.hpp"
 #include "core/semver/semver.hpp"
-
+#include "core/update_signature/update_signature.hpp"
 #include "updater/update_manifest.h"
-#include "updater/update_signature.h"
 
 namespace updater {
 namespace {
@@ -18,10 +17,10 @@ constexpr const char* folder_owner = "this user";
 bool is_success(long status) { return status >= 200 && status < 300; }
 
 // The service's transfer; an HTTP error status is a failure here.
-core::Result<std::string> fetch(const std::string& url, const platform::http::Limits& limits,
-                                   const platform::http::ChunkSink& on_chunk = {}) {
-  auto answer = platform::http::get(url, limits, on_chunk);
-  if (answer.phase != platform::http::Result::Phase::complete) return core::fail(std::move(answer.error));
+core::Result<std::string> fetch(const std::string& url, const http::Limits& limits,
+                                   const http::ChunkSink& on_chunk = {}) {
+  auto answer = http::get(url, limits, on_chunk);
+  if (answer.phase != http::Response::Phase::complete) return core::fail(std::move(answer.error));
   if (!is_success(answer.status)) {
     return core::fail("the server answered HTTP status " + std::to_string(answer.status));
   }
@@ -80,7 +79,7 @@ core::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, c
   if (callbacks.on_finished) callbacks.on_finished();
   const std::string& body = response.value();
   std::vector<std::uint8_t> bytes(body.begin(), body.end());
-  if (auto verified = verify_update_signature(bytes, update.signature, config.public_key); !verified.ok()) {
+  if (auto verified = update_signature::verify(bytes, update.signature, config.public_key); !verified.ok()) {
     return core::fail(verified.error());
   }
   return VerifiedDownload(std::move(bytes));

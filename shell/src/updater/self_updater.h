@@ -30,7 +30,7 @@ struct SelfUpdateConfig {
   std::filesystem::path installer_folder = default_installer_folder();
   std::vector<std::string> installer_arguments;
   // A transfer that makes no progress for this long is abandoned.
-  platform::http::Limits http{.head_timeout = std::chrono::seconds(30),
+  http::Limits http{.head_timeout = std::chrono::seconds(30),
                               .stall_timeout = std::chrono::seconds(30)};
 };
 

@@ -9,9 +9,7 @@ core::Status verify_update_signature(std::span<const std::uint8_t> data, const s
                                               const std::string& public_key_text) {
     const update_signature::Lines lines{[](const std::string& line) { app::print_line(line); },
                                         [](const std::string& line) { app::print_error_line(line); }};
-    auto verdict = update_signature::verify(data, signature_text, public_key_text, lines);
-    if (!verdict.verified) return core::fail(std::move(verdict.failure));
-    return core::Done{};
+    return update_signature::verify(data, signature_text, public_key_text, lines);
 }
 
 }  // namespace signature

@@ -34,18 +34,18 @@ long long seconds_now() {
 }
 
 core::Result<std::string> download(const std::string& url, const std::vector<platform::UrlOrigin>& known_hosts) {
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.stall_timeout = app::timings().download_stall_timeout;
     limits.total_timeout = app::timings().download_total_timeout;
     limits.refuse_url = refuse_unknown_hosts(known_hosts);
-    const auto answer = platform::http::get(url, limits);
-    if (answer.phase == platform::http::Result::Phase::request_failed) {
+    const auto answer = http::get(url, limits);
+    if (answer.phase == http::Response::Phase::request_failed) {
         return core::fail("Failed to download update: " + answer.error);
     }
     if (answer.status < 200 || answer.status > 299) {
-        return core::fail("Download failed with status: " + platform::http::status_text(answer.status));
+        return core::fail("Download failed with status: " + http::status_text(answer.status));
     }
-    if (answer.phase == platform::http::Result::Phase::body_failed) {
+    if (answer.phase == http::Response::Phase::body_failed) {
         return core::fail("Error downloading update: " + answer.error);
     }
     return answer.body;

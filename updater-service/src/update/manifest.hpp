@@ -12,6 +12,6 @@ using PlatformEntry = update_manifest::PlatformEntry;
 using update_manifest::platform_entry;
 
 // Failure: the JSON reader's message with "at line L column C".
-core::Result<UpdateInfo> decode_update_info(std::string_view body);
+inline core::Result<UpdateInfo> decode_update_info(std::string_view body) { return update_manifest::decode(body); }
 
 }  // namespace update

@@ -43,17 +43,17 @@ CheckOutcome run_check(const std::string& current_version, const std::string& en
         return failed(current.error());
     }
     log("Update check thread: Making request to " + endpoint);
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.head_timeout = app::timings().http_send_timeout;
     limits.body_timeout = app::timings().http_body_timeout;
     limits.max_body = manifest_size_cap;
     limits.refuse_url = refuse_unknown_hosts(known_hosts);
-    const auto answer = platform::http::get(endpoint, limits);
-    if (answer.phase == platform::http::Result::Phase::request_failed) {
+    const auto answer = http::get(endpoint, limits);
+    if (answer.phase == http::Response::Phase::request_failed) {
         log("Update check thread: Request failed: " + answer.error);
         return failed("Failed to check for updates: " + answer.error);
     }
-    const std::string status_text = platform::http::status_text(answer.status);
+    const std::string status_text = http::status_text(answer.status);
     log("Update check thread: Got response with status " + status_text);
     if (answer.status < 200 || answer.status > 299) {
         log("Update check thread: Failed with HTTP status " + status_text);
@@ -61,7 +61,7 @@ CheckOutcome run_check(const std::string& current_version, const std::string& en
     }
     std::string body_error = answer.error;
     std::optional<UpdateInfo> info;
-    if (answer.phase == platform::http::Result::Phase::complete) {
+    if (answer.phase == http::Response::Phase::complete) {
         auto decoded = decode_update_info(answer.body);
         if (decoded.ok()) info = std::move(decoded).value();
         else body_error = "error decoding response body: " + decoded.error();

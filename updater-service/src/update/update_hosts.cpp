@@ -28,7 +28,7 @@ bool is_known_update_host(std::string_view endpoint, const std::vector<platform:
     return origin.ok() && std::find(known.begin(), known.end(), origin.value()) != known.end();
 }
 
-platform::http::UrlRefusal refuse_unknown_hosts(std::vector<platform::UrlOrigin> known) {
+http::UrlRefusal refuse_unknown_hosts(std::vector<platform::UrlOrigin> known) {
     return [known = std::move(known)](const std::string& url) -> std::optional<std::string> {
         if (is_known_update_host(url, known)) return std::nullopt;
         return "not a known update host";

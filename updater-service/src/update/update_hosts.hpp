@@ -21,6 +21,6 @@ bool is_known_update_host(std::string_view endpoint, const std::vector<platform:
 
 // For an HTTP fetch: every URL it asks, redirect targets included, must be on one of `known`;
 // others are refused as "not a known update host".
-platform::http::UrlRefusal refuse_unknown_hosts(std::vector<platform::UrlOrigin> known);
+http::UrlRefusal refuse_unknown_hosts(std::vector<platform::UrlOrigin> known);
 
 }  // namespace update

@@ -23,15 +23,15 @@ TEST(Url, ParsesAbsoluteUrlsAndDescribesTheRest) {
 }
 
 TEST(Http, ReadsOnlyHttpAndHttps) {
-    const auto result = platform::http::get("file:///etc/passwd", {});
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::request_failed);
+    const auto result = http::get("file:///etc/passwd", {});
+    EXPECT_EQ(result.phase, http::Response::Phase::request_failed);
     EXPECT_EQ(result.error, "builder error for url (file:///etc/passwd): URL scheme is not allowed");
     EXPECT_TRUE(result.body.empty());
 }
 
 TEST(Http, StatusTextsUseTheStandardReasonPhrase) {
-    EXPECT_EQ(platform::http::status_text(404), "404 Not Found");
-    EXPECT_EQ(platform::http::status_text(599), "599 <unknown status code>");
+    EXPECT_EQ(http::status_text(404), "404 Not Found");
+    EXPECT_EQ(http::status_text(599), "599 <unknown status code>");
 }
 
 }  // namespace
