@@ -92,8 +92,8 @@ class GtkHost : public AppHandle {
   bool started_ = false;
   bool restart_ = false;
   int exit_code_ = 0;
-  GObjectPtr<GtkApplication> app_;
-  GObjectPtr<WebKitWebContext> web_context_;
+  gobject::ObjectPtr<GtkApplication> app_;
+  gobject::ObjectPtr<WebKitWebContext> web_context_;
   std::map<std::string, std::unique_ptr<WebWindow>, std::less<>> windows_;
   std::vector<std::unique_ptr<Tray>> trays_;
 };
