@@ -12,7 +12,9 @@
 #include "lib/app_hooks.h"
 #include "runtime/log_file.h"
 #include "runtime/stdout_lines.h"
+#include "plugins/http_plugin.h"
 #include "plugins/linux_plugins.h"
+#include "plugins/updater_plugin.h"
 #include "startup_marks.h"
 
 namespace app {
@@ -48,9 +50,9 @@ host::AppBuilder make_app_builder() {
       .plugin(make_dialog_plugin())
       .plugin(make_process_plugin())
       .plugin(make_opener_plugin())
-      .plugin(make_http_plugin())
+      .plugin(plugins::make_http_plugin())
       .plugin(make_notification_plugin())
-      .plugin(make_updater_plugin())
+      .plugin(plugins::make_updater_plugin())
       .plugin(make_single_instance_plugin(&lib::on_second_instance))
       .setup(&lib::setup_app)
       .invoke_handler(&lib::invoke_handler);

@@ -116,8 +116,10 @@ void GtkHost::start_first_instance() {
   }
 }
 
+std::filesystem::path GtkHost::local_data_dir() const { return gtk::local_data_dir(ctx_.package.identifier); }
+
 void GtkHost::setup_web_context() {
-  const auto data = local_data_dir(ctx_.package.identifier) / "webview";
+  const auto data = local_data_dir() / "webview";
   const auto cache = cache_dir(ctx_.package.identifier);
   const auto manager = gobject::adopt(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));

@@ -54,8 +54,10 @@ class GtkHost : public AppHandle {
   DeepLinkPlugin* deep_link() override;
   const std::vector<std::string>& args() const override { return args_; }
 
+  const context::ApplicationContext& context() const override { return ctx_; }
+  std::filesystem::path local_data_dir() const override;
+
   // For the plugins.
-  const context::ApplicationContext& context() const { return ctx_; }
   WebWindow* web_window(std::string_view label);
   std::vector<std::string> window_labels() const;
   OpResult create_window(const context::WindowConfig& config);

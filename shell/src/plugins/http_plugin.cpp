@@ -1,21 +1,23 @@
-// Fetch for pages through libcurl, limited by the fetch allow-list. Cookies persist in
-// ".cookies" in the program's local data folder.
+#include "plugins/http_plugin.h"
+
 #include <curl/curl.h>
 
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
-#include "builtin_plugins.h"
-#include "data_dirs.h"
-#include "gtk_host.h"
 #include "host/json_args.h"
 #include "host/permissions.h"
-#include "linux_plugins.h"
 
-namespace host::gtk {
+namespace plugins {
 namespace {
 
+using host::AppHandle;
+using host::optional_arg;
+using host::Plugin;
+using host::PluginCall;
+using host::ReplyPtr;
+using host::required_arg;
 using nlohmann::json;
 
 struct FetchRequest {
@@ -80,7 +82,7 @@ class HttpPlugin : public Plugin {
       FetchRequest request{required_arg<std::string>(call.args, "url"),
                            optional_arg<std::string>(call.args, "method").value_or("GET"),
                            read_headers(call.args), optional_arg<std::string>(call.args, "body")};
-      const auto allowed = check_fetch_url(gtk_host(call.app).context().scopes, request.url);
+      const auto allowed = host::check_fetch_url(call.app.context().scopes, request.url);
       if (!allowed.ok) {
         reply->reject(allowed.error);
         return;
@@ -104,7 +106,7 @@ class HttpPlugin : public Plugin {
   // Requests share one cookie store, loaded once from the file and written back after
   // every request.
   void start(AppHandle& app) override {
-    const auto folder = local_data_dir(gtk_host(app).context().package.identifier);
+    const auto folder = app.local_data_dir();
     std::filesystem::create_directories(folder);
     cookie_file_ = (folder / ".cookies").string();
     share_ = curl_share_init();
@@ -180,6 +182,6 @@ class HttpPlugin : public Plugin {
 
 }  // namespace
 
-std::unique_ptr<Plugin> make_http_plugin() { return std::make_unique<HttpPlugin>(); }
+std::unique_ptr<host::Plugin> make_http_plugin() { return std::make_unique<HttpPlugin>(); }
 
-}  // namespace host::gtk
+}  // namespace plugins

@@ -1,18 +1,18 @@
-// The framework updater: the web app's fallback when the updater service cannot help, and
-// the updater the elevated update mode builds on. The blocking work runs on a thread of
-// its own so the UI never waits for the network.
-#include <memory>
+#include "plugins/updater_plugin.h"
+
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include "builtin_plugins.h"
-#include "gtk_host.h"
-#include "linux_plugins.h"
 #include "updater/self_update_state.h"
 
-namespace host::gtk {
+namespace plugins {
 namespace {
+
+using host::AppHandle;
+using host::Plugin;
+using host::PluginCall;
+using host::ReplyPtr;
 
 nlohmann::json describe(const updater::AvailableUpdate& update) {
   return {{"version", update.version},
@@ -30,7 +30,7 @@ class UpdaterPlugin : public Plugin {
   }
 
   void start(AppHandle& app) override {
-    const auto& ctx = gtk_host(app).context();
+    const auto& ctx = app.context();
     auto config = updater::self_update_config_from(ctx.plugins.value("updater", nlohmann::json::object()),
                                                    ctx.package.version);
     // Without usable settings the operations say why; start-up goes on.
@@ -86,6 +86,6 @@ class UpdaterPlugin : public Plugin {
 
 }  // namespace
 
-std::unique_ptr<Plugin> make_updater_plugin() { return std::make_unique<UpdaterPlugin>(); }
+std::unique_ptr<host::Plugin> make_updater_plugin() { return std::make_unique<UpdaterPlugin>(); }
 
-}  // namespace host::gtk
+}  // namespace plugins
