@@ -5,5 +5,5 @@ file(GLOB updater_win32_sources CONFIGURE_DEPENDS src/*/*.cpp platform/win32/*.c
 add_library(quorvelant_updater_core STATIC ${updater_win32_sources})
 target_include_directories(quorvelant_updater_core PUBLIC src ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quorvelant_updater_core PUBLIC quorvelant_core nlohmann_json::nlohmann_json Threads::Threads
-                      winhttp shlwapi advapi32)
+                      advapi32)
 quorvelant_warnings(quorvelant_updater_core)

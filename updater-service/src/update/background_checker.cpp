@@ -11,7 +11,7 @@
 #include "platform/installed_version.hpp"
 #include "platform/names.hpp"
 #include "platform/processes.hpp"
-#include "platform/url.hpp"
+#include "core/http/url.hpp"
 #include "status/update_status.hpp"
 #include "update/download_install.hpp"
 #include "update/update_check.hpp"
@@ -55,7 +55,7 @@ void install_in_background(const app::ServiceConfig& config, const std::string& 
                            const protocol::ServiceResponse& response) {
     log_message("Background update found: " + installed + " -> " + *response.update_version);
     log_message("Starting silent background download and install");
-    const auto url = platform::parse_absolute_url(*response.update_url);
+    const auto url = http::parse_absolute_url(*response.update_url);
     if (!url.ok()) {
         log_message("Invalid update URL: " + url.error(), app::Level::Warning);
         return;

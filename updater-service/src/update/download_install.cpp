@@ -7,7 +7,7 @@
 #include "app/log.hpp"
 #include "app/timings.hpp"
 #include "core/http/http.hpp"
-#include "platform/url.hpp"
+#include "core/http/url.hpp"
 #include "core/debug_text/debug_text.hpp"
 #include "core/installer_run/installer_run.hpp"
 #include "signature/verify_update_signature.hpp"
@@ -33,7 +33,7 @@ long long seconds_now() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-core::Result<std::string> download(const std::string& url, const std::vector<platform::UrlOrigin>& known_hosts) {
+core::Result<std::string> download(const std::string& url, const std::vector<http::UrlOrigin>& known_hosts) {
     http::Limits limits;
     limits.stall_timeout = app::timings().download_stall_timeout;
     limits.total_timeout = app::timings().download_total_timeout;
@@ -119,7 +119,7 @@ core::Result<std::string> installer_file_name(long long seconds_since_epoch) {
 core::Status download_and_install_update(const std::string& url, const std::string& version,
                                                   const std::optional<std::string>& signature,
                                                   const std::optional<std::string>& pub_key, bool add_st_switch,
-                                                  const std::vector<platform::UrlOrigin>& known_hosts) {
+                                                  const std::vector<http::UrlOrigin>& known_hosts) {
     print_line("Starting download and install process for: " + debug_text::controls_escaped(url));
     if (!signature) return core::fail("Maximum security enabled: Cannot install update without a signature");
     if (!pub_key) {
@@ -153,10 +153,10 @@ core::Status download_and_install_update(const std::string& url, const std::stri
 }
 
 void download_install_thread(std::string version, std::string url, std::optional<std::string> signature,
-                             std::optional<std::string> pub_key, std::vector<platform::UrlOrigin> known_hosts) {
+                             std::optional<std::string> pub_key, std::vector<http::UrlOrigin> known_hosts) {
     app::log_message("Started background thread for download and install of version " +
                      debug_text::controls_escaped(version));
-    const auto parsed = platform::parse_absolute_url(url);
+    const auto parsed = http::parse_absolute_url(url);
     if (!parsed.ok()) {
         app::log_message("Invalid URL: " + parsed.error(), app::Level::Warning);
         status::write_status(status::Error{"Invalid URL: " + parsed.error()});

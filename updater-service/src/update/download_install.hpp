@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/result/result.hpp"
-#include "platform/url.hpp"
+#include "core/http/url.hpp"
 
 namespace update {
 
@@ -24,11 +24,11 @@ core::Result<std::string> installer_file_name(long long seconds_since_epoch);
 core::Status download_and_install_update(const std::string& url, const std::string& version,
                                                   const std::optional<std::string>& signature,
                                                   const std::optional<std::string>& pub_key, bool add_st_switch,
-                                                  const std::vector<platform::UrlOrigin>& known_hosts);
+                                                  const std::vector<http::UrlOrigin>& known_hosts);
 
 // Body of the thread started for a DownloadAndInstall request: installs with "/ST" and
 // writes the final status.
 void download_install_thread(std::string version, std::string url, std::optional<std::string> signature,
-                             std::optional<std::string> pub_key, std::vector<platform::UrlOrigin> known_hosts);
+                             std::optional<std::string> pub_key, std::vector<http::UrlOrigin> known_hosts);
 
 }  // namespace update

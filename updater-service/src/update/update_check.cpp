@@ -31,7 +31,7 @@ CheckOutcome failed(std::string text) {
 }
 
 CheckOutcome run_check(const std::string& current_version, const std::string& endpoint,
-                       const std::vector<platform::UrlOrigin>& known_hosts, const Floor& floor, const Log& log) {
+                       const std::vector<http::UrlOrigin>& known_hosts, const Floor& floor, const Log& log) {
     const auto claimed = semver::parse(current_version);
     if (!claimed.version) {
         log("Update check thread: Invalid current version: " + claimed.error);
@@ -135,7 +135,7 @@ protocol::ServiceResponse update_available_reply(const status::AvailableUpdate& 
 }
 
 void update_check_thread(std::string current_version, std::string endpoint,
-                         std::vector<platform::UrlOrigin> known_hosts) {
+                         std::vector<http::UrlOrigin> known_hosts) {
     CheckOutcome outcome;
     try {
         // Every line carries a text of the client's or the endpoint's.
@@ -149,7 +149,7 @@ void update_check_thread(std::string current_version, std::string endpoint,
 }
 
 protocol::ServiceResponse check_for_update(const std::string& current_version, const std::string& endpoint,
-                                           const std::vector<platform::UrlOrigin>& known_hosts) {
+                                           const std::vector<http::UrlOrigin>& known_hosts) {
     CheckOutcome outcome;
     try {
         const Floor installed = [](const semver::Version& version) -> core::Result<semver::Version> {

@@ -47,7 +47,7 @@ protected:
     }
 
     static constexpr const char* endpoint = "http://127.0.0.1:8080/api/updater";
-    const std::vector<platform::UrlOrigin> known_hosts = update::known_update_hosts(endpoint);
+    const std::vector<http::UrlOrigin> known_hosts = update::known_update_hosts(endpoint);
 
     std::vector<std::function<void()>> started;
     requests::ThreadStarter record = [this](std::function<void()> work) { started.push_back(std::move(work)); };

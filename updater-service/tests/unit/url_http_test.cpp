@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/http/http.hpp"
-#include "platform/url.hpp"
+#include "core/http/url.hpp"
 
 namespace {
 
 TEST(Url, ParsesAbsoluteUrlsAndDescribesTheRest) {
-    EXPECT_EQ(platform::parse_absolute_url("https://example.com").value(), "https://example.com/");
+    EXPECT_EQ(http::parse_absolute_url("https://example.com").value(), "https://example.com/");
     const struct {
         const char* text;
         const char* error;
@@ -16,7 +16,7 @@ TEST(Url, ParsesAbsoluteUrlsAndDescribesTheRest) {
         {"http://example.com:99999/", "invalid port number"},
     };
     for (const auto& c : cases) {
-        const auto parsed = platform::parse_absolute_url(c.text);
+        const auto parsed = http::parse_absolute_url(c.text);
         ASSERT_FALSE(parsed.ok()) << c.text;
         EXPECT_EQ(parsed.error(), c.error);
     }

@@ -38,15 +38,6 @@ std::string exec_quoted(const std::string& path) {
   return escaped;
 }
 
-// Absolute URL of one of the schemes: its normalised text, else empty.
-std::string normalised_url(const std::string& text, const std::vector<std::string>& schemes) {
-  const gobject::UriPtr uri(g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr));
-  if (!uri) return {};
-  const char* scheme = g_uri_get_scheme(uri.get());
-  if (scheme == nullptr || std::find(schemes.begin(), schemes.end(), scheme) == schemes.end()) return {};
-  return gobject::CharPtr(g_uri_to_string(uri.get())).get();
-}
-
 // A launcher of the installed program in the system's data folders, the package's.
 std::optional<std::filesystem::path> installed_launcher(const std::string& identifier) {
   for (const gchar* const* dir = g_get_system_data_dirs(); *dir != nullptr; ++dir) {
@@ -113,10 +104,10 @@ void LinuxDeepLinkPlugin::on_open_url(
 }
 
 std::string LinuxDeepLinkPlugin::take_args(const std::vector<std::string>& args) {
-  if (args.size() != 2) return {};
-  auto url = normalised_url(args[1], schemes_);
-  if (!url.empty()) current_ = {url};
-  return url;
+  auto urls = open_urls_of_start(args, schemes_);
+  if (urls.empty()) return {};
+  current_ = urls;
+  return urls.front();
 }
 
 void LinuxDeepLinkPlugin::raise_open_url(AppHandle& app, const std::vector<std::string>& urls) {

@@ -1,6 +1,6 @@
 // Absolute URLs on Windows: the scheme checked here, the rest by WinHttpCrackUrl for web
 // URLs; scheme and host are given in lower case and an empty web path becomes "/".
-#include "platform/url.hpp"
+#include "core/http/url.hpp"
 
 #include <windows.h>
 #include <winhttp.h>
@@ -10,7 +10,7 @@
 
 #include "core/wide_text/wide_text.hpp"
 
-namespace platform {
+namespace http {
 namespace {
 
 std::size_t scheme_length(std::string_view text) {
@@ -91,4 +91,4 @@ core::Result<std::string> parse_absolute_url(std::string_view text) {
     return scheme + "://" + userinfo + lower(std::string(authority)) + (tail.starts_with('/') ? "" : "/") + tail;
 }
 
-}  // namespace platform
+}  // namespace http

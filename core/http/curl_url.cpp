@@ -1,4 +1,4 @@
-#include "platform/url.hpp"
+#include "core/http/url.hpp"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <cctype>
 #include <memory>
 
-namespace platform {
+namespace http {
 namespace {
 
 bool has_scheme(std::string_view text) {
@@ -86,4 +86,4 @@ core::Result<std::string> parse_absolute_url(std::string_view text) {
     return result;
 }
 
-}  // namespace platform
+}  // namespace http

@@ -1,10 +1,13 @@
 #pragma once
+// URLs as the HTTP client reads them (libcurl's parser on Linux, WinHttpCrackUrl on Windows),
+// for checks made before a fetch: a check and the fetch it admits never read a URL two ways.
+// The descriptions are those of a browser's URL parser. Pure; any thread.
 #include <string>
 #include <string_view>
 
 #include "core/result/result.hpp"
 
-namespace platform {
+namespace http {
 
 // Parses an absolute URL; gives its normalised text, or a description such as
 // "relative URL without a base", "empty host" or "invalid port number".
@@ -23,4 +26,4 @@ struct UrlOrigin {
 // fails for any other URL.
 core::Result<UrlOrigin> url_origin(std::string_view text);
 
-}  // namespace platform
+}  // namespace http
