@@ -16,10 +16,10 @@ core::Result<std::string> parse_absolute_url(std::string_view text);
 // Where an HTTP request goes: scheme and host in lower case (an IPv6 host in brackets),
 // and the port, the scheme's default when the URL gives none.
 struct UrlOrigin {
-    std::string scheme;
-    std::string host;
-    long port = 0;
-    bool operator==(const UrlOrigin&) const = default;
+  std::string scheme;
+  std::string host;
+  long port = 0;
+  bool operator==(const UrlOrigin&) const = default;
 };
 
 // The origin of an absolute http or https URL, read by the parser the HTTP client uses;

@@ -19,16 +19,16 @@ enum class ErrorKind { InvalidEncoding, UnsupportedAlgorithm, UnexpectedKeyId, I
 std::string_view error_kind_name(ErrorKind kind);
 
 struct PublicKey {
-    std::array<std::uint8_t, 8> key_id{};
-    std::array<std::uint8_t, 32> key{};
+  std::array<std::uint8_t, 8> key_id{};
+  std::array<std::uint8_t, 32> key{};
 };
 
 struct Signature {
-    bool prehashed = false;
-    std::array<std::uint8_t, 8> key_id{};
-    std::array<std::uint8_t, 64> signature{};
-    std::string trusted_comment;
-    std::array<std::uint8_t, 64> global_signature{};
+  bool prehashed = false;
+  std::array<std::uint8_t, 8> key_id{};
+  std::array<std::uint8_t, 64> signature{};
+  std::string trusted_comment;
+  std::array<std::uint8_t, 64> global_signature{};
 };
 
 // Parses the text of a public-key file: a comment line, then base64 of 42 bytes.
@@ -39,8 +39,7 @@ std::variant<Signature, ErrorKind> decode_signature(std::string_view file_text);
 
 // Empty when the data, the signature and its trusted comment verify with the key.
 // Legacy ("Ed") signatures are refused unless `allow_legacy`.
-[[nodiscard]] std::optional<ErrorKind> verify(const PublicKey& public_key,
-                                              std::span<const std::uint8_t> data,
+[[nodiscard]] std::optional<ErrorKind> verify(const PublicKey& public_key, std::span<const std::uint8_t> data,
                                               const Signature& signature, bool allow_legacy);
 
 }  // namespace minisign

@@ -12,16 +12,16 @@
 namespace semver {
 
 struct Version {
-    std::uint64_t major = 0;
-    std::uint64_t minor = 0;
-    std::uint64_t patch = 0;
-    std::vector<std::string> pre;    // dot-separated identifiers; empty for a release
-    std::vector<std::string> build;  // dot-separated identifiers; empty when none
+  std::uint64_t major = 0;
+  std::uint64_t minor = 0;
+  std::uint64_t patch = 0;
+  std::vector<std::string> pre;    // dot-separated identifiers; empty for a release
+  std::vector<std::string> build;  // dot-separated identifiers; empty when none
 };
 
 struct ParseResult {
-    std::optional<Version> version;  // empty when the text is not a version
-    std::string error;               // why, e.g. "unexpected character 'v' while parsing major version number"
+  std::optional<Version> version;  // empty when the text is not a version
+  std::string error;               // why, e.g. "unexpected character 'v' while parsing major version number"
 };
 
 // Only the full form: no leading "v", no missing parts, no surrounding spaces, no leading

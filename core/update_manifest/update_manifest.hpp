@@ -14,15 +14,15 @@
 namespace update_manifest {
 
 struct UpdateInfo {
-    std::string version;
-    std::string notes;
-    std::optional<std::string> pub_date;
-    nlohmann::json platforms;
+  std::string version;
+  std::string notes;
+  std::optional<std::string> pub_date;
+  nlohmann::json platforms;
 };
 
 struct PlatformEntry {
-    std::optional<std::string> url;
-    std::optional<std::string> signature;
+  std::optional<std::string> url;
+  std::optional<std::string> signature;
 };
 
 // Failure: the JSON reader's message with "at line L column C".

@@ -19,15 +19,15 @@ core::Result<std::string> decode_base64_text(std::string_view base64);
 
 // What a program prints on the way; an empty function prints nothing.
 struct Lines {
-    // "Verifying with signature: ...", "Using public key: ...", "Signature verification successful".
-    std::function<void(const std::string&)> step;
-    // The failed verification itself (not a text that could not be read).
-    std::function<void(const std::string&)> failure;
+  // "Verifying with signature: ...", "Using public key: ...", "Signature verification successful".
+  std::function<void(const std::string&)> step;
+  // The failed verification itself (not a text that could not be read).
+  std::function<void(const std::string&)> failure;
 };
 
 // Done only when the key, the signature and its trusted comment all check out; otherwise the
 // reason, e.g. "Signature verification failed: UnexpectedKeyId".
 core::Status verify(std::span<const std::uint8_t> data, const std::string& signature_base64,
-                             const std::string& public_key_base64, const Lines& lines = {});
+                    const std::string& public_key_base64, const Lines& lines = {});
 
 }  // namespace update_signature

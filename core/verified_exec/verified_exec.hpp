@@ -14,9 +14,9 @@
 namespace verified_exec {
 
 struct OpenedFolder {
-    int fd = -1;
-    bool not_private = false;  // a link, not this user's, or writable by others
-    std::string error;         // when the system refused
+  int fd = -1;
+  bool not_private = false;  // a link, not this user's, or writable by others
+  std::string error;         // when the system refused
 };
 
 // Makes `folder` (mode 0700) if missing, its parent being there already, and opens it
@@ -31,13 +31,13 @@ int create_new_file(int folder_fd, const std::string& name);
 [[nodiscard]] std::optional<std::string> write_all(int fd, std::span<const std::uint8_t> bytes);
 
 struct ChildSetup {
-    bool new_session = false;      // setsid, so the child outlives its parent's session
-    bool default_sigpipe = false;  // undo a parent that ignores SIGPIPE
+  bool new_session = false;      // setsid, so the child outlives its parent's session
+  bool default_sigpipe = false;  // undo a parent that ignores SIGPIPE
 };
 
 struct Started {
-    pid_t pid = -1;
-    std::string error;  // when pid is -1
+  pid_t pid = -1;
+  std::string error;  // when pid is -1
 };
 
 // Opens `name` in the folder without following a link, checks that it holds exactly

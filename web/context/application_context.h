@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "embedded_assets.h"
 #include "core/semver/semver.hpp"
+#include "embedded_assets.h"
 
 namespace context {
 

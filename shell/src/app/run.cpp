@@ -10,11 +10,11 @@
 #include "gtk_host.h"
 #include "large_stack_thread.h"
 #include "lib/app_hooks.h"
-#include "runtime/log_file.h"
-#include "runtime/stdout_lines.h"
 #include "plugins/http_plugin.h"
 #include "plugins/linux_plugins.h"
 #include "plugins/updater_plugin.h"
+#include "runtime/log_file.h"
+#include "runtime/stdout_lines.h"
 #include "startup_marks.h"
 
 namespace app {

@@ -16,9 +16,10 @@
 namespace url {
 
 struct AbsoluteUrl {
-  std::string scheme;                    // in lower case
-  std::optional<std::string> authority;  // "[userinfo@]host[:port]", the host in brackets when IPv6; none in "tel:1"
-  std::string rest;                      // path, "?query" and "#fragment", escapes kept as written
+  std::string scheme;  // in lower case
+  std::optional<std::string>
+      authority;     // "[userinfo@]host[:port]", the host in brackets when IPv6; none in "tel:1"
+  std::string rest;  // path, "?query" and "#fragment", escapes kept as written
 };
 
 // The parts of an absolute URL; nullopt when the text is not one.

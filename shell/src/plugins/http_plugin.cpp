@@ -35,14 +35,13 @@ std::vector<std::pair<std::string, std::string>> read_headers(const json& args) 
   if (found->is_object()) {
     for (const auto& [name, value] : found->items()) headers.emplace_back(name, value.get<std::string>());
   } else {
-    for (const auto& pair : *found) headers.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
+    for (const auto& pair : *found)
+      headers.emplace_back(pair.at(0).get<std::string>(), pair.at(1).get<std::string>());
   }
   return headers;
 }
 
-bool header_is_safe(const std::string& text) {
-  return text.find_first_of("\r\n") == std::string::npos;
-}
+bool header_is_safe(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
 
 size_t append_body(char* data, size_t size, size_t count, void* out) {
   static_cast<std::string*>(out)->append(data, size * count);
@@ -159,12 +158,12 @@ class HttpPlugin : public Plugin {
     curl_easy_cleanup(curl);
     curl_slist_free_all(header_list);
     if (result != CURLE_OK) {
-      reply->reject(std::string("error sending request for url (") + request.url + "): " +
-                    curl_easy_strerror(result));
+      reply->reject(std::string("error sending request for url (") + request.url +
+                    "): " + curl_easy_strerror(result));
       return;
     }
-    reply->resolve({{"status", status}, {"statusText", head.status_text}, {"headers", head.headers},
-                    {"body", body}});
+    reply->resolve(
+        {{"status", status}, {"statusText", head.status_text}, {"headers", head.headers}, {"body", body}});
   }
 
   static void lock_share(CURL*, curl_lock_data, curl_lock_access, void* self) {
@@ -177,7 +176,7 @@ class HttpPlugin : public Plugin {
   std::string cookie_file_;
   CURLSH* share_ = nullptr;
   std::recursive_mutex share_mutex_;  // the shared cookie store
-  std::mutex file_mutex_;   // the cookie file
+  std::mutex file_mutex_;             // the cookie file
 };
 
 }  // namespace

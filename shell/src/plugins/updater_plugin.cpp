@@ -25,8 +25,9 @@ class UpdaterPlugin : public Plugin {
  public:
   UpdaterPlugin() : Plugin("updater") {
     add_operation("check", [this](const PluginCall& call, ReplyPtr reply) { check(call, std::move(reply)); });
-    add_operation("download_and_install",
-                  [this](const PluginCall& call, ReplyPtr reply) { download_and_install(call, std::move(reply)); });
+    add_operation("download_and_install", [this](const PluginCall& call, ReplyPtr reply) {
+      download_and_install(call, std::move(reply));
+    });
   }
 
   void start(AppHandle& app) override {
@@ -60,7 +61,8 @@ class UpdaterPlugin : public Plugin {
       updater::DownloadCallbacks callbacks;
       callbacks.on_chunk = [app, label](std::size_t length, std::optional<std::uint64_t> total) {
         app->emit_to(label, "updater://progress",
-                     {{"chunkLength", length}, {"contentLength", total ? nlohmann::json(*total) : nlohmann::json(nullptr)}});
+                     {{"chunkLength", length},
+                      {"contentLength", total ? nlohmann::json(*total) : nlohmann::json(nullptr)}});
       };
       callbacks.on_finished = [app, label] { app->emit_to(label, "updater://finished", nullptr); };
       const auto installed = updater::download_and_install(config, update, callbacks);

@@ -38,7 +38,8 @@ std::optional<runtime::Millis> token_ttl_ms(std::string_view key) {
   return std::nullopt;
 }
 
-core::Status TokenStore::store_token(const std::string& service, const std::string& key, const std::string& value) {
+core::Status TokenStore::store_token(const std::string& service, const std::string& key,
+                                     const std::string& value) {
   log("store_token called - " + for_service(service, key));
   const std::string cache_key = token_cache_key(service, key);
   {
@@ -58,7 +59,8 @@ core::Status TokenStore::store_token(const std::string& service, const std::stri
   return core::Done{};
 }
 
-core::Result<std::optional<std::string>> TokenStore::get_token(const std::string& service, const std::string& key) {
+core::Result<std::optional<std::string>> TokenStore::get_token(const std::string& service,
+                                                               const std::string& key) {
   log("get_token called - " + for_service(service, key));
   const std::string cache_key = token_cache_key(service, key);
   const auto ttl = token_ttl_ms(key);

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "runtime/clock.h"
 #include "core/guarded/guarded.hpp"
 #include "core/result/result.hpp"
+#include "runtime/clock.h"
 #include "token_manager/credential_store.h"
 
 namespace token_manager {

@@ -35,9 +35,9 @@ RelaySettings default_relay_settings() {
 }
 
 core::Result<std::string> communicate_with_updater_service(const std::string& request,
-                                                              const RelaySettings& settings,
-                                                              ServiceResponseCache& cache,
-                                                              const runtime::MillisClock& clock) {
+                                                           const RelaySettings& settings,
+                                                           ServiceResponseCache& cache,
+                                                           const runtime::MillisClock& clock) {
   runtime::print_line("Local socket connection attempt to updater service");
   auto prepared = prepare_request(request, settings.public_key);
   if (!prepared.ok()) return prepared;

@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "runtime/clock.h"
 #include "core/result/result.hpp"
+#include "runtime/clock.h"
 #include "updater/relay_settings.h"
 #include "updater/service_response_cache.h"
 
 namespace updater {
 
 core::Result<std::string> communicate_with_updater_service(const std::string& request,
-                                                              const RelaySettings& settings,
-                                                              ServiceResponseCache& cache,
-                                                              const runtime::MillisClock& clock);
+                                                           const RelaySettings& settings,
+                                                           ServiceResponseCache& cache,
+                                                           const runtime::MillisClock& clock);
 
 // With the deployed settings, the process-wide cache and the system clock.
 core::Result<std::string> communicate_with_updater_service(const std::string& request);

@@ -28,7 +28,7 @@ std::optional<SelfUpdateConfig> registered_self_update_config() {
 }
 
 core::Result<SelfUpdateConfig> self_update_config_from(const nlohmann::json& plugin_settings,
-                                                          const std::string& current_version) {
+                                                       const std::string& current_version) {
   if (!plugin_settings.is_object()) return core::fail("the updater settings are not an object");
   const auto endpoints = plugin_settings.find("endpoints");
   if (endpoints == plugin_settings.end() || !endpoints->is_array()) {
@@ -40,7 +40,8 @@ core::Result<SelfUpdateConfig> self_update_config_from(const nlohmann::json& plu
     config.endpoints.push_back(endpoint.get<std::string>());
   }
   const auto key = plugin_settings.find("pubkey");
-  if (key == plugin_settings.end() || !key->is_string()) return core::fail("the updater settings have no `pubkey`");
+  if (key == plugin_settings.end() || !key->is_string())
+    return core::fail("the updater settings have no `pubkey`");
   config.public_key = key->get<std::string>();
   config.current_version = current_version;
   return config;

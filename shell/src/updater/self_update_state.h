@@ -21,6 +21,6 @@ std::optional<SelfUpdateConfig> registered_self_update_config();
 // [...], "pubkey": "..."}) and the program's version. Fails naming the
 // member that is missing or of the wrong type.
 core::Result<SelfUpdateConfig> self_update_config_from(const nlohmann::json& plugin_settings,
-                                                          const std::string& current_version);
+                                                       const std::string& current_version);
 
 }  // namespace updater

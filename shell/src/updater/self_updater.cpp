@@ -18,7 +18,7 @@ bool is_success(long status) { return status >= 200 && status < 300; }
 
 // The service's transfer; an HTTP error status is a failure here.
 core::Result<std::string> fetch(const std::string& url, const http::Limits& limits,
-                                   const http::ChunkSink& on_chunk = {}) {
+                                const http::ChunkSink& on_chunk = {}) {
   auto answer = http::get(url, limits, on_chunk);
   if (answer.phase != http::Response::Phase::complete) return core::fail(std::move(answer.error));
   if (!is_success(answer.status)) {
@@ -35,18 +35,20 @@ core::Result<UpdateManifest> fetch_manifest(const SelfUpdateConfig& config, cons
 
 CheckOutcome compare_with_current(const SelfUpdateConfig& config, UpdateManifest manifest) {
   const auto current = semver::parse(config.current_version).version;
-  if (!current) return core::fail("the program's version is not a semantic version: " + config.current_version);
+  if (!current)
+    return core::fail("the program's version is not a semantic version: " + config.current_version);
   // Release manifests often write the version with a leading "v".
   if (manifest.version.starts_with('v')) manifest.version.erase(0, 1);
   const auto offered = semver::parse(manifest.version).version;
-  if (!offered) return core::fail("the update manifest's version is not a semantic version: " + manifest.version);
+  if (!offered)
+    return core::fail("the update manifest's version is not a semantic version: " + manifest.version);
   if (semver::compare_precedence(*offered, *current) <= 0) return std::nullopt;
   if (!manifest.entry) {
     return core::fail("the update manifest has no url and signature for platform " + config.platform_key);
   }
-  return AvailableUpdate{config.current_version, std::move(manifest.version),
-                                          std::move(manifest.notes), std::move(manifest.pub_date),
-                                          std::move(manifest.entry->url), std::move(manifest.entry->signature)};
+  return AvailableUpdate{config.current_version,         std::move(manifest.version),
+                         std::move(manifest.notes),      std::move(manifest.pub_date),
+                         std::move(manifest.entry->url), std::move(manifest.entry->signature)};
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ core::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdateCo
 }
 
 core::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
-                                                  const DownloadCallbacks& callbacks) {
+                                               const DownloadCallbacks& callbacks) {
   const auto response =
       fetch(update.url, config.http, [&](std::string_view chunk, std::optional<std::uint64_t> total) {
         if (callbacks.on_chunk) callbacks.on_chunk(chunk.size(), total);
@@ -103,7 +105,7 @@ core::Status install_update(const SelfUpdateConfig& config, const VerifiedDownlo
 }
 
 core::Status download_and_install(const SelfUpdateConfig& config, const AvailableUpdate& update,
-                                     const DownloadCallbacks& callbacks) {
+                                  const DownloadCallbacks& callbacks) {
   auto download = download_update(config, update, callbacks);
   if (!download.ok()) return core::fail(download.error());
   return install_update(config, download.value());

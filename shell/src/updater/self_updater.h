@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/result/result.hpp"
 #include "core/http/http.hpp"
+#include "core/result/result.hpp"
 #include "updater_client/update_platform.h"
 
 namespace updater {
@@ -30,8 +30,7 @@ struct SelfUpdateConfig {
   std::filesystem::path installer_folder = default_installer_folder();
   std::vector<std::string> installer_arguments;
   // A transfer that makes no progress for this long is abandoned.
-  http::Limits http{.head_timeout = std::chrono::seconds(30),
-                              .stall_timeout = std::chrono::seconds(30)};
+  http::Limits http{.head_timeout = std::chrono::seconds(30), .stall_timeout = std::chrono::seconds(30)};
 };
 
 struct AvailableUpdate {
@@ -57,7 +56,7 @@ class VerifiedDownload {
 
  private:
   friend core::Result<VerifiedDownload> download_update(const SelfUpdateConfig&, const AvailableUpdate&,
-                                                           const DownloadCallbacks&);
+                                                        const DownloadCallbacks&);
   explicit VerifiedDownload(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
   std::vector<std::uint8_t> bytes_;
 };
@@ -71,7 +70,7 @@ core::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdateCo
 // config.public_key. Fails on a transfer error, an HTTP error status or a
 // signature that does not verify.
 core::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
-                                                  const DownloadCallbacks& callbacks);
+                                               const DownloadCallbacks& callbacks);
 
 // Writes the verified bytes to a new file of the private installer folder and
 // starts it without waiting, in a session of its own; the caller then ends the
@@ -80,6 +79,6 @@ core::Status install_update(const SelfUpdateConfig& config, const VerifiedDownlo
 
 // download_update, then install_update.
 core::Status download_and_install(const SelfUpdateConfig& config, const AvailableUpdate& update,
-                                     const DownloadCallbacks& callbacks);
+                                  const DownloadCallbacks& callbacks);
 
 }  // namespace updater

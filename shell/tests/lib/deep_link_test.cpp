@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/utf8/utf8.hpp"
 #include "fakes.h"
+#include "host/deep_link.h"
 #include "lib/app_hooks.h"
 #include "lib/deep_links/deep_link.h"
-#include "host/deep_link.h"
 #include "lib/deep_links/log_redaction.h"
-#include "core/utf8/utf8.hpp"
 
 namespace {
 
@@ -283,7 +283,8 @@ TEST_F(DeepLinkSecondStart, AnOpenUrlListWithAnInvalidUrlIsIgnoredSilently) {
 TEST(DeepLinkPluginHandOver, TakesOnlyOneAbsoluteUrlOfAConfiguredScheme) {
   const std::vector<std::string> schemes{"quorvelant-app"};
   using host::open_urls_of_start;
-  EXPECT_EQ(open_urls_of_start({"/q", "quorvelant-app://a"}, schemes), std::vector<std::string>{"quorvelant-app://a"});
+  EXPECT_EQ(open_urls_of_start({"/q", "quorvelant-app://a"}, schemes),
+            std::vector<std::string>{"quorvelant-app://a"});
   EXPECT_TRUE(open_urls_of_start({"/q", "quorvelant-app://a", "quorvelant-app://b"}, schemes).empty());
   EXPECT_TRUE(open_urls_of_start({"/q", "https://example.com"}, schemes).empty());
   EXPECT_TRUE(open_urls_of_start({"/q", "quorvelant-app"}, schemes).empty());

@@ -65,9 +65,10 @@ void store_errors_carry_their_texts() {
   token_manager::TokenCache cache;
   token_manager::TokenStore tokens(cache, store);
   const auto too_long = tokens.store_token("quorvelant", "refresh_token", std::string(1281, 'a'));
-  check(!too_long.ok() && too_long.error() ==
-                                 "Failed to store token in keyring: Attribute 'password encoded as UTF-16' is longer "
-                                 "than platform limit of 2560 chars",
+  check(!too_long.ok() &&
+            too_long.error() ==
+                "Failed to store token in keyring: Attribute 'password encoded as UTF-16' is longer "
+                "than platform limit of 2560 chars",
         "a token of 1,281 code units is refused");
   const auto missing = store.read({"never_stored.quorvelant", "never_stored"});
   const auto* error = std::get_if<token_manager::CredentialError>(&missing);

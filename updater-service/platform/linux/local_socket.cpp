@@ -104,7 +104,7 @@ LocalConnection::~LocalConnection() {
 }
 
 core::Result<std::string> LocalConnection::read_once(std::size_t limit, milliseconds limit_time,
-                                                        const WakeEvent* wake) {
+                                                     const WakeEvent* wake) {
     switch (wait_ready(fd_, POLLIN, limit_time, wake)) {
         case Ready::timeout: return core::fail(std::string(timed_out));
         case Ready::wake: return core::fail(std::string(interrupted));

@@ -15,18 +15,18 @@
 #include <set>
 #include <vector>
 
-#include "core/os_error/os_error.hpp"
 #include "core/handle_value/handle_value.hpp"
-#include "platform/win32/pipe_security.hpp"
-#include "core/wide_text/wide_text.hpp"
+#include "core/os_error/os_error.hpp"
 #include "core/pipe_paths/pipe_paths.hpp"
+#include "core/wide_text/wide_text.hpp"
+#include "platform/win32/pipe_security.hpp"
 
 namespace platform {
 namespace {
 
-using std::chrono::steady_clock;
 using handle_value::handle_to_int;
 using handle_value::int_to_handle;
+using std::chrono::steady_clock;
 
 constexpr DWORD pipe_buffer_size = 4096;
 
@@ -127,7 +127,7 @@ LocalConnection::~LocalConnection() {
 }
 
 core::Result<std::string> LocalConnection::read_once(std::size_t limit, milliseconds limit_time,
-                                                        const WakeEvent* wake) {
+                                                     const WakeEvent* wake) {
     const HANDLE pipe = int_to_handle(fd_);
     std::string bytes(limit, '\0');
     Overlapped io;

@@ -22,7 +22,8 @@ SERVICE_STATUS_HANDLE status_handle = nullptr;
 
 // One line "IO error in winapi call"; the debug form names the code, its kind and the message.
 DispatchFailure winapi_failure(DWORD code) {
-    return {"IO error in winapi call", "Winapi(Os { code: " + std::to_string(code) + ", kind: Uncategorized, message: \"" +
+    return {"IO error in winapi call", "Winapi(Os { code: " + std::to_string(code) +
+                                           ", kind: Uncategorized, message: \"" +
                                            os_error::text(static_cast<int>(code)) + "\" })"};
 }
 

@@ -4,11 +4,11 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
 #include "protocol/document_end.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "core/debug_text/debug_text.hpp"
-#include "core/utf8/utf8.hpp"
 #include "requests/process_request.hpp"
 
 namespace servers {

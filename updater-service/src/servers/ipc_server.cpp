@@ -7,9 +7,9 @@
 #include "app/log.hpp"
 #include "app/service_config.hpp"
 #include "app/timings.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 #include "platform/local_socket.hpp"
 #include "platform/names.hpp"
-#include "core/pipe_paths/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
 
@@ -65,7 +65,7 @@ bool service_pipe_closed_normally(std::future<void>& completion, common::Channel
 }  // namespace
 
 core::Status run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
-                                     std::shared_ptr<EndpointClaim> claim) {
+                            std::shared_ptr<EndpointClaim> claim) {
     auto exit_flag = std::make_shared<platform::WakeEvent>();
     start_exit_watcher(exit_signal, exit_flag);
 

@@ -13,7 +13,7 @@ namespace servers {
 
 // `claim` hears once clients can connect, or why they cannot.
 core::Status run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
-                                     std::shared_ptr<EndpointClaim> claim);
+                            std::shared_ptr<EndpointClaim> claim);
 
 // Runs run_ipc_server and writes its outcome.
 void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal, std::shared_ptr<EndpointClaim> claim);

@@ -4,13 +4,13 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
+#include "core/utf8/utf8.hpp"
 #include "platform/local_socket.hpp"
 #include "platform/names.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "core/debug_text/debug_text.hpp"
-#include "core/pipe_paths/pipe_paths.hpp"
-#include "core/utf8/utf8.hpp"
 #include "requests/process_request.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
@@ -85,9 +85,8 @@ void serve_client(platform::LocalConnection accepted, ConnectionPlace& place, in
 
 }  // namespace
 
-core::Status service_pipe_server(std::string_view pipe_path,
-                                          std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
-                                          std::promise<void> completion, std::shared_ptr<EndpointClaim> claim) {
+core::Status service_pipe_server(std::string_view pipe_path, std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
+                                 std::promise<void> completion, std::shared_ptr<EndpointClaim> claim) {
     app::print_and_log("Attempting direct " + api() + " pipe creation for service pipe: " +
                        pipe_paths::socket_path_for_pipe(pipe_path).value_or(std::string(pipe_path)));
     auto created = platform::LocalListener::create(pipe_path);

@@ -13,7 +13,7 @@ namespace signature {
 // Done only when everything verified; otherwise the reason, e.g.
 // "Signature verification failed: UnexpectedKeyId".
 [[nodiscard]] core::Status verify_update_signature(std::span<const std::uint8_t> data,
-                                                            const std::string& signature_text,
-                                                            const std::string& public_key_text);
+                                                   const std::string& signature_text,
+                                                   const std::string& public_key_text);
 
 }  // namespace signature

@@ -8,10 +8,10 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/http/url.hpp"
 #include "platform/installed_version.hpp"
 #include "platform/names.hpp"
 #include "platform/processes.hpp"
-#include "core/http/url.hpp"
 #include "status/update_status.hpp"
 #include "update/download_install.hpp"
 #include "update/update_check.hpp"

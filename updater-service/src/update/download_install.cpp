@@ -6,9 +6,9 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/debug_text/debug_text.hpp"
 #include "core/http/http.hpp"
 #include "core/http/url.hpp"
-#include "core/debug_text/debug_text.hpp"
 #include "core/installer_run/installer_run.hpp"
 #include "signature/verify_update_signature.hpp"
 #include "status/update_status.hpp"
@@ -90,7 +90,7 @@ core::Status as_outcome(const installer_run::RunResult& run) {
 }
 
 core::Status write_and_run(installer_run::Folder folder, const std::string& file_name, const std::string& body,
-                                    bool add_st_switch) {
+                           bool add_st_switch) {
     const auto& timings = app::timings();
     const installer_run::RunPlan plan{
         .folder = std::move(folder),
@@ -117,9 +117,9 @@ core::Result<std::string> installer_file_name(long long seconds_since_epoch) {
 }
 
 core::Status download_and_install_update(const std::string& url, const std::string& version,
-                                                  const std::optional<std::string>& signature,
-                                                  const std::optional<std::string>& pub_key, bool add_st_switch,
-                                                  const std::vector<http::UrlOrigin>& known_hosts) {
+                                         const std::optional<std::string>& signature,
+                                         const std::optional<std::string>& pub_key, bool add_st_switch,
+                                         const std::vector<http::UrlOrigin>& known_hosts) {
     print_line("Starting download and install process for: " + debug_text::controls_escaped(url));
     if (!signature) return core::fail("Maximum security enabled: Cannot install update without a signature");
     if (!pub_key) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/result/result.hpp"
 #include "core/http/url.hpp"
+#include "core/result/result.hpp"
 
 namespace update {
 
@@ -22,9 +22,9 @@ core::Result<std::string> installer_file_name(long long seconds_since_epoch);
 // installed version once this install's turn has come. Writes Downloading, Verifying and
 // Installing; the caller writes Complete or Error.
 core::Status download_and_install_update(const std::string& url, const std::string& version,
-                                                  const std::optional<std::string>& signature,
-                                                  const std::optional<std::string>& pub_key, bool add_st_switch,
-                                                  const std::vector<http::UrlOrigin>& known_hosts);
+                                         const std::optional<std::string>& signature,
+                                         const std::optional<std::string>& pub_key, bool add_st_switch,
+                                         const std::vector<http::UrlOrigin>& known_hosts);
 
 // Body of the thread started for a DownloadAndInstall request: installs with "/ST" and
 // writes the final status.

@@ -134,8 +134,7 @@ protocol::ServiceResponse update_available_reply(const status::AvailableUpdate& 
     return reply;
 }
 
-void update_check_thread(std::string current_version, std::string endpoint,
-                         std::vector<http::UrlOrigin> known_hosts) {
+void update_check_thread(std::string current_version, std::string endpoint, std::vector<http::UrlOrigin> known_hosts) {
     CheckOutcome outcome;
     try {
         // Every line carries a text of the client's or the endpoint's.
@@ -152,9 +151,7 @@ protocol::ServiceResponse check_for_update(const std::string& current_version, c
                                            const std::vector<http::UrlOrigin>& known_hosts) {
     CheckOutcome outcome;
     try {
-        const Floor installed = [](const semver::Version& version) -> core::Result<semver::Version> {
-            return version;
-        };
+        const Floor installed = [](const semver::Version& version) -> core::Result<semver::Version> { return version; };
         outcome = run_check(current_version, endpoint, known_hosts, installed, [](const std::string&) {});
     } catch (const std::exception& error) {
         outcome = failed(std::string("Failed to check for updates: ") + error.what());

@@ -29,7 +29,7 @@ core::Status newer_than_installed(const std::string& version) {
     if (!offered.version) return core::fail("Invalid update version: " + offered.error);
     if (semver::compare_update_order(*offered.version, installed.value()) > 0) return core::Done{};
     return core::fail("Cannot install update: version " + version + " is not newer than the installed version " +
-                        semver::to_string(installed.value()));
+                      semver::to_string(installed.value()));
 }
 
 }  // namespace update

@@ -12,8 +12,8 @@
 #include "data_dirs.h"
 #include "host/deep_link.h"
 #include "host/names.h"
-#include "runtime/stdout_lines.h"
 #include "plugins/single_instance_plugin.h"
+#include "runtime/stdout_lines.h"
 #include "startup_marks.h"
 #include "tray.h"
 #include "ui_thread.h"
@@ -123,9 +123,9 @@ void GtkHost::setup_web_context() {
   const auto cache = cache_dir(ctx_.package.identifier);
   const auto manager = gobject::adopt(webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
-  webkit_cookie_manager_set_persistent_storage(
-      webkit_website_data_manager_get_cookie_manager(manager.get()), (data / "cookies.sqlite").c_str(),
-      WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(manager.get()),
+                                               (data / "cookies.sqlite").c_str(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
   web_context_ = gobject::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   register_asset_scheme(web_context_.get(), ctx_.assets);
   if (automation_) {
@@ -138,11 +138,13 @@ void GtkHost::setup_web_context() {
 void GtkHost::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
                                     gpointer self) {
   auto* host = static_cast<GtkHost*>(self);
-  const gobject::Ptr<WebKitApplicationInfo, webkit_application_info_unref> info(webkit_application_info_new());
+  const gobject::Ptr<WebKitApplicationInfo, webkit_application_info_unref> info(
+      webkit_application_info_new());
   webkit_application_info_set_name(info.get(), host->ctx_.package.product_name.c_str());
   const auto& version = host->ctx_.package.semver;
   webkit_application_info_set_version(info.get(), static_cast<guint64>(version.major),
-                                      static_cast<guint64>(version.minor), static_cast<guint64>(version.patch));
+                                      static_cast<guint64>(version.minor),
+                                      static_cast<guint64>(version.patch));
   webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), self);
 }

@@ -34,9 +34,8 @@ void ScriptReply::settle(nlohmann::json answer) {
   // Invalid UTF-8 in a value is replaced rather than failing the whole answer.
   auto text = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // The reply is answered and released on the UI thread, where WebKit's objects live.
-  post_to_ui_thread([reply = std::shared_ptr<WebKitScriptMessageReply>(std::move(reply_)), text = std::move(text)] {
-    send(reply.get(), text);
-  });
+  post_to_ui_thread([reply = std::shared_ptr<WebKitScriptMessageReply>(std::move(reply_)),
+                     text = std::move(text)] { send(reply.get(), text); });
 }
 
 }  // namespace host::gtk

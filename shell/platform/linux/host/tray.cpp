@@ -45,7 +45,8 @@ bool write_icon_file(const TrayIcon& icon) {
 gobject::ObjectPtr<GdkPixbuf> pixbuf_of(const std::string& png) {
   if (png.empty()) return nullptr;
   auto loader = gobject::adopt(gdk_pixbuf_loader_new());
-  if (!gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) ||
+  if (!gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()), png.size(),
+                               nullptr) ||
       !gdk_pixbuf_loader_close(loader.get(), nullptr)) {
     return nullptr;
   }

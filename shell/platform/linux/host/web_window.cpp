@@ -50,7 +50,7 @@ WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
     : host_(host), label_(config.label), nonce_(random_nonce()) {
   content_manager_ = gobject::adopt(webkit_user_content_manager_new());
   webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_.get(),
-                                                                          kBridgeHandlerName, nullptr);
+                                                                         kBridgeHandlerName, nullptr);
   g_signal_connect(content_manager_.get(),
                    (std::string("script-message-with-reply-received::") + kBridgeHandlerName).c_str(),
                    G_CALLBACK(on_script_message), this);
@@ -62,8 +62,7 @@ WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
 
   web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", host.web_context(),
                                            "user-content-manager", content_manager_.get(),
-                                           "is-controlled-by-automation", host.automation(),
-                                           nullptr));
+                                           "is-controlled-by-automation", host.automation(), nullptr));
   auto* settings = webkit_web_view_get_settings(web_view_);
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   webkit_settings_set_enable_developer_extras(settings, FALSE);

@@ -38,7 +38,7 @@ std::optional<std::string> LibnotifyNotifier::show(const std::string& title, con
   std::lock_guard lock(mutex);
   if (!ensure_initialised()) return std::string("the notification library could not start");
   const gobject::CharPtr escaped(server_reads_body_markup() ? g_markup_escape_text(body.c_str(), -1)
-                                                             : g_strdup(body.c_str()));
+                                                            : g_strdup(body.c_str()));
   const auto notification = gobject::adopt(notify_notification_new(title.c_str(), escaped.get(), nullptr));
   notify_notification_set_timeout(notification.get(), NOTIFY_EXPIRES_DEFAULT);
   GError* raw_error = nullptr;

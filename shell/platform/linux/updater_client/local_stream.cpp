@@ -12,8 +12,8 @@
 #include <filesystem>
 
 #include "core/os_error/os_error.hpp"
-#include "core/utf8/utf8.hpp"
 #include "core/pipe_paths/pipe_paths.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace updater_client {
 namespace {
@@ -124,7 +124,7 @@ core::Status server_verdict(const ServingProcess& peer, const std::string& expec
   }
   if (peer.program_error != 0) {
     return core::fail("not served by the updater service: the program of " + who + " cannot be read (" +
-                                 os_error::text(peer.program_error) + ")");
+                      os_error::text(peer.program_error) + ")");
   }
   if (peer.program != resolved(expected_program)) {
     return core::fail("not served by the updater service: " + who + " runs " + peer.program);
@@ -137,7 +137,7 @@ core::Status LocalStream::check_server(const std::string& expected_program) cons
   socklen_t length = sizeof credentials;
   if (::getsockopt(fd_, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
     return core::fail("not served by the updater service: the serving process is unknown (" +
-                                 os_error::text(errno) + ")");
+                      os_error::text(errno) + ")");
   }
   ServingProcess peer{credentials.pid, credentials.uid, {}, 0};
   std::error_code error;

@@ -23,13 +23,15 @@ std::optional<AbsoluteUrl> split(std::string_view text) {
                    nullptr)) {
     return std::nullopt;
   }
-  const gobject::CharPtr owned_userinfo(userinfo), owned_host(host), owned_query(query), owned_fragment(fragment);
+  const gobject::CharPtr owned_userinfo(userinfo), owned_host(host), owned_query(query),
+      owned_fragment(fragment);
   AbsoluteUrl url{owned(scheme), std::nullopt, owned(path)};
   if (url.scheme.empty()) return std::nullopt;
   if (host != nullptr) {
     std::string authority = userinfo != nullptr ? std::string(userinfo) + "@" : std::string();
     const std::string_view host_text(host);
-    authority += host_text.find(':') != std::string_view::npos ? "[" + std::string(host_text) + "]" : host_text;
+    authority +=
+        host_text.find(':') != std::string_view::npos ? "[" + std::string(host_text) + "]" : host_text;
     if (port >= 0) authority += ":" + std::to_string(port);
     url.authority = std::move(authority);
   }

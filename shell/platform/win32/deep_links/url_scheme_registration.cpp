@@ -18,8 +18,8 @@ core::Status set_string(const std::wstring& key_path, const wchar_t* name, const
     RegCloseKey(key);
   }
   if (code != ERROR_SUCCESS) {
-    return core::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" + wide_text::to_utf8(key_path) +
-                                 ": Windows error code " + std::to_string(code));
+    return core::fail("Failed to register the URL scheme at HKEY_CURRENT_USER\\" +
+                      wide_text::to_utf8(key_path) + ": Windows error code " + std::to_string(code));
   }
   return core::Done{};
 }
@@ -27,7 +27,7 @@ core::Status set_string(const std::wstring& key_path, const wchar_t* name, const
 }  // namespace
 
 core::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
-                                    const std::wstring& program_path) {
+                                 const std::wstring& program_path) {
   const std::wstring root = L"Software\\Classes\\" + wide_text::to_wide(scheme);
   const struct {
     std::wstring key;

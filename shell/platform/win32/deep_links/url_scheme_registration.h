@@ -16,6 +16,6 @@ namespace deep_links {
 
 // The failure names the key and the Windows error code.
 core::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
-                                    const std::wstring& program_path);
+                                 const std::wstring& program_path);
 
 }  // namespace deep_links

@@ -79,8 +79,7 @@ updater::StreamOutcome<std::string> PipeStream::read_once(std::size_t limit) {
 core::Status PipeStream::read_to_end(std::string& out) {
   while (true) {
     auto chunk = read_once(4096);
-    if (const auto* error = std::get_if<updater::StreamError>(&chunk))
-      return core::fail(error->text);
+    if (const auto* error = std::get_if<updater::StreamError>(&chunk)) return core::fail(error->text);
     const auto& bytes = std::get<std::string>(chunk);
     if (bytes.empty()) break;
     out += bytes;
@@ -113,12 +112,12 @@ core::Status check_server(const PipeStream& stream, const std::wstring& expected
   ULONG pid = 0;
   if (!GetNamedPipeServerProcessId(stream.native_handle(), &pid)) {
     return core::fail("the pipe is not served by the updater service: its server is unknown (" +
-                                 error_text(GetLastError()) + ")");
+                      error_text(GetLastError()) + ")");
   }
   const std::wstring program = program_of_process(pid);
   if (program.empty() || !same_path(full_path(program), full_path(expected_program))) {
     return core::fail("the pipe is not served by the updater service: process " + std::to_string(pid) +
-                                 " runs another program");
+                      " runs another program");
   }
   return core::Done{};
 }

@@ -1,10 +1,10 @@
 // greet, get_app_version, handle_deep_link, launch_chrome_custom_tab and
 // get_safe_area_insets.
+#include "core/debug_text/debug_text.hpp"
 #include "lib/deep_links/log_redaction.h"
 #include "lib/dispatch/command_table.h"
-#include "runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
-#include "core/debug_text/debug_text.hpp"
+#include "runtime/stdout_lines.h"
 
 namespace dispatch {
 namespace {

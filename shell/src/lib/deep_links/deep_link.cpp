@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <exception>
 
-#include "lib/deep_links/log_redaction.h"
-#include "runtime/stdout_lines.h"
-#include "lib/setup/main_window.h"
-#include "host/url.h"
 #include "core/debug_text/debug_text.hpp"
 #include "core/utf8/utf8.hpp"
+#include "host/url.h"
+#include "lib/deep_links/log_redaction.h"
+#include "lib/setup/main_window.h"
+#include "runtime/stdout_lines.h"
 
 namespace deep_links {
 namespace {

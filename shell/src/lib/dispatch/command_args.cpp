@@ -15,7 +15,7 @@ std::string reader_reason(const nlohmann::json::exception& error) {
 }  // namespace
 
 core::Result<TextArgs> read_text_args(std::string_view command, const std::vector<std::string>& keys,
-                                         const nlohmann::json& args) {
+                                      const nlohmann::json& args) {
   TextArgs values;
   for (const auto& key : keys) {
     if (!args.is_object() || !args.contains(key)) {
@@ -25,7 +25,7 @@ core::Result<TextArgs> read_text_args(std::string_view command, const std::vecto
       values.emplace(key, args.at(key).get<std::string>());
     } catch (const nlohmann::json::exception& error) {
       return core::fail("invalid args `" + key + "` for command `" + std::string(command) +
-                          "`: " + reader_reason(error));
+                        "`: " + reader_reason(error));
     }
   }
   return values;

@@ -15,6 +15,6 @@ namespace dispatch {
 // "invalid args `{key}` for command `{command}`: {reason}" for the first key
 // in order that is missing or not a string.
 core::Result<TextArgs> read_text_args(std::string_view command, const std::vector<std::string>& keys,
-                                         const nlohmann::json& args);
+                                      const nlohmann::json& args);
 
 }  // namespace dispatch

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "application_context.h"
-#include "host/app_handle.h"
 #include "core/result/result.hpp"
+#include "host/app_handle.h"
 
 namespace notifications {
 class Notifier;

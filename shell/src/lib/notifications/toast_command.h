@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "lib/notifications/notifier.h"
 #include "core/result/result.hpp"
+#include "lib/notifications/notifier.h"
 
 namespace notifications {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "builtin_plugins.h"
-#include "data_dirs.h"
 #include "core/gobject/gobject_ptr.hpp"
+#include "data_dirs.h"
 #include "gtk_host.h"
 #include "single_instance_plugin.h"
 
