@@ -1,22 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "@/testing/fakeBridge";
+import { updaterServiceReply } from "@/testing/updaterServiceReply";
 import { monitorUpdateProgress } from "./monitorUpdateProgress";
 import { runUpdateCheck } from "./runUpdateCheck";
 import { resetUpdateCheckState, updateCheckState } from "./updateCheckState";
 import { readServiceReply, updateStatusOf, type UpdateStatus } from "./updateStatus";
 
-const reply = (fields: Record<string, unknown>) =>
-  JSON.stringify({
-    success: true,
-    message: "",
-    update_available: null,
-    update_version: null,
-    update_url: null,
-    update_signature: null,
-    update_body: null,
-    update_date: null,
-    ...fields,
-  });
+const reply = updaterServiceReply;
 
 /** A service that starts a background check, then knows of 0.4.0. */
 function scriptedService() {

@@ -1,19 +1,9 @@
 import { describe, expect, it } from "vitest";
+import { updaterServiceReply } from "@/testing/updaterServiceReply";
 import { readServiceReply, UnreadableReply, updateStatusOf, type UpdateState } from "./updateStatus";
 
 const asOf = " (as of 2026-12-18T05:41:39.123+01:00)";
-const reply = (fields: Record<string, unknown>) =>
-  JSON.stringify({
-    success: true,
-    message: "",
-    update_available: null,
-    update_version: null,
-    update_url: null,
-    update_signature: null,
-    update_body: null,
-    update_date: null,
-    ...fields,
-  });
+const reply = updaterServiceReply;
 
 describe("updateStatusOf", () => {
   // The service's replies to CheckForUpdate and GetUpdateStatus, one per state.
