@@ -25,6 +25,10 @@ export function attachFakeRealtime(server: Server) {
       const text = JSON.stringify(message);
       clients.forEach((client) => client.send(text));
     },
+    /** Sends text as it is (a message serialised once for many pushes, or one that is not JSON). */
+    pushText(text: string) {
+      clients.forEach((client) => client.send(text));
+    },
     dropAll() {
       clients.forEach((client) => client.terminate());
       clients.clear();

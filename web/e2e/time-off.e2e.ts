@@ -187,7 +187,7 @@ describe("request details", () => {
 
   async function openDetails(user: ReturnType<typeof makeUser>) {
     await openAs(page, url, user, "/dashboard/admin/pto/calendar");
-    await page.getByRole("button", { name: "Robin Lee" }).first().click();
+    await page.getByRole("button", { name: "Robin Lee", exact: true }).first().click();
     await page.getByRole("heading", { name: "PTO Request Details" }).waitFor();
     await page.getByText("Monday, June 15, 2026 at 8:00 AM").waitFor();
   }
@@ -272,7 +272,7 @@ describe("editing a request", () => {
       makePtoRequest(8, { type: "Sabbatical", start_date_time: "2026-06-15T13:00:00Z", end_date_time: "2026-06-15T22:00:00Z" }),
     ];
     await openAs(page, url, robin(), "/dashboard/admin/pto/calendar");
-    await page.getByRole("button", { name: "Robin Lee" }).first().click();
+    await page.getByRole("button", { name: "Robin Lee", exact: true }).first().click();
     await page.getByRole("dialog").getByRole("button", { name: "Edit" }).click();
     await page.getByRole("heading", { name: "Edit PTO Request" }).waitFor();
     expect(await page.getByRole("combobox", { name: "PTO Type" }).textContent()).toContain("Select PTO type");

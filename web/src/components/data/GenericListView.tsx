@@ -2,6 +2,7 @@ import { useEffect, useEffectEvent, useRef, useState, type ReactNode } from "rea
 import { ChevronFirst, ChevronLast, ChevronLeft, ChevronRight, Inbox } from "lucide-react";
 import { Spinner } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
+import { OPENABLE_ROW_CLASS, useOpenableRows } from "./openableRow";
 import { Pagination, PaginationButton, PaginationContent, PaginationItem, pageRange } from "./pagination";
 import type { PageAnswer } from "./tableTypes";
 import { useLatestRequest } from "./useLatestRequest";
@@ -44,6 +45,7 @@ export function GenericListView<T extends object>(props: GenericListViewProps<T>
   const [selecting, setSelecting] = useState(false);
   const listRef = useRef<HTMLUListElement | null>(null);
   const request = useLatestRequest();
+  const openable = useOpenableRows();
   const loadedQuery = useRef(queryKey);
 
   // Reads the caller's latest fetchItems; a new function identity alone never reloads.
@@ -110,14 +112,21 @@ export function GenericListView<T extends object>(props: GenericListViewProps<T>
         <ul ref={listRef} className={cn("min-h-0 flex-1 overflow-auto", selecting && "cursor-wait", props.listClassName)}>
           {answer.items.map((item) => {
             const id = item[keyField];
+            const selected = selectedItemId !== undefined && id === selectedItemId;
             return (
-              <li key={String(id)} className={cn(onItemSelect && "cursor-pointer", props.itemClassName)} onClick={() => void select(item)}>
-                {renderItem(item, selectedItemId !== undefined && id === selectedItemId)}
+              <li
+                key={String(id)}
+                aria-current={selected || undefined}
+                className={cn(onItemSelect && OPENABLE_ROW_CLASS, props.itemClassName)}
+                {...(onItemSelect && openable.rowProps(() => void select(item)))}
+              >
+                {renderItem(item, selected)}
               </li>
             );
           })}
         </ul>
       )}
+      {onItemSelect && openable.hint}
       {answer.items.length > 0 && answer.total_pages > 1 && (
         <div className="flex items-center justify-between border-t px-2 py-1 text-sm">
           <span className="text-muted-foreground">

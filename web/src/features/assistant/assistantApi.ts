@@ -1,4 +1,5 @@
 import apiClient from "@/lib/api/apiClient";
+import { sharedRequest } from "@/lib/api/sharedRequest";
 
 export interface SsoPayload {
   email: string;
@@ -9,4 +10,7 @@ export interface SsoPayload {
 
 export const assistantApi = {
   ssoToken: async () => (await apiClient.get<SsoPayload>("/ai-sso-token")).data,
+  /** Whether `user` may use the assistant; the header and the sidebar share one answer. */
+  accessCheck: (user: string) =>
+    sharedRequest(`ai-access-check:${user}`, async () => (await apiClient.get<{ has_access: boolean }>("/ai-access-check")).data),
 };

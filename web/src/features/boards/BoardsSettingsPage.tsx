@@ -58,7 +58,7 @@ export function BoardsSettingsPage() {
   return (
     <div className="space-y-4 p-4">
       <div className="flex items-center justify-between gap-2">
-        <h1 className="text-2xl font-semibold">Boards Settings</h1>
+        <h2 className="text-2xl font-semibold">Boards Settings</h2>
         <Button variant="outline" onClick={() => void load()}>
           <RefreshCw className="size-4" /> Refresh
         </Button>

@@ -73,7 +73,7 @@ export function ChatQueuesPage() {
       {narrow ? (
         <>
           <div className="flex items-center justify-between">
-            <h1 className="text-lg font-semibold">Chat Queues</h1>
+            <h2 className="text-lg font-semibold">Chat Queues</h2>
             <Button size="sm" onClick={create}>
               <Plus aria-hidden /> New
             </Button>

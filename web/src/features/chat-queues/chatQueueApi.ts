@@ -1,5 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
 import type { SuccessMessage } from "@/lib/api/conventions";
+import { sharedRequest } from "@/lib/api/sharedRequest";
 
 export interface ChatQueue {
   id: number;
@@ -51,7 +52,8 @@ export const chatQueueApi = {
   hasOnlineAgents: () => get<unknown>("/chat-queue/has-online-agents"),
   signInToChatQueue: () => post<unknown>("/chat-queue/sign-in"),
   signOutFromChatQueue: () => post<unknown>("/chat-queue/sign-out"),
-  getMyQueueStatus: () => get<{ queues: MyQueueStatus[] }>("/chat-queue/my-status"),
+  /** The signed-in agent's queue sign-ins; the header and the chat console starting with it share one answer. */
+  getMyQueueStatus: (user = "") => sharedRequest(`my-status:${user}`, () => get<{ queues: MyQueueStatus[] }>("/chat-queue/my-status")),
   signInToQueue: (queueId: number) => post<SuccessMessage>(`/chat-queue/queues/${queueId}/sign-in`),
   signOutFromQueue: (queueId: number) => post<SuccessMessage>(`/chat-queue/queues/${queueId}/sign-out`),
   sendHeartbeat: () => post<unknown>("/chat-queue/heartbeat"),

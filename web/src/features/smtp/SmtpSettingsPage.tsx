@@ -60,7 +60,7 @@ export function SmtpSettingsPage() {
   return (
     <div className="space-y-4 p-4">
       <div>
-        <h1 className="text-2xl font-semibold">SMTP Settings</h1>
+        <h2 className="text-2xl font-semibold">SMTP Settings</h2>
       </div>
       <Tabs value={tab} onValueChange={(value) => requestTab(value as SmtpTab)}>
         <TabsList>

@@ -111,7 +111,7 @@ export function SurveyEditor({ slug }: { slug?: string }) {
           <ArrowLeft />
         </Button>
         <div>
-          <h1 className="text-2xl font-semibold">{editing ? "Edit Survey" : "Create Survey"}</h1>
+          <h2 className="text-2xl font-semibold">{editing ? "Edit Survey" : "Create Survey"}</h2>
           <p className="text-sm text-muted-foreground">
             {editing ? "Modify the survey template and its questions." : "Create a new survey template with questions."}
           </p>

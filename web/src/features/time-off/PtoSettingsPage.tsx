@@ -46,10 +46,10 @@ export function PtoSettingsPage() {
   return (
     <div className="flex flex-col gap-4 p-4">
       <div className="flex flex-wrap items-center justify-between gap-2">
-        <h1 className="flex items-center gap-2 text-2xl font-semibold">
+        <h2 className="flex items-center gap-2 text-2xl font-semibold">
           PTO Settings
           {settings.dirty && <Badge className="border-amber-200 bg-amber-100 text-amber-800">Unsaved changes</Badge>}
-        </h1>
+        </h2>
         {tab === "settings" && (
           <div className="flex items-center gap-2">
             {settings.dirty && (

@@ -66,7 +66,7 @@ export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
   return (
     <FadeIn>
       <div className="relative space-y-4 p-4">
-        <h1 className="text-2xl font-semibold">ConnectWise</h1>
+        <h2 className="text-2xl font-semibold">ConnectWise</h2>
         {data.loading && (
           <div className="absolute inset-0 z-10 flex items-center justify-center backdrop-blur-sm" aria-label="Loading">
             <Spinner />
