@@ -25,9 +25,9 @@ struct AbsoluteUrl {
 // The parts of an absolute URL; nullopt when the text is not one.
 std::optional<AbsoluteUrl> split(std::string_view text);
 
-// The URL's normalised text (scheme in lower case, dot segments removed, blanks and controls
-// percent-encoded: "QUORVELANT-APP://auth/a b" gives "quorvelant-app://auth/a%20b"); nullopt
-// when the text is not an absolute URL.
+// The URL's normalised text (scheme in lower case, dot segments removed, blanks, controls and
+// bytes outside ASCII percent-encoded: "QUORVELANT-APP://auth/a b" gives
+// "quorvelant-app://auth/a%20b"); nullopt when the text is not an absolute URL.
 std::optional<std::string> normalise(std::string_view text);
 
 }  // namespace url

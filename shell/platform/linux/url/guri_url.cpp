@@ -12,6 +12,13 @@ constexpr auto kAsWritten = GUriFlags(G_URI_FLAGS_ENCODED | G_URI_FLAGS_NON_DNS)
 
 std::string owned(gchar* text) { return text == nullptr ? std::string() : gobject::CharPtr(text).get(); }
 
+// GUri writes UTF-8 as it is, where a browser's parser writes its bytes as escapes; every
+// ASCII character GUri's text can hold stays as it is.
+std::string non_ascii_escaped(const std::string& text) {
+  static constexpr const char* kAsciiKept = "!\"#$%&'()*+,/:;<=>?@[\\]^`{|}";
+  return owned(g_uri_escape_string(text.c_str(), kAsciiKept, FALSE));
+}
+
 }  // namespace
 
 std::optional<AbsoluteUrl> split(std::string_view text) {
@@ -43,7 +50,7 @@ std::optional<AbsoluteUrl> split(std::string_view text) {
 std::optional<std::string> normalise(std::string_view text) {
   const gobject::UriPtr uri(g_uri_parse(std::string(text).c_str(), G_URI_FLAGS_NONE, nullptr));
   if (!uri) return std::nullopt;
-  return owned(g_uri_to_string(uri.get()));
+  return non_ascii_escaped(owned(g_uri_to_string(uri.get())));
 }
 
 }  // namespace url
