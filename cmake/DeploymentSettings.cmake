@@ -7,6 +7,11 @@ set(QUORVELANT_SECOND_PRODUCTION_HOST "api.jexa.io" CACHE STRING "Second product
 set(QUORVELANT_MAKER_DOMAIN "jexahelpdesk.com" CACHE STRING "The maker's domain")
 set(QUORVELANT_MAKER_SECOND_DOMAIN "jexa.io" CACHE STRING "The maker's second domain")
 set(QUORVELANT_ASSISTANT_URL "https://ai.jexahelpdesk.com" CACHE STRING "AI assistant site")
+# The release's version: the web app's package version, shared by the context, the updater
+# service's --version, the installed-version file and the package.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../web/package.json quorvelant_package_json)
+string(JSON QUORVELANT_VERSION GET "${quorvelant_package_json}" version)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../web/package.json)
 # The updater service's own default endpoint (UPDATE_ENDPOINT overrides it at run time).
 set(QUORVELANT_UPDATE_HOST "${QUORVELANT_PRODUCTION_HOST}" CACHE STRING "Host of the service's default update endpoint")
 

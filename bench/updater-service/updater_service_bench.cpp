@@ -3,6 +3,9 @@
 //       GetUpdateStatus exchanges over the service socket: median and p99 latency.
 //   updater_service_bench stalled <socket path> <silent connections> <count>
 //       the same exchange while that many other connections are open and send nothing.
+//   updater_service_bench flood <socket path> <service pid> <endpoint> <seconds>
+//       8 clients sending CheckForUpdate requests for <endpoint> back to back: the most
+//       threads and open descriptors the service holds meanwhile, read from /proc.
 //   updater_service_bench verify <file> <signature file> <public-key file>
 //       one whole run of the service's installer verification: the installer read from
 //       disk into memory (the service holds a download whole), signature and key as the
@@ -12,12 +15,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sodium.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "signature/verify_update_signature.hpp"
@@ -101,6 +107,42 @@ int measure(const char* path, int silent, int count) {
     return 0;
 }
 
+std::size_t entries_in(const std::string& folder) {
+    std::error_code error;
+    std::size_t count = 0;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++count;
+    return count;
+}
+
+int flood(const char* path, const std::string& pid, const std::string& endpoint, int seconds) {
+    const std::string check =
+        R"({"request_type":{"CheckForUpdate":{"current_version":"1.0.0","endpoints":[")" + endpoint + R"("]}}})";
+    const std::string proc = "/proc/" + pid;
+    const std::size_t threads_before = entries_in(proc + "/task");
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    std::atomic<long> answered{0};
+    std::atomic<long> failed{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 8; ++c) {
+        clients.emplace_back([&] {
+            while (Clock::now() < deadline) (exchange(path, check) ? answered : failed)++;
+        });
+    }
+    std::size_t most_threads = 0;
+    std::size_t most_descriptors = 0;
+    while (Clock::now() < deadline) {
+        most_threads = std::max(most_threads, entries_in(proc + "/task"));
+        most_descriptors = std::max(most_descriptors, entries_in(proc + "/fd"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (auto& client : clients) client.join();
+    std::printf(
+        "check flood, 8 clients for %d s against a host that never answers: %ld requests answered, "
+        "service threads at most %zu (%zu before), open descriptors at most %zu\n",
+        seconds, answered.load(), most_threads, threads_before, most_descriptors);
+    return failed.load() == 0 ? 0 : 1;
+}
+
 int verify(const char* file, const char* signature_file, const char* key_file) {
     const std::string data = read_file(file);
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
@@ -120,9 +162,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && mode == "roundtrip") return measure(argv[2], 0, std::atoi(argv[3]));
     if (argc == 5 && mode == "stalled") return measure(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc == 5 && mode == "verify") return verify(argv[2], argv[3], argv[4]);
+    if (argc == 6 && mode == "flood") return flood(argv[2], argv[3], argv[4], std::atoi(argv[5]));
     std::fprintf(stderr,
                  "usage: %s roundtrip <socket> <count> | stalled <socket> <silent> <count> | "
-                 "verify <file> <sig> <pub>\n",
+                 "flood <socket> <pid> <endpoint> <seconds> | verify <file> <sig> <pub>\n",
                  argv[0]);
     return 2;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform {
 
@@ -42,11 +42,11 @@ public:
     LocalConnection(const LocalConnection&) = delete;
 
     // One read of at most `limit` bytes. Empty text: the client ended its side.
-    // Fails with the system error, or "timed out" after `limit_time`, or when `wake` is set.
-    common::Outcome<std::string> read_once(std::size_t limit, milliseconds limit_time,
-                                           const WakeEvent* wake = nullptr);
+    // Fails with the system error, or "timed out" after `limit_time`, or when `wake` is set
+    // and no bytes are there to read (bytes that have arrived are read first).
+    core::Result<std::string> read_once(std::size_t limit, milliseconds limit_time, const WakeEvent* wake = nullptr);
     // Writes every byte within the time; a write that accepts nothing is a failure.
-    common::DoneOrFailure write_all(std::string_view bytes, milliseconds limit_time);
+    core::Status write_all(std::string_view bytes, milliseconds limit_time);
     // Ends the server's side after the reply so the client reads the reply's end. Linux:
     // returns at once (what was written still reaches the client). Windows: waits, at most
     // `limit_time`, until the client has taken the reply, since a disconnect drops unread bytes.
@@ -62,8 +62,7 @@ public:
     // "another instance serves the socket <path>") or while something that is not a socket
     // sits at its path, which is never removed; a leftover socket of an ended server is
     // taken over when `take_over_stale` (finding out costs a probe connection).
-    static common::Outcome<std::unique_ptr<LocalListener>> create(std::string_view pipe_name,
-                                                                  bool take_over_stale = true);
+    static core::Result<std::unique_ptr<LocalListener>> create(std::string_view pipe_name, bool take_over_stale = true);
     ~LocalListener();
     LocalListener(const LocalListener&) = delete;
     LocalListener& operator=(const LocalListener&) = delete;
@@ -77,6 +76,11 @@ public:
     // an error nor a wake-up means the time ran out. A failed accept leaves the endpoint
     // ready for the next client.
     Accepted accept(milliseconds limit_time, const WakeEvent* wake = nullptr);
+
+    // New clients no longer find the endpoint; those already queued can still be accepted.
+    // Linux: the socket file goes while it is still this listener's. Windows: nothing to do,
+    // the pipe ends with its last instance.
+    void withdraw();
 
     int native_handle() const { return fd_; }
     // The endpoint as shown in log lines.

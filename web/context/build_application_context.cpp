@@ -13,7 +13,6 @@ namespace context {
 namespace {
 
 constexpr const char* kProductName = "Jexa Helpdesk";
-constexpr const char* kVersion = "0.3.17";
 constexpr const char* kIdentifier = "com.jexa.quorvelant";
 
 WindowConfig main_window() {
@@ -32,9 +31,9 @@ WindowConfig main_window() {
 
 ApplicationContext build_application_context() {
   ApplicationContext ctx;
-  const auto version = semver::parse(kVersion).version;
-  if (!version) throw std::runtime_error(std::string("invalid package version ") + kVersion);
-  ctx.package = {kProductName, kVersion, kIdentifier, *version};
+  const auto version = semver::parse(settings::kVersion).version;
+  if (!version) throw std::runtime_error(std::string("invalid package version ") + settings::kVersion);
+  ctx.package = {kProductName, settings::kVersion, kIdentifier, *version};
   ctx.windows = {main_window()};
   ctx.security.capabilities = {"desktop-capability", "auth-window-capability", "android-capability",
                                "ios", "default"};

@@ -52,7 +52,7 @@ describe("signed in", () => {
   it("moves call-history-v2 to call-history", async () => {
     await page.goto(url("/dashboard/admin/voice/call-history-v2"));
     await page.waitForURL(url("/dashboard/admin/voice/call-history"));
-    await page.getByRole("heading", { name: "Call History" }).waitFor();
+    await page.getByRole("heading", { name: "Call History", level: 2 }).waitFor();
   });
 
   it("shows the 404 page inside the layout for an unknown admin route", async () => {

@@ -72,6 +72,18 @@ describe("flow editor", () => {
     expect(await panel.getByRole("button", { name: "Mon", pressed: true }).count()).toBe(1);
   });
 
+  it("opens an edge's add menu after a node has been selected", async () => {
+    for (const node of ["start", "end"]) {
+      await page.getByTestId(`flow-node-${node}`).click();
+      await page.locator('[data-edge="edge-1"]').click();
+      await page.getByRole("menuitem", { name: "Voicemail", exact: true }).waitFor();
+      await page.keyboard.press("Escape");
+      await page.getByRole("menu").waitFor({ state: "detached" });
+    }
+    await addOnEdge("edge-1", "Voicemail");
+    await page.getByText("Please leave a message after the tone").waitFor();
+  });
+
   it("keeps start in place when Backspace is pressed on it", async () => {
     await page.getByTestId("flow-node-start").click();
     await page.keyboard.press("Backspace");

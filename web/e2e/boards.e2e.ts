@@ -2,6 +2,7 @@ import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import { boardsBackend, makeBoard, makeCompanyRow } from "@/testing/fakeBackend/boards";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { useBrowserSuite } from "./browserSuite";
 import { bodiesAt, openAsAdmin, toastTexts } from "./settingsSession";
 
@@ -19,6 +20,8 @@ beforeEach(async () => {
 });
 
 const open = () => openAsAdmin(page, suite.url, "/dashboard/admin/settings/boards");
+// The other tab stays mounted, hidden, with texts of its own.
+const shownTab = () => page.getByRole("tabpanel");
 const running = (message: string, elapsed_seconds = 65) => ({ is_running: true, message, elapsed_seconds });
 
 async function confirmAddAll() {
@@ -102,8 +105,31 @@ describe("default boards", () => {
     ]);
 
     await page.getByRole("checkbox", { name: "Select Company 01" }).click();
-    await page.getByText("1 company selected").waitFor();
+    await shownTab().getByText("1 company selected").waitFor();
     await page.getByPlaceholder("Search...").fill("Company 1");
-    await page.getByText("0 companies selected").waitFor();
+    await shownTab().getByText("0 companies selected").waitFor();
+  });
+});
+
+describe("tabs", () => {
+  const companyLoads = () =>
+    fakeBackend.requests.filter((request) => request.path === "/companies/to-exclude").map((request) => request.query);
+
+  it("keep their choices and load their companies once, however often the user switches", async () => {
+    await open();
+    await page.getByRole("checkbox", { name: "Select Service" }).click();
+    await page.getByRole("checkbox", { name: "Exclude Company 02" }).click();
+    await page.getByText("1 board selected").waitFor();
+    await page.getByRole("tab", { name: "Default Boards" }).click();
+    await page.getByRole("checkbox", { name: "Select Company 03" }).click();
+    await shownTab().getByText("1 company selected").waitFor();
+
+    await page.getByRole("tab", { name: "Available Boards" }).click();
+    await shownTab().getByText("1 board selected").waitFor();
+    await shownTab().getByText("Actions will apply to 1 board and exclude 1 company").waitFor();
+    await page.getByRole("tab", { name: "Default Boards" }).click();
+    await shownTab().getByText("1 company selected").waitFor();
+    await page.waitForTimeout(400);
+    expect(companyLoads().map((query) => new URLSearchParams(query).has("include_default_board"))).toEqual([false, true]);
   });
 });

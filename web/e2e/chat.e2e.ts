@@ -108,6 +108,31 @@ describe("staff console", () => {
     expect(await page.getByTestId("message-bubble").count()).toBe(1);
   });
 
+  it("keeps a typed message per chat across switching chats, until it is sent", async () => {
+    chatBackend.chats = [makeChat(1), makeChat(2)];
+    ownChats();
+    await openAs("MEMBER", "/dashboard/chat?chatId=1");
+    const box = page.getByRole("textbox", { name: "Message" });
+    await box.fill("Let me check the logs");
+    await rows().filter({ hasText: "Client 2" }).click();
+    await page.waitForURL((current) => current.searchParams.get("chatId") === "2");
+    expect(await box.inputValue()).toBe("");
+    await box.fill("Hi Client 2");
+    await rows().filter({ hasText: "Client 1" }).click();
+    await page.waitForURL((current) => current.searchParams.get("chatId") === "1");
+    expect(await box.inputValue()).toBe("Let me check the logs");
+
+    await box.press("Enter");
+    await page.getByTestId("message-bubble").filter({ hasText: "Let me check the logs" }).waitFor();
+    expect(await box.inputValue()).toBe("");
+    await rows().filter({ hasText: "Client 2" }).click();
+    await page.waitForURL((current) => current.searchParams.get("chatId") === "2");
+    expect(await box.inputValue()).toBe("Hi Client 2");
+    await rows().filter({ hasText: "Client 1" }).click();
+    await page.waitForURL((current) => current.searchParams.get("chatId") === "1");
+    expect(await box.inputValue()).toBe("");
+  });
+
   it("refuses to send while disconnected and says why", async () => {
     chatBackend.chats = [makeChat(1)];
     ownChats();

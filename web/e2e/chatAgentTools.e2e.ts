@@ -63,6 +63,25 @@ describe("agent tools", () => {
     await toastWith(page, "Client 10 is requesting support").waitFor({ state: "detached" });
   });
 
+  it("gives the agent the composer as soon as they answer, with the realtime channel down", async () => {
+    chatBackend.chats = [makeChat(9, { client: { name: "Dana Lee", email: "dana@example.test", type: "user" } })];
+    chatBackend.queuePositions[9] = 0;
+    // The channel goes down while the answer is on its way, so no "chat_answered" and no reload follow it.
+    await page.route("**/api/chats/9/answer", async (route) => {
+      realtime.setDown(true);
+      await route.continue();
+    });
+    await open("/dashboard/chat?chatId=9&tab=all");
+    await page.getByRole("button", { name: "Answer Chat" }).click();
+    const box = page.getByRole("textbox", { name: "Message" });
+    await box.waitFor({ timeout: 2000 });
+    await page.getByRole("button", { name: "Transfer" }).waitFor();
+    await page.getByRole("button", { name: "End Chat" }).waitFor();
+    await page.waitForFunction(() => document.activeElement?.getAttribute("aria-label") === "Message", undefined, { timeout: 2000 });
+    expect(realtime.openClients).toBe(0);
+    expect(fakeBackend.requests.filter((request) => request.path === "/chats/9" && request.method === "GET")).toHaveLength(1);
+  });
+
   it("signs in to one of several chat queues from the control above the list", async () => {
     chatQueuesBackend.myStatus = [
       { queue_id: 1, queue_name: "Support", is_signed_in: true },

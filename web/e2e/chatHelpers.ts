@@ -53,6 +53,7 @@ export function useChatPages(prepare: () => void = () => undefined) {
   });
   beforeEach(async () => {
     resetFakeBackend();
+    realtime!.setDown(false);
     realtime!.dropAll();
     realtime!.connections.length = 0;
     realtime!.received.length = 0;

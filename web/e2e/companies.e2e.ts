@@ -88,6 +88,42 @@ describe("companies list", () => {
     await page.screenshot({ path: join(ARTIFACTS, `companies-list-${width}.png`) });
   });
 
+  it.each([
+    [1280, false],
+    [1440, true],
+    [1920, true],
+  ])("at a %i px window keeps each sort mark in its own header and gives the name the spare room", async (width, nameFits) => {
+    companiesBackend.companies.push(
+      makeCompany(3, { name: "Northwind Traders Group", identifier: "Northwind", phone_number: "(512) 555-0100", city: "Round Rock" }),
+    );
+    await open(PAGE, width);
+    await page.getByRole("cell", { name: "Northwind Traders Group" }).waitFor();
+    await page.getByTestId("splash").waitFor({ state: "detached" });
+    const geometry = await page.evaluate(() => {
+      const heads = [...document.querySelectorAll("thead tr:first-child th")].map((head) => ({
+        text: head.textContent ?? "",
+        right: head.getBoundingClientRect().right,
+        width: head.getBoundingClientRect().width,
+        contentRight: Math.max(
+          head.getBoundingClientRect().left,
+          ...[...head.querySelectorAll("button, svg")].map((part) => part.getBoundingClientRect().right),
+        ),
+      }));
+      const row = [...document.querySelectorAll("tbody tr")].find((candidate) => candidate.textContent?.includes("Northwind Traders"))!;
+      const cut = [...row.querySelectorAll("td")].slice(0, 4).map((cell) => {
+        const text = cell.querySelector(".truncate") ?? cell;
+        return text.scrollWidth > text.clientWidth;
+      });
+      return { heads, cut };
+    });
+    for (const head of geometry.heads) expect(head.contentRight, head.text).toBeLessThanOrEqual(head.right + 0.5);
+    const widthOf = (text: string) => geometry.heads.find((head) => head.text === text)?.width ?? 0;
+    for (const other of ["Identifier", "Phone", "City"]) expect(widthOf("Name")).toBeGreaterThan(widthOf(other));
+    expect(geometry.cut[0]).toBe(!nameFits);
+    expect(geometry.cut.slice(1)).toEqual([false, false, false].slice(0, geometry.cut.length - 1));
+    if (width === 1440) await page.screenshot({ path: join(ARTIFACTS, "companies-table-1440.png") });
+  });
+
   it("filters by a column and never sends the creation range", async () => {
     await open();
     await page.getByPlaceholder("Search name").fill("glob");

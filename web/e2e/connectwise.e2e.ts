@@ -3,7 +3,9 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { boardsBackend, makeBoard } from "@/testing/fakeBackend/boards";
 import { connectwiseBackend, makeSyncRun, unconfigured } from "@/testing/fakeBackend/connectwise";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { fakeBackend } from "@/testing/fakeBackend/state";
 import { useBrowserSuite } from "./browserSuite";
+import { until } from "./until";
 import { artifact, bodiesAt, openAsAdmin, toastTexts } from "./settingsSession";
 
 const suite = useBrowserSuite();
@@ -219,6 +221,35 @@ describe("boards", () => {
     await page.getByText("Settings saved successfully").waitFor();
     expect(bodiesAt("/connectwise/global-board-preferences")).toEqual([
       { default_board: 11, visible_boards: [10, 11], priority_map: { "1": "Urgent" } },
+    ]);
+  });
+
+  it("loads the board settings once when the page opens and keeps an unsaved choice across tabs", async () => {
+    boardsBackend.boards = [makeBoard(10, "Service Desk"), makeBoard(11, "Projects")];
+    connectwiseBackend.preferences = { default_board: 10, visible_boards: [10], priority_map: {} };
+    const loads = () =>
+      fakeBackend.requests
+        .filter((request) => request.method === "GET")
+        .map((request) => request.path)
+        .filter((path) => path.includes("board-preferences") || path.endsWith("/ticket-priorities"));
+    await open(`${PATH}?tab=restrictions`);
+    await loaded();
+    await until(() => loads().length === 3, "the board settings");
+
+    await page.getByRole("tab", { name: "Boards" }).click();
+    await page.getByRole("combobox", { name: "Default board" }).click();
+    await page.getByRole("option", { name: "Projects" }).click();
+    await page.getByRole("tab", { name: "Restrictions" }).click();
+    await page.getByRole("tabpanel").getByText("Current Restrictions").waitFor();
+    await page.getByRole("tab", { name: "Boards" }).click();
+    await page.getByRole("combobox", { name: "Default board" }).getByText("Projects").waitFor();
+    await page.getByRole("button", { name: "Save Board Settings" }).click();
+    await page.getByText("Settings saved successfully").waitFor();
+    expect(bodiesAt("/connectwise/global-board-preferences")).toEqual([{ default_board: 11, visible_boards: [10], priority_map: {} }]);
+    expect(loads().sort()).toEqual([
+      "/connectwise/board-preferences/available-boards",
+      "/connectwise/global-board-preferences",
+      "/connectwise/ticket-priorities",
     ]);
   });
 

@@ -37,12 +37,13 @@ async function readBody(request: IncomingMessage): Promise<Buffer> {
 
 /**
  * Serves dist like the host does (unknown paths get index.html) and answers /api from the fake back end;
- * `extraHandlers` (given the server's origin) answer first.
+ * `extraHandlers` (given the server's origin) answer first; `dist` serves another build (the benchmarks' baseline).
  */
 export async function startFakeServer(
   extraHandlers: (origin: string) => RequestHandler[] = () => [],
+  dist = DIST,
 ): Promise<{ origin: string; server: Server; close: () => Promise<void> }> {
-  if (!existsSync(join(DIST, "index.html"))) throw new Error("dist/index.html is missing: run `npm run build` first");
+  if (!existsSync(join(dist, "index.html"))) throw new Error(`${dist}/index.html is missing: run \`npm run build\` first`);
   let origin = "";
   const handlers = () => [...extraHandlers(origin), ...fakeBackendHandlers(origin)];
 
@@ -74,14 +75,14 @@ export async function startFakeServer(
     const safe = normalize(path).replace(/^(\.\.[/\\])+/, "");
     const file = safe === "/" ? "/index.html" : safe;
     try {
-      const content = await readFile(join(DIST, file));
+      const content = await readFile(join(dist, file));
       // Built modules carry a content hash in their name, so a page may keep them: the next page starts faster.
       const caching: Record<string, string> = file.startsWith("/assets/") ? { "cache-control": "public, max-age=31536000, immutable" } : {};
       response.writeHead(200, { "content-type": TYPES[extname(file)] ?? "application/octet-stream", ...caching });
       response.end(content);
     } catch {
       response.writeHead(200, { "content-type": TYPES[".html"] });
-      response.end(await readFile(join(DIST, "index.html")));
+      response.end(await readFile(join(dist, "index.html")));
     }
   };
 

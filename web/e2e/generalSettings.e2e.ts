@@ -2,7 +2,9 @@ import type { Page } from "playwright-core";
 import { beforeEach, describe, expect, it } from "vitest";
 import { generalSettingsBackend, makeTemplate } from "@/testing/fakeBackend/generalSettings";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { makeSentNotification, notificationsBackend } from "@/testing/fakeBackend/notifications";
 import { useBrowserSuite } from "./browserSuite";
+import { requestsAfterChange } from "./narrowList";
 import { bodiesAt, openAsAdmin } from "./settingsSession";
 
 const suite = useBrowserSuite();
@@ -65,5 +67,20 @@ describe("general settings", () => {
       { name: "Monthly Report", title: "Weekly", message: "Hello", type: "info", priority: "normal" },
     ]);
     await page.getByRole("cell", { name: "Monthly Report" }).waitFor();
+  });
+
+  it.each([
+    { tab: "History", path: "/notifications/global", search: "Search notifications..." },
+    { tab: "Templates", path: "/notifications/templates", search: "Search templates..." },
+  ])("on a narrow screen the $tab list asks once for a search, from the first page", async ({ tab, path, search }) => {
+    notificationsBackend.sent = Array.from({ length: 25 }, (_, index) => makeSentNotification(index + 1));
+    generalSettingsBackend.templates = Array.from({ length: 25 }, (_, index) => makeTemplate(index + 1, `report-ab-${index + 1}`));
+    await page.setViewportSize({ width: 600, height: 1000 });
+    await openAsAdmin(page, suite.url, `${PATH}?tab=notifications`);
+    await page.getByRole("tab", { name: tab }).click();
+    await page.getByText(/^Page 1 of \d+$/).waitFor();
+
+    const typed = await requestsAfterChange(page, path, () => page.getByPlaceholder(search).pressSequentially("ab", { delay: 60 }));
+    expect(typed).toEqual([expect.objectContaining({ page: "1", search: "ab" })]);
   });
 });

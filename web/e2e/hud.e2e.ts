@@ -99,6 +99,71 @@ describe("wallboard data", () => {
   });
 });
 
+describe("a busy feed", () => {
+  it("shows the last pushed state of 500 agents, nothing of it lost, soon after the stream stops", async () => {
+    const states = ["Available", "Busy", "Away", "BeRightBack"];
+    for (let index = 0; index < 500; index += 1)
+      hudBackend.presence[`agent-${index}@example.test`] = makePresence(`Agent ${index}`, states[index % states.length]!);
+    // The page notes when each push arrives, so the check times the page and not this busy test process.
+    await page.addInitScript(() => {
+      const arrivals: Record<string, number> = {};
+      (window as unknown as { pushArrivals: Record<string, number> }).pushArrivals = arrivals;
+      const Native = window.WebSocket;
+      window.WebSocket = class extends Native {
+        constructor(url: string | URL, protocols?: string | string[]) {
+          super(url, protocols);
+          this.addEventListener("message", (event) => {
+            const push = /"Push (\d+)"/.exec(String(event.data))?.[1];
+            if (push) arrivals[push] = performance.now();
+          });
+        }
+      };
+    });
+    await openBoard();
+    await page.getByTestId("hud-users").getByText("502").waitFor();
+    await until(
+      () => realtime.received.some((message) => (message as { type: string }).type === "subscribe_presence_updates"),
+      "the subscription",
+    );
+    let last = 0;
+    const stream = setInterval(() => {
+      last += 1;
+      for (let moved = 0; moved < 25; moved += 1) {
+        const index = (last * 37 + moved * 11) % 500;
+        hudBackend.presence[`agent-${index}@example.test`] = makePresence(`Agent ${index}`, states[(index + last) % states.length]!, {
+          last_updated: new Date().toISOString(),
+        });
+      }
+      // Newest of all, so it heads the "Available" column.
+      hudBackend.presence["marker@example.test"] = makePresence(`Push ${last}`, "Available", { last_updated: "2100-01-01T00:00:00Z" });
+      hudBackend.calls = [
+        { call_id: `c${last}`, queue_id: 1, queue_name: "Support", caller_name: `Caller ${last}`, entry_time: minutesAgo(1) },
+      ];
+      realtime.push(presencePush());
+    }, 50);
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    clearInterval(stream);
+    // From the last push's arrival to the board showing its presence and its queue.
+    const shownAfter = await page.evaluate(
+      (n) =>
+        new Promise<number>((resolve) => {
+          const text = (name: string) => document.querySelector(`section[aria-label="${name}"]`)?.textContent ?? "";
+          const look = () => {
+            const arrived = (window as unknown as { pushArrivals: Record<string, number> }).pushArrivals[String(n)];
+            if (arrived !== undefined && text("Available").includes(`Push ${n}`) && text("Queue Activity").includes(`Caller ${n}`))
+              resolve(performance.now() - arrived);
+            else requestAnimationFrame(look);
+          };
+          look();
+        }),
+      last,
+    );
+    // The goal is a second (the bench measures it); a test machine shared with other suites gets more room.
+    expect(shownAfter).toBeLessThan(5000);
+    expect(await page.getByTestId("hud-users").innerText()).toContain("503");
+  });
+});
+
 describe("a failed snapshot", () => {
   it("offers Retry and shows the board once the snapshot loads", async () => {
     hudBackend.snapshotStatus = 500;
@@ -152,7 +217,8 @@ describe("editing the board", () => {
       await page.keyboard.press("Enter");
       await page.getByRole("tab", { name, selected: true }).waitFor();
     }
-    await page.getByRole("button", { name: "Close Wall" }).click();
+    await page.getByRole("tab", { name: "Wall" }).press("Delete");
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Night");
     const tabNames = () => page.getByRole("tab").allTextContents();
     expect(await tabNames()).toEqual(["Main Dashboard", "Night"]);
     expect(await page.getByRole("button", { name: "Restore Tab" }).getAttribute("title")).toBe("Restore deleted tab: Wall");
@@ -227,6 +293,22 @@ describe("live-call controls", () => {
     expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/abc123/listen")?.body).toEqual({ supervisor_endpoint: "supervisor" });
   });
 
+  it("whispers from a typed phone number, continuing with Enter", async () => {
+    await openBoard();
+    await page.getByTestId("hud-agent-card").filter({ hasText: "Bob Ray" }).getByRole("button", { name: "Whisper" }).click();
+    const destination = page.getByRole("dialog", { name: "Whisper to Agent" });
+    await destination.getByRole("tab", { name: "Phone Number" }).click();
+    await destination.getByLabel("Phone Number").fill("(555) 010-2030");
+    await destination.getByLabel("Phone Number").press("Enter");
+    const confirm = page.getByRole("dialog", { name: "Confirm Whisper" });
+    await confirm.getByText("(555) 010-2030").waitFor();
+    await page.waitForTimeout(300);
+    expect(await confirm.isVisible()).toBe(true);
+    await confirm.getByRole("button", { name: "Start Whispering" }).click();
+    await page.getByText("Whispering to agent").waitFor();
+    expect(fakeBackend.bodies.find((entry) => entry.path === "/calls/abc123/whisper")?.body).toEqual({ supervisor_endpoint: "5550102030" });
+  });
+
   it("closes the supervision dialogs when the agent's call ends", async () => {
     await openBoard();
     await until(() => realtime.openClients > 0, "the realtime connection");
@@ -273,6 +355,40 @@ describe("live-call controls", () => {
 });
 
 describe("board full screen", () => {
+  it.each([
+    [1280, 800],
+    [1440, 900],
+    [1920, 1080],
+  ])("at %i × %i keeps the buttons off the tiles and fills the height", async (width, height) => {
+    await page.setViewportSize({ width, height });
+    await openBoard();
+    await page.keyboard.press("F11");
+    await page.getByRole("button", { name: "Exit Fullscreen" }).waitFor();
+    await page.waitForTimeout(600);
+    const boxes = await page.evaluate(() => {
+      const box = (element: Element) => element.getBoundingClientRect().toJSON() as DOMRect;
+      return {
+        buttons: [...document.querySelectorAll("button")]
+          .filter((button) => ["Browser Fullscreen", "Exit Fullscreen"].includes(button.textContent ?? ""))
+          .map(box),
+        widgets: [...document.querySelectorAll('[data-testid="hud-widget"]')].map(box),
+        statsTitle: box(
+          [...document.querySelectorAll('[data-testid="hud-widget"] h3')].find((title) => title.textContent === "Statistics")!,
+        ),
+      };
+    });
+    const overlaps = (a: DOMRect, b: DOMRect) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    expect(boxes.buttons).toHaveLength(2);
+    for (const button of boxes.buttons) {
+      expect(overlaps(button, boxes.statsTitle)).toBe(false);
+      expect(boxes.widgets.some((widget) => overlaps(button, widget))).toBe(false);
+    }
+    const lowest = Math.max(...boxes.widgets.map((widget) => widget.bottom));
+    expect(lowest).toBeLessThanOrEqual(height);
+    expect(height - lowest).toBeLessThan(24);
+    await page.screenshot({ path: join(ARTEFACTS, `wallboard-fullscreen-${width}.png`) });
+  });
+
   it("covers the window with the five default widgets populated", async () => {
     hudBackend.presence = {
       ...hudBackend.presence,

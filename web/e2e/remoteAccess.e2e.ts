@@ -38,6 +38,16 @@ async function openRemote() {
   await page.getByText("FRONT-DESK").waitFor();
 }
 
+/** Replaces window.open with a recorder of the addresses it is asked to open. */
+const recordOpenedWindows = () =>
+  page.evaluate(() => {
+    (window as unknown as { opened: string[] }).opened = [];
+    window.open = (address) => {
+      (window as unknown as { opened: string[] }).opened.push(String(address));
+      return null;
+    };
+  });
+const openedWindows = () => page.evaluate(() => (window as unknown as { opened: string[] }).opened);
 const card = (name: string) => page.getByTestId("computer-card").filter({ hasText: name });
 const dialog = (title: string) => page.getByRole("dialog").filter({ has: page.getByRole("heading", { name: title, exact: true }) });
 
@@ -55,13 +65,7 @@ afterEach(async () => {
 describe("remote computers", () => {
   it("connects to an assigned computer, busy for five seconds, and refuses an unassigned one", async () => {
     await openRemote();
-    await page.evaluate(() => {
-      (window as unknown as { opened: string[] }).opened = [];
-      window.open = (address) => {
-        (window as unknown as { opened: string[] }).opened.push(String(address));
-        return null;
-      };
-    });
+    await recordOpenedWindows();
     const unassigned = card("WAREHOUSE").getByRole("button", { name: "Connect" });
     expect(await unassigned.isDisabled()).toBe(true);
     expect(await unassigned.getAttribute("title")).toBe("You are not assigned to this computer");
@@ -71,10 +75,20 @@ describe("remote computers", () => {
     await busy.waitFor();
     expect(await busy.isDisabled()).toBe(true);
     expect(bodiesAt("/remote-access")).toEqual([{ session_id: "session-1" }]);
-    expect(await page.evaluate(() => (window as unknown as { opened: string[] }).opened)).toEqual(["https://remote.example.test/session"]);
+    expect(await openedWindows()).toEqual(["https://remote.example.test/session"]);
     await page.waitForTimeout(4000);
     expect(await busy.isVisible()).toBe(true);
     await card("FRONT-DESK").getByRole("button", { name: "Connect", exact: true }).waitFor({ timeout: 2000 });
+  });
+
+  it("opens nothing when the back end answers an address that is not a web address", async () => {
+    remoteAccessBackend.connectUrl = "javascript:alert(document.cookie)";
+    await openRemote();
+    await recordOpenedWindows();
+    await card("FRONT-DESK").getByRole("button", { name: "Connect" }).click();
+    await page.getByText("Failed to connect to the remote computer").waitFor();
+    await card("FRONT-DESK").getByRole("button", { name: "Connect", exact: true }).waitFor();
+    expect(await openedWindows()).toEqual([]);
   });
 
   it("asks for a licence before adding a user without one, and sends nothing until confirmed", async () => {

@@ -3,6 +3,7 @@ import { beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { makeMailLog, makeSmartHost, smtpBackend } from "@/testing/fakeBackend/smtp";
 import { useBrowserSuite } from "./browserSuite";
+import { asksBeforeUnload, cancelLeaving, leaveAnswering, menuEntry } from "./leaveQuestion";
 import { artifact, bodiesAt, openAsAdmin, toastTexts } from "./settingsSession";
 
 const suite = useBrowserSuite();
@@ -99,6 +100,18 @@ describe("configuration", () => {
     await dialog.getByRole("button", { name: "Save & Continue" }).click();
     await page.waitForURL(/tab=servers/);
     expect(bodiesAt("/smtp/config")).toEqual([expect.objectContaining({ name: "saved relay" })]);
+  });
+});
+
+describe("leaving the page", () => {
+  it("asks before edits to the configuration are left through the menu", async () => {
+    await open();
+    const name = page.getByLabel("Configuration Name");
+    await name.fill("edge relay");
+    expect(await asksBeforeUnload(page)).toBe(true);
+    await cancelLeaving(page, () => menuEntry(page, "Companies").click(), name, "edge relay");
+    await leaveAnswering(page, "Leave Page", () => menuEntry(page, "Companies").click());
+    await page.waitForURL((address) => address.pathname === "/dashboard/admin/companies");
   });
 });
 

@@ -9,6 +9,7 @@ import { makeSurveyResponse, makeSurveyTemplate, surveysBackend } from "@/testin
 import { timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
+import { asksBeforeUnload, cancelLeaving, leaveAnswering, menuEntry } from "./leaveQuestion";
 import { bodyOf, NOW, openAs } from "./timeOffPages";
 
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
@@ -150,6 +151,27 @@ describe("survey editor", () => {
         },
       ],
     });
+  });
+
+  it("asks before an edited survey is left by Back or the menu, and stays when told to", async () => {
+    surveysBackend.categories = categories();
+    await openAs(page, url, admin(), "/dashboard/admin/settings/general?tab=surveys");
+    await page.getByRole("tab", { name: "Templates" }).click();
+    await page.getByRole("button", { name: "Create Survey" }).click();
+    await page.getByRole("heading", { name: "Create Survey" }).waitFor();
+    expect(await asksBeforeUnload(page)).toBe(false);
+    const name = page.getByLabel("Survey Name");
+    await name.fill("Onboarding check-in");
+    expect(await asksBeforeUnload(page)).toBe(true);
+
+    // The browser's Back, without waiting for a navigation that the question holds up.
+    const back = () => page.evaluate(() => history.back());
+    await cancelLeaving(page, back, name, "Onboarding check-in");
+    await cancelLeaving(page, () => menuEntry(page, "Boards").click(), name, "Onboarding check-in");
+
+    await leaveAnswering(page, "Leave Page", back);
+    await page.waitForURL((address) => address.pathname === "/dashboard/admin/settings/general");
+    expect(await asksBeforeUnload(page)).toBe(false);
   });
 
   it("creates a category from a question and previews the unsaved survey", async () => {

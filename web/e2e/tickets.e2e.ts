@@ -176,6 +176,38 @@ describe("ticket conversation", () => {
     expect(await page.getByRole("button", { name: "Load More" }).count()).toBe(0);
   });
 
+  it("keeps a typed reply per ticket across switching tickets, the menu and Back, until it is sent", async () => {
+    ticketsBackend.tickets = [makeTicket(7, { summary: "VPN drops every hour" }), makeTicket(8, { summary: "Printer jams" })];
+    await openInbox("?ticketId=7");
+    const box = page.getByPlaceholder("Write a message...");
+    await box.fill("Rebooted the router, still dropping");
+    await page.getByTestId("ticket-row").filter({ hasText: "Printer jams" }).click();
+    await page.waitForURL((current) => current.searchParams.get("ticketId") === "8");
+    await page.getByText("Printer jams", { exact: true }).last().waitFor();
+    expect(await box.inputValue()).toBe("");
+    await box.fill("Which floor?");
+
+    await page.goBack();
+    await page.waitForURL((current) => current.searchParams.get("ticketId") === "7");
+    await page.waitForFunction(() => document.querySelector("textarea")?.value === "Rebooted the router, still dropping");
+
+    await page.getByTestId("sidebar").getByRole("link", { name: "Company Tickets" }).click();
+    await page.waitForURL((current) => current.pathname === "/dashboard/inbox/company-tickets");
+    await page.goBack();
+    await page.waitForURL((current) => current.searchParams.get("ticketId") === "7");
+    await page.waitForFunction(() => document.querySelector("textarea")?.value === "Rebooted the router, still dropping");
+
+    await box.press("Enter");
+    await page.getByTestId("timeline-item").filter({ hasText: "Rebooted the router, still dropping" }).waitFor();
+    expect(await box.inputValue()).toBe("");
+    await page.getByTestId("ticket-row").filter({ hasText: "Printer jams" }).click();
+    await page.waitForFunction(() => document.querySelector("textarea")?.value === "Which floor?");
+    await page.goBack();
+    await page.waitForURL((current) => current.searchParams.get("ticketId") === "7");
+    await page.getByTestId("timeline-item").filter({ hasText: "Rebooted the router, still dropping" }).waitFor();
+    expect(await box.inputValue()).toBe("");
+  });
+
   it("puts a failed note's text back", async () => {
     ticketsBackend.noteStatus = 500;
     await openInbox("?ticketId=7");

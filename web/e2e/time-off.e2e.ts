@@ -8,6 +8,7 @@ import { makePtoRequest, timeOffBackend } from "@/testing/fakeBackend/timeOff";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 import { bodyOf, NOW, openAs, pickDay } from "./timeOffPages";
+import { asksBeforeUnload, cancelLeaving, menuEntry } from "./leaveQuestion";
 
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
 const suite = useBrowserSuite();
@@ -46,6 +47,21 @@ describe("time-off requests", () => {
     });
     expect(await page.getByLabel("Reason for Request").inputValue()).toBe("");
     expect(await page.getByRole("combobox", { name: "PTO Type" }).textContent()).toContain("Vacation");
+  });
+
+  it("asks before a filled-in request is left, and lets the user go once it is sent", async () => {
+    await openAs(page, url, robin(), "/dashboard/admin/pto/request");
+    await page.getByRole("heading", { name: "New PTO Request" }).waitFor();
+    const reason = page.getByLabel("Reason for Request");
+    await reason.fill("Family wedding");
+    expect(await asksBeforeUnload(page)).toBe(true);
+    await cancelLeaving(page, () => menuEntry(page, "Calendar").click(), reason, "Family wedding");
+
+    await page.getByRole("button", { name: "Submit Request" }).click();
+    await page.getByText("PTO request created successfully!").waitFor();
+    expect(await asksBeforeUnload(page)).toBe(false);
+    await menuEntry(page, "Calendar").click();
+    await page.waitForURL((address) => address.pathname === "/dashboard/admin/pto/calendar");
   });
 
   it("shows each rule under its field and keeps the values", async () => {
@@ -171,7 +187,7 @@ describe("request details", () => {
 
   async function openDetails(user: ReturnType<typeof makeUser>) {
     await openAs(page, url, user, "/dashboard/admin/pto/calendar");
-    await page.getByRole("button", { name: "Robin Lee" }).first().click();
+    await page.getByRole("button", { name: "Robin Lee", exact: true }).first().click();
     await page.getByRole("heading", { name: "PTO Request Details" }).waitFor();
     await page.getByText("Monday, June 15, 2026 at 8:00 AM").waitFor();
   }
@@ -256,7 +272,7 @@ describe("editing a request", () => {
       makePtoRequest(8, { type: "Sabbatical", start_date_time: "2026-06-15T13:00:00Z", end_date_time: "2026-06-15T22:00:00Z" }),
     ];
     await openAs(page, url, robin(), "/dashboard/admin/pto/calendar");
-    await page.getByRole("button", { name: "Robin Lee" }).first().click();
+    await page.getByRole("button", { name: "Robin Lee", exact: true }).first().click();
     await page.getByRole("dialog").getByRole("button", { name: "Edit" }).click();
     await page.getByRole("heading", { name: "Edit PTO Request" }).waitFor();
     expect(await page.getByRole("combobox", { name: "PTO Type" }).textContent()).toContain("Select PTO type");
@@ -455,6 +471,10 @@ describe("e-mail decision page", () => {
     reason: "Family trip",
     ...changes,
   });
+  const approvalAnswered = (status: number) => () => {
+    timeOffBackend.review.preview = preview();
+    timeOffBackend.review.submitStatus = status;
+  };
   const submissions = () => fakeBackend.bodies.filter((entry) => entry.path === "/pto/review/submit").map((entry) => entry.body);
   const referrerMeta = () => page.locator('meta[name="referrer"][content="no-referrer"]').count();
 
@@ -517,12 +537,22 @@ describe("e-mail decision page", () => {
     {
       name: "an approval already handled elsewhere",
       search: "?token=t",
-      setup: () => {
-        timeOffBackend.review.preview = preview();
-        timeOffBackend.review.submitStatus = 409;
-      },
+      setup: approvalAnswered(409),
       title: "Already handled",
       wait: 2500,
+    },
+    {
+      name: "an approver no longer allowed to decide",
+      search: "?token=t",
+      setup: approvalAnswered(403),
+      title: "Not authorized",
+      wait: 2500,
+    },
+    {
+      name: "a preview the back end forbids",
+      search: "?token=t",
+      setup: () => (timeOffBackend.review.previewStatus = 403),
+      title: "Something went wrong",
     },
   ])("shows $title for $name", async ({ search, setup, title, wait }) => {
     setup();
@@ -533,6 +563,10 @@ describe("e-mail decision page", () => {
     }
     await page.getByRole("heading", { name: title }).waitFor();
     await page.getByRole("button", { name: "Go to Quorvelant" }).waitFor();
+    // The page's own answer, never the session's: no sign-in page, and a decision is not sent twice.
+    await page.clock.runFor(1000);
+    expect(new URL(page.url()).pathname).toBe("/pto/review");
+    expect(submissions().length).toBeLessThanOrEqual(1);
   });
 
   it("asks the preview again after a failure", async () => {

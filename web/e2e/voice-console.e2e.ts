@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { voiceBackend } from "@/testing/fakeBackend/voice";
 import { useBrowserSuite } from "./browserSuite";
+import { requestsAfterChange } from "./narrowList";
 import { bodiesOf, openVoicePage, requestsTo, until } from "./voicePages";
 
 const suite = useBrowserSuite();
@@ -64,6 +65,20 @@ describe("workflows", () => {
     ]);
   });
 
+  it("folds a block from its toggle in the gutter and unfolds it again", async () => {
+    await openVoicePage(suite, page, `${CONSOLE}?tab=workflows&creating=workflow`);
+    const editor = page.getByTestId("json-editor");
+    const toggle = editor.locator("[aria-hidden] > div", { hasText: /^5$/ }).locator("button");
+    const inner = editor.locator("pre").getByText('"type": "playback"');
+    await inner.waitFor();
+    await toggle.click();
+    await editor.locator("pre").getByText("{ ... }").waitFor();
+    expect(await inner.isVisible()).toBe(false);
+    await toggle.click();
+    await inner.waitFor();
+    expect(await editor.locator("pre").getByText("{ ... }").count()).toBe(0);
+  });
+
   it("protects the default workflow and asks before making another one the default", async () => {
     await openVoicePage(suite, page, `${CONSOLE}?tab=workflows`);
     const mainRow = page.getByRole("row", { name: /Main IVR/ });
@@ -122,6 +137,63 @@ describe("queues and agents", () => {
     await page.getByRole("dialog", { name: "Sync Agents from Teams Configuration" }).getByRole("button", { name: "Sync Agents" }).click();
     await page.getByText("Teams sync completed! Created: 1, Updated: 2, Presence updated: 3, Skipped: 0").waitFor();
     await page.getByText("Sync completed with 2 errors. Check console for details.").waitFor();
+  });
+});
+
+describe("narrow lists", () => {
+  const many = <T>(make: (n: number) => T) => Array.from({ length: 60 }, (_, index) => make(index + 1));
+
+  it.each([
+    {
+      tab: "workflows",
+      path: "/workflows",
+      search: "Search workflows...",
+      firstPage: { page: "1" },
+      seed: () => (voiceBackend.workflows = many((n) => ({ ...voiceBackend.workflows[1], id: n, name: `Flow ${n}` }))),
+    },
+    {
+      tab: "queues",
+      path: "/queues",
+      search: "Search queues...",
+      firstPage: { page: "1" },
+      filter: { label: "All Strategies", option: "Round Robin", sent: { strategy: "round-robin" } },
+      seed: () => (voiceBackend.legacyQueues = many((n) => ({ ...voiceBackend.legacyQueues[0], id: n, name: `Queue ${n}` }))),
+    },
+    {
+      tab: "agents",
+      path: "/agents",
+      search: "Search agents...",
+      firstPage: { page: "1" },
+      filter: { label: "All Presence", option: "Away", sent: { presence: "away" } },
+      seed: () => (voiceBackend.legacyAgents = many((n) => ({ ...voiceBackend.legacyAgents[0], id: n, agent_id: String(2000 + n) }))),
+    },
+    {
+      tab: "calllogs",
+      path: "/sessions",
+      search: "Search sessions...",
+      firstPage: { offset: "0" },
+      filter: { label: "All Status", option: "Failed", sent: { status: "failed" } },
+      seed: () =>
+        (voiceBackend.sessionList = many((n) => ({
+          session_id: `s${n}`,
+          session_type: "callback",
+          status: "completed",
+          created_at: "2026-03-02T10:00:00Z",
+        }))),
+    },
+  ])("$tab: typing and a filter each ask once, from the first page", async ({ tab, path, search, firstPage, filter, seed }) => {
+    seed();
+    await page.setViewportSize({ width: 700, height: 900 });
+    await openVoicePage(suite, page, `${CONSOLE}?tab=${tab}`);
+    await page.getByText("Page 1 of 2").waitFor();
+
+    const typed = await requestsAfterChange(page, path, () => page.getByPlaceholder(search).pressSequentially("ab", { delay: 60 }));
+    expect(typed).toEqual([expect.objectContaining({ ...firstPage, search: "ab" })]);
+    if (!filter) return;
+    const filtered = await requestsAfterChange(page, path, async () => {
+      await page.getByLabel(filter.label).selectOption({ label: filter.option });
+    });
+    expect(filtered).toEqual([expect.objectContaining({ ...firstPage, search: "ab", ...filter.sent })]);
   });
 });
 

@@ -2,9 +2,9 @@ import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import type { CallDetailGroup, CallLeg } from "@/features/voice";
+import type { CallLeg } from "@/features/voice";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
-import { voiceBackend } from "@/testing/fakeBackend/voice";
+import { makeCallGroup, voiceBackend } from "@/testing/fakeBackend/voice";
 import { ALL_ADMIN_PERMISSIONS } from "@/testing/fakeBackend/users";
 import { useBrowserSuite } from "./browserSuite";
 import { openVoicePage, requestsTo } from "./voicePages";
@@ -12,22 +12,6 @@ import { openVoicePage, requestsTo } from "./voicePages";
 const ARTIFACTS = join(import.meta.dirname, "..", "..", "artifacts");
 const suite = useBrowserSuite();
 let page: Page;
-
-const group = (id: number, fields: Partial<CallDetailGroup> = {}): CallDetailGroup => ({
-  call_group_id: `g${id}`,
-  primary_cdr_id: `cdr-${id}`,
-  group_start_time: "2026-03-02T09:15:00Z",
-  caller_name: `Caller ${id}`,
-  caller_number: `+1555000${id}`,
-  last_agent: "ann@voice.test",
-  last_queue_name: "support",
-  disposition: "answered",
-  total_duration_seconds: 3725,
-  wait_seconds: 12,
-  answered_time: "2026-03-02T09:15:12Z",
-  call_recordings: [],
-  ...fields,
-});
 
 const legs: CallLeg[] = [
   {
@@ -62,8 +46,8 @@ beforeAll(() => mkdirSync(ARTIFACTS, { recursive: true }));
 beforeEach(async () => {
   resetFakeBackend();
   voiceBackend.groups = [
-    group(1, { call_recordings: ["rec-1"], is_callback: true }),
-    group(2, { disposition: "abandoned", total_duration_seconds: 0 }),
+    makeCallGroup(1, { call_recordings: ["rec-1"], is_callback: true }),
+    makeCallGroup(2, { disposition: "abandoned", total_duration_seconds: 0 }),
   ];
   voiceBackend.legs = { "cdr-1": legs };
   voiceBackend.transcripts = {

@@ -1,44 +1,33 @@
-import { join } from "node:path";
+import { createServer, type Server } from "node:http";
+import type { AddressInfo } from "node:net";
 import type { Page } from "playwright-core";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
+import { tokenExpiringIn } from "@/testing/jwt";
 import { useBrowserSuite } from "./browserSuite";
+import { installStubbedHost } from "./stubbedHost";
 import { bodiesOf, openVoicePage } from "./voicePages";
 
 const suite = useBrowserSuite();
 let page: Page;
-const MONACO = join(import.meta.dirname, "..", "node_modules", "monaco-editor", "min", "vs");
 const HOLIDAY_FLOW = JSON.stringify({ nodes: { check: { type: "conditional", conditions: [{ type: "holiday" }] } } });
 
-/** Points the editor's address setting at the locally installed package and serves it from there. */
-async function serveLocalMonaco() {
-  const origin = suite.server.origin;
-  await page.route("**/env-config.js", (route) =>
-    route.fulfill({
-      contentType: "text/javascript",
-      body: `window._env_ = ${JSON.stringify({ VITE_API_URL: origin, VITE_MONACO_URL: `${origin}/monaco-local/vs` })};`,
-    }),
-  );
-  await page.route("**/monaco-local/vs/**", (route) => {
-    const rest = new URL(route.request().url()).pathname.replace(/^\/monaco-local\/vs\//, "");
-    return route.fulfill({ path: join(MONACO, rest) });
-  });
-}
-
+/** Replaces the text of the last code editor on the page as a paste would. */
 const setDefinition = async (text: string) => {
-  await page.getByTestId("monaco-editor").locator(".monaco-editor").first().waitFor();
+  const editor = page.getByTestId("monaco-editor").last().locator(".monaco-editor").first();
+  await editor.waitFor();
+  await editor.locator(".view-lines").click();
+  await page.keyboard.press("ControlOrMeta+A");
   await page.evaluate((value) => {
-    const models = (
-      window as unknown as { monaco: { editor: { getModels: () => { setValue: (text: string) => void }[] } } }
-    ).monaco.editor.getModels();
-    models[models.length - 1].setValue(value);
+    const data = new DataTransfer();
+    data.setData("text/plain", value);
+    document.activeElement?.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
   }, text);
 };
 
 beforeEach(async () => {
   resetFakeBackend();
   page = await suite.freshPage();
-  await serveLocalMonaco();
 });
 afterEach(async () => {
   await page?.close();
@@ -92,6 +81,67 @@ describe("second-generation workflows", () => {
     await setDefinition(HOLIDAY_FLOW);
     await page.getByRole("button", { name: "Exit Fullscreen" }).click();
     await dialog.getByRole("button", { name: "Sync Holidays Now" }).waitFor();
+  });
+});
+
+describe("inside the desktop host", () => {
+  // A script on another origin, as a compromised or spoofed address would serve it.
+  let remote: Server;
+  let remoteScript = "";
+  let remoteHits = 0;
+  beforeAll(async () => {
+    remote = createServer((_request, response) => {
+      remoteHits += 1;
+      response.writeHead(200, { "content-type": "text/javascript" });
+      response.end("window.remoteScriptRan = true;");
+    });
+    await new Promise<void>((resolve) => remote.listen(0, "127.0.0.1", resolve));
+    remoteScript = `http://127.0.0.1:${(remote.address() as AddressInfo).port}/payload.js`;
+  });
+  afterAll(() => new Promise<void>((resolve) => remote.close(() => resolve())));
+
+  it("refuses a script from another origin and still runs the bundled code editor", async () => {
+    await installStubbedHost(page, { "access_token.quorvelant": tokenExpiringIn(3600), "refresh_token.quorvelant": "own-refresh" });
+    await page.addInitScript(() => {
+      const refused: string[] = [];
+      (window as unknown as { refused: string[] }).refused = refused;
+      document.addEventListener("securitypolicyviolation", (event) => refused.push(`${event.effectiveDirective} ${event.blockedURI}`));
+    });
+    const scripts: string[] = [];
+    page.on("request", (request) => {
+      if (["script", "worker"].includes(request.resourceType())) scripts.push(request.url());
+    });
+    await openVoicePage(suite, page, "/dashboard/admin/voice/workflows");
+
+    const outcome = await page.evaluate(
+      (src) =>
+        new Promise<string>((resolve) => {
+          const script = document.createElement("script");
+          script.src = src;
+          script.onload = () => resolve("ran");
+          script.onerror = () => resolve("refused");
+          document.head.appendChild(script);
+        }),
+      remoteScript,
+    );
+    expect(outcome).toBe("refused");
+    expect(await page.evaluate(() => (window as unknown as { remoteScriptRan?: boolean }).remoteScriptRan)).toBeUndefined();
+    expect(remoteHits).toBe(0);
+
+    await page.getByRole("button", { name: "New Workflow" }).click();
+    const dialog = page.getByRole("dialog", { name: "Create New Workflow" });
+    await setDefinition('{"nodes": }');
+    // The JSON language's worker marks the fault in the text.
+    await dialog.locator(".squiggly-error").first().waitFor();
+    await until(async () => await dialog.getByRole("button", { name: "Create Workflow" }).isDisabled());
+
+    const refused = await page.evaluate(() => (window as unknown as { refused: string[] }).refused);
+    // zod's probe for eval is refused too; it catches that and parses without it.
+    expect(refused.filter((entry) => !entry.endsWith(" eval"))).toEqual([`script-src-elem ${remoteScript}`]);
+    expect(scripts.some((url) => /editor\.worker|json\.worker/.test(url))).toBe(true);
+    // The editor and its workers come from the app; only the refused script named another origin (blob
+    // workers, such as the update-check timer, carry the page's own).
+    expect(scripts.filter((url) => new URL(url).origin !== suite.server.origin)).toEqual([remoteScript]);
   });
 });
 

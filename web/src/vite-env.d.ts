@@ -3,7 +3,6 @@
 declare const __DEFAULT_API_URL__: string;
 declare const __DEFAULT_AI_URL__: string;
 declare const __DEFAULT_PSA_URL__: string;
-declare const __DEFAULT_MONACO_URL__: string;
 declare const __SUPPORT_ORGANISATION__: string;
 declare const __PUBLIC_SITE_NAME__: string;
 declare const __SUPPORT_PHONE__: string;

@@ -5,10 +5,16 @@
 #include <optional>
 #include <system_error>
 
+#include "command_line.h"
+#include "data_dirs.h"
 #include "gtk_host.h"
 #include "large_stack_thread.h"
 #include "lib/app_hooks.h"
+#include "plugins/http_plugin.h"
 #include "plugins/linux_plugins.h"
+#include "plugins/updater_plugin.h"
+#include "runtime/log_file.h"
+#include "runtime/stdout_lines.h"
 #include "startup_marks.h"
 
 namespace app {
@@ -16,7 +22,7 @@ namespace {
 
 [[noreturn]] void fatal(const std::string& line) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  runtime::print_error_line(line);
   std::exit(101);
 }
 
@@ -44,9 +50,9 @@ host::AppBuilder make_app_builder() {
       .plugin(make_dialog_plugin())
       .plugin(make_process_plugin())
       .plugin(make_opener_plugin())
-      .plugin(make_http_plugin())
+      .plugin(plugins::make_http_plugin())
       .plugin(make_notification_plugin())
-      .plugin(make_updater_plugin())
+      .plugin(plugins::make_updater_plugin())
       .plugin(make_single_instance_plugin(&lib::on_second_instance))
       .setup(&lib::setup_app)
       .invoke_handler(&lib::invoke_handler);
@@ -76,8 +82,16 @@ void run_app(host::AppBuilder builder, const ContextBuilder& build_context,
 }
 
 void run(int argc, char** argv) {
-  run_app(make_app_builder(), &context::build_application_context,
-          std::vector<std::string>(argv, argv + argc));
+  std::vector<std::string> args(argv, argv + argc);
+  if (const auto answer = command_line_answer(args)) {
+    std::fputs(answer->c_str(), stdout);
+    std::fflush(stdout);
+    std::exit(0);
+  }
+  if (const auto opened = runtime::open_log_file(host::gtk::log_file_path()); !opened.ok()) {
+    runtime::print_line(opened.error(), runtime::Level::Warning);
+  }
+  run_app(make_app_builder(), &context::build_application_context, std::move(args));
 }
 
 }  // namespace app

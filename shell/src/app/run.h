@@ -27,7 +27,8 @@ host::AppBuilder make_app_builder();
 [[noreturn]] void run_app(host::AppBuilder builder, const ContextBuilder& build_context,
                           std::vector<std::string> args);
 
-// run_app with the program's own builder and the generated context.
+// run_app with the program's own builder and the generated context, after the switches
+// that answer at once (command_line.h) and with the lines also going to the log file.
 [[noreturn]] void run(int argc, char** argv);
 
 }  // namespace app

@@ -32,15 +32,24 @@ std::string percent_decode(std::string_view text) {
 }  // namespace
 
 std::string mime_type_for(std::string_view path) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kTypes{{
-      {".html", "text/html"},           {".js", "text/javascript"},
-      {".mjs", "text/javascript"},      {".css", "text/css"},
-      {".json", "application/json"},    {".map", "application/json"},
-      {".png", "image/png"},            {".jpg", "image/jpeg"},
-      {".jpeg", "image/jpeg"},          {".svg", "image/svg+xml"},
-      {".ico", "image/x-icon"},         {".webp", "image/webp"},
-      {".woff2", "font/woff2"},         {".woff", "font/woff"},
-      {".wasm", "application/wasm"},    {".txt", "text/plain"},
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kTypes{{
+      {".html", "text/html"},
+      {".js", "text/javascript"},
+      {".mjs", "text/javascript"},
+      {".css", "text/css"},
+      {".json", "application/json"},
+      {".map", "application/json"},
+      {".png", "image/png"},
+      {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},
+      {".svg", "image/svg+xml"},
+      {".ico", "image/x-icon"},
+      {".webp", "image/webp"},
+      {".woff2", "font/woff2"},
+      {".woff", "font/woff"},
+      {".ttf", "font/ttf"},
+      {".wasm", "application/wasm"},
+      {".txt", "text/plain"},
   }};
   for (const auto& [extension, type] : kTypes) {
     if (path.ends_with(extension)) return std::string(type);

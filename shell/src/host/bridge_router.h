@@ -3,6 +3,7 @@
 // against the grants for the calling window and page, then run by that plugin; any
 // other name is a program command and goes to the program's dispatcher, from any page
 // the window's grants cover (never from a third-party page in a window without grants).
+// The arguments are looked at only once the call is granted.
 
 #include <string>
 
@@ -29,11 +30,11 @@ class BridgeRouter {
       : ctx_(ctx), plugins_(plugins), handler_(handler) {}
 
   // UI thread. Settles the reply exactly once, now or later.
-  void route(AppHandle& app, const BridgeCall& call, ReplyPtr reply) const;
+  void route(AppHandle& app, BridgeCall call, ReplyPtr reply) const;
 
  private:
-  void route_operation(AppHandle& app, const BridgeCall& call, ReplyPtr reply) const;
-  void route_command(AppHandle& app, const BridgeCall& call, ReplyPtr reply) const;
+  void route_operation(AppHandle& app, BridgeCall& call, ReplyPtr reply) const;
+  void route_command(AppHandle& app, BridgeCall& call, ReplyPtr reply) const;
 
   const context::ApplicationContext& ctx_;
   const PluginList& plugins_;

@@ -40,6 +40,16 @@ TEST(AssetProtocol, RootAndUnknownPathsAnswerTheEntryPage) {
   }
 }
 
+TEST(AssetProtocol, TypesFollowTheExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/assets/codicon-0a1b.ttf", "font/ttf"},
+      {"/assets/json.worker-0a1b.js", "text/javascript"},
+      {"/assets/font.woff2", "font/woff2"},
+      {"/assets/no-extension", "application/octet-stream"},
+  };
+  for (const auto& [path, mime] : cases) EXPECT_EQ(host::mime_type_for(path), mime) << path;
+}
+
 TEST(AssetProtocol, NoEntryPageIsAnError) {
   const context::EmbeddedAssetTable empty{{}, [](std::string_view) {
     return static_cast<const context::EmbeddedAsset*>(nullptr);

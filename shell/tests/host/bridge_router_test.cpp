@@ -94,6 +94,27 @@ TEST_F(BridgeRouterTest, ProgramCommandsRefuseUncoveredPages) {
   EXPECT_TRUE(commands.empty());
 }
 
+// The grant comes first: a refused page's arguments are never looked at or copied, however
+// they are made (copying one nested this deep would overflow the stack).
+TEST_F(BridgeRouterTest, RefusedCallsLeaveTheirArgumentsUntouched) {
+  auto deep = [] { return nlohmann::json::parse(std::string(300'000, '[') + std::string(300'000, ']')); };
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"microsoft-auth", "http://login.example.com/", "get_token"},
+      {"microsoft-auth", "http://login.example.com/", "plugin:window|minimize"},
+      {"timezest-scheduler", "https://timezest.com/", "greet"},
+  };
+  for (const auto& [label, page, command] : cases) {
+    const auto reply = call(label, page, command, deep());
+    ASSERT_TRUE(reply->error_) << command;
+    EXPECT_NE(reply->error_->find("not allowed on window \"" + label + "\""), std::string::npos)
+        << *reply->error_;
+  }
+  EXPECT_EQ(call("timezest-scheduler", "https://timezest.com/", "greet", "text")->error_,
+            "Command greet not allowed on window \"timezest-scheduler\" for this page");
+  EXPECT_TRUE(commands.empty());
+  EXPECT_TRUE(window_plugin->minimized_label.empty());
+}
+
 TEST_F(BridgeRouterTest, FailuresBecomeErrorTexts) {
   EXPECT_EQ(call("main", "quorvelant://localhost/", "plugin:window|close")->error_,
             "plugin:window|close failed: no such window");

@@ -14,7 +14,7 @@ import re
 import subprocess
 import time
 
-from desktop_driver import run_test, wait_for_entry_page, wait_until
+from desktop_driver import LOG_PREFIX, is_running, line_texts, run_test, wait_for_entry_page, wait_until
 from x11_windows import X11
 
 TITLE = "Jexa Helpdesk v0.3.17"
@@ -133,14 +133,6 @@ def check_pending_notification(session, check):
           "pending notification lines:\n  " + "\n  ".join(lines))
 
 
-def is_running(pid):
-    try:
-        with open(f"/proc/{pid}/stat") as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
-
-
 def check_close_hides(session, check, x11, main, close, how):
     """Closing window "main" only hides it; the program stays in the tray."""
     pid = x11.pid(main)
@@ -237,6 +229,23 @@ def check_commands(session, check, options):
     check_close_hides(session, check, x11, main, lambda: x11.request_close(main),
                       "the window manager's close request")
     check_second_start(session, check, binary, x11, main)
+    check_log_file(session, check)
+
+
+def check_log_file(session, check):
+    """The log file holds the program's lines with their time and level, and no secret."""
+    path = os.path.join(session.home, "state", "quorvelant", "quorvelant.log")
+    with open(path, encoding="utf-8", errors="replace") as log:
+        lines = log.read().splitlines()
+    check(lines and all(LOG_PREFIX.match(line) for line in lines), "every log file line has its time and level")
+    texts = line_texts("\n".join(lines))
+    check(f"[TOKEN_MANAGER] store_token called - service: {SERVICE}, key: access_token" in texts,
+          "the token lines are in the log file")
+    check(any(t.startswith("Emitting deep-link event with payload: ") for t in texts),
+          "the deep-link lines are in the log file")
+    leaked = [t for t in texts if TOKEN in t or SESSION_ID in t]
+    check(not leaked, f"secrets in the log file: {leaked}")
+    check(oct(os.stat(path).st_mode & 0o777) == "0o600", "the log file is the user's alone")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import argparse
 import contextlib
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -90,6 +91,15 @@ class Driver:
         return self.run_sync("return (window.__received || {})[arguments[0]] || [];", event)
 
 
+def is_running(pid):
+    """Whether the process lives and is not a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 def wait_until(probe, what, timeout=30):
     """Polls probe() until it answers something true; returns that answer."""
     deadline = time.time() + timeout
@@ -135,6 +145,14 @@ class Checks:
         return 1 if self.failures else 0
 
 
+# The programs' lines start with their time and level; the tests read the text after it.
+LOG_PREFIX = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (?:ERROR|WARN |INFO ) ")
+
+
+def line_texts(text):
+    return [LOG_PREFIX.sub("", line, count=1) for line in text.splitlines()]
+
+
 class ProgramOutput:
     """The standard output of the driver and the program it started, captured in a file."""
 
@@ -143,7 +161,7 @@ class ProgramOutput:
 
     def lines(self):
         with open(self.path, encoding="utf-8", errors="replace") as output:
-            return output.read().splitlines()
+            return line_texts(output.read())
 
     def mark(self):
         """Where the output stands now; pass it to since() to read what came after."""
@@ -167,7 +185,7 @@ def desktop_session(binary, webdriver, extra_env=None, capabilities=None):
     capabilities: extra WebDriver capabilities of the session (acceptInsecureCerts, say)."""
     home = tempfile.mkdtemp(prefix="quorvelant-e2e-")
     env = dict(os.environ, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
-               XDG_CACHE_HOME=f"{home}/cache", **(extra_env or {}))
+               XDG_CACHE_HOME=f"{home}/cache", XDG_STATE_HOME=f"{home}/state", **(extra_env or {}))
     output = ProgramOutput(os.path.join(home, "stdout.txt"))
     port = free_port()
     with open(output.path, "w") as sink:

@@ -101,6 +101,55 @@ def check_link_interception(driver, check):
         check(where == "quorvelant://localhost/", f"the app stays after a click on {href}: {where}")
 
 
+SCRIPT_POLICY = """
+const [remote, done] = arguments;
+const refused = [];
+document.addEventListener("securitypolicyviolation", (e) => refused.push(`${e.effectiveDirective} ${e.blockedURI}`));
+const script = document.createElement("script");
+script.src = remote;
+script.onload = () => finish("ran");
+script.onerror = () => finish("refused");
+document.head.appendChild(script);
+function finish(outcome) {
+  const code = URL.createObjectURL(new Blob(["onmessage = (e) => postMessage(e.data + 1);"]));
+  const worker = new Worker(code);
+  worker.onmessage = (e) => done({ outcome, refused, worker: e.data, ran: window.remoteScriptRan === true });
+  worker.onerror = () => done({ outcome, refused, worker: "failed", ran: window.remoteScriptRan === true });
+  worker.postMessage(41);
+}
+"""
+
+
+def check_script_policy(driver, check):
+    """The pages run no script from another origin (the entry page's content security policy);
+    workers the page makes from blob addresses (the update-check timer) still start."""
+    asked = []
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            asked.append(self.path)
+            self.send_response(200)
+            self.send_header("Content-Type", "text/javascript")
+            self.end_headers()
+            self.wfile.write(b"window.remoteScriptRan = true;")
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        remote = f"http://127.0.0.1:{server.server_address[1]}/payload.js"
+        result = driver.run_async(SCRIPT_POLICY, remote)
+        print("remote script ->", result)
+        check(result["outcome"] == "refused" and not result["ran"] and asked == [],
+              "a script from another origin is refused before it is asked for")
+        check(result["refused"] == [f"script-src-elem {remote}"], "the policy names the refused script")
+        check(result["worker"] == 42, "a worker from a blob address runs")
+    finally:
+        server.shutdown()
+
+
 SOURCED_LISTEN = """
 const done = arguments[0];
 window.__sourced = [];
@@ -153,6 +202,7 @@ def check_entry_page(session, check, options):
     check(size["ok"] and size["value"]["width"] > 0, "window main has a size")
 
     check_events_name_their_window(driver, check)
+    check_script_policy(driver, check)
     check_link_interception(driver, check)
     check_window_without_grants(driver, check)
     check_fetch_keeps_cookies(driver, session.home, check)

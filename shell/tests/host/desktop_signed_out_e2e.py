@@ -31,9 +31,13 @@ return !!button;"""
 
 
 def check_title_bar(driver, check, where):
-    bar = wait_until(lambda: driver.run_sync(TITLE_BAR), f"the title bar on the {where}")
+    # The version part of the title comes from its own command, after the bar first paints.
+    def bar_with_title():
+        bar = driver.run_sync(TITLE_BAR)
+        return bar if bar and bar["text"] == TITLE else None
+
+    bar = wait_until(bar_with_title, f"the title bar on the {where} to show {TITLE!r}")
     print(f"title bar on the {where}:", bar)
-    check(bar["text"] == TITLE, f"the title bar shows the window title on the {where}: {bar['text']}")
     check(bar["top"] == 0 and bar["height"] == 32 and bar["fullWidth"],
           f"the title bar spans the top of the {where}")
     check(bar["buttons"] == ["titlebar-minimize", "titlebar-maximize", "titlebar-close"],

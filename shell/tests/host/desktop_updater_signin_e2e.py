@@ -15,6 +15,7 @@ started in debug mode or, under the service's test service manager, in service m
    mode answers every request with a pong, so the app is up to date; service mode fetches the
    fake back end's manifest, which offers a newer version (declined with "Cancel").
 """
+import json
 import os
 import re
 import signal
@@ -24,7 +25,7 @@ import tempfile
 import time
 
 from app_under_test import FakeBackend, click, open_sign_in_page, page, page_showing
-from desktop_driver import run_test, save_screenshot, wait_until
+from desktop_driver import line_texts, run_test, save_screenshot, wait_until
 from dialog_text import message_dialogs, press
 from x11_windows import X11
 
@@ -46,13 +47,25 @@ def read(path):
         return file.read()
 
 
+def installed_version_file(folder):
+    """The installed version as the installer leaves it: the program's own version, which
+    the service checks offers against."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    with open(os.path.join(root, "web", "package.json"), encoding="utf-8") as package:
+        version = json.load(package)["version"]
+    path = os.path.join(folder, "installed-version")
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(version + "\n")
+    return path
+
+
 def start_updater_service(options, stack, folder):
     """The real service in the mode under test, on a runtime folder of its own."""
     runtime = os.path.join(folder, "run")
     os.makedirs(runtime, mode=0o700)
     env = dict(os.environ, QUORVELANT_RUNTIME_DIR=runtime,
                QUORVELANT_INSTALLER_DIR=os.path.join(folder, "installers"),
-               QUORVELANT_VERSION_FILE=os.path.join(folder, "installed-version"),
+               QUORVELANT_VERSION_FILE=installed_version_file(folder),
                # The fake back end is the service's configured update host.
                UPDATE_ENDPOINT=options.backend.origin + "/api/updater")
     log = os.path.join(folder, "service.log")
@@ -146,7 +159,7 @@ def check_relay_lines(session, check, options, mark):
                      r'"endpoints":\["' + re.escape(options.backend.origin) +
                      r'/api/updater"\],"pub_key":"[A-Za-z0-9+/=]{152}"\}\}\}$')
     reached = {
-        "debug": [r"^Successfully connected to debug pipe via Windows API!$",
+        "debug": [r"^Successfully connected to debug pipe via Unix socket API!$",
                   r"^Received response from debug pipe \(\d+ bytes\): .*Pong from debug pipe server!"],
         "service": [r"^Successfully connected to updater service$",
                     r'^Response: \{"success":true,"message":"Update check started in background"'],
@@ -157,7 +170,7 @@ def check_relay_lines(session, check, options, mark):
                                *reached, r"^Cached response for future identical requests$"])
     check(missing is None, f"relay line {missing!r} missing from:\n  " + "\n  ".join(lines))
 
-    service_lines = read(options.service_log).splitlines()
+    service_lines = line_texts(read(options.service_log))
     served = {
         "debug": [r"^Debug pipe server received \d+ bytes: .*CheckForUpdate"],
         "service": [r"^Service pipe received request", check_request,

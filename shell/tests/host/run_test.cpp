@@ -23,9 +23,9 @@ TEST(RunDeathTest, FailingContextEndsWith101AndOneLine) {
   const app::ContextBuilder failing = []() -> context::ApplicationContext {
     throw std::runtime_error("embedded record 7 is corrupt");
   };
-  EXPECT_EXIT(app::run_app(app::make_app_builder(), failing, {"quorvelant"}),
-              ::testing::ExitedWithCode(101),
-              "^failed to create the generated application context: embedded record 7 is corrupt\n$");
+  EXPECT_EXIT(app::run_app(app::make_app_builder(), failing, {"quorvelant"}), ::testing::ExitedWithCode(101),
+              "^[-0-9T:.Z]+ ERROR failed to create the generated application context: embedded record 7 "
+              "is corrupt\n$");
 }
 
 // The context needs more stack than a default thread has; the context thread has 8 MiB.

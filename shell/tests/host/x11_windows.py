@@ -64,3 +64,36 @@ class X11:
             data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask)
         self.display.sync()
+
+
+class TrayManager:
+    """An XEmbed system tray: it owns _NET_SYSTEM_TRAY_S0, announces itself, and records the
+    icon windows that ask to dock."""
+
+    def __init__(self):
+        self.display = display.Display()
+        screen = self.display.screen()
+        self.root = screen.root
+        self.window = self.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+        selection = self.display.intern_atom("_NET_SYSTEM_TRAY_S0")
+        self.window.set_selection_owner(selection, X.CurrentTime)
+        announce = protocol.event.ClientMessage(
+            window=self.root, client_type=self.display.intern_atom("MANAGER"),
+            data=(32, [X.CurrentTime, selection, self.window.id, 0, 0]))
+        self.root.send_event(announce, event_mask=X.StructureNotifyMask)
+        self.display.sync()
+        self.opcode = self.display.intern_atom("_NET_SYSTEM_TRAY_OPCODE")
+        self.docked = []
+
+    def dock_requests(self):
+        """The icon windows that asked to dock so far (SYSTEM_TRAY_REQUEST_DOCK)."""
+        while self.display.pending_events():
+            event = self.display.next_event()
+            if (event.type == X.ClientMessage and event.client_type == self.opcode
+                    and event.data[1][1] == 0):
+                self.docked.append(event.data[1][2])
+        return list(self.docked)
+
+    def close(self):
+        self.window.destroy()
+        self.display.close()

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/utf8/utf8.hpp"
 #include "fakes.h"
+#include "host/deep_link.h"
 #include "lib/app_hooks.h"
 #include "lib/deep_links/deep_link.h"
 #include "lib/deep_links/log_redaction.h"
@@ -115,32 +117,79 @@ TEST(DeepLinkCommandLine, EmitsEachDeepLinkArgumentInOrder) {
   EXPECT_TRUE(no_window.events.empty());
 }
 
-TEST(DeepLinkLog, ControlCharactersAreEscapedInLinesAndKeptInPayloads) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"quorvelant-app://a\nSuccessfully emitted deep-link event",
-       R"(quorvelant-app://a\nSuccessfully emitted deep-link event)"},
-      {"quorvelant-app://b\x1b[2J\x1b[H", R"(quorvelant-app://b\u{1b}[2J\u{1b}[H)"},
+// Anything a terminal or log reader could take for a line break or a command: C0 and C1
+// controls, DEL, U+2028/U+2029 and bytes that are not UTF-8.
+bool has_raw_control(std::string_view line) {
+  if (!utf8::is_valid(line)) return true;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
+    const auto three = line.substr(i, 3);
+    if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next < 0xA0) || three == "\xE2\x80\xA8" ||
+        three == "\xE2\x80\xA9") {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(DeepLinkLog, ControlCharactersAreEscapedInLinesAndBrokenBytesReplacedInPayloads) {
+  struct Case {
+    std::string argument;
+    std::string logged;       // in the "Found" and "Second instance" lines
+    std::string payload_url;  // in the event
+    std::string json_url;     // in the payload line
   };
-  for (const auto& [argument, logged] : cases) {
+  const Case cases[] = {
+      {"quorvelant-app://a\nSuccessfully emitted deep-link event",
+       R"(quorvelant-app://a\nSuccessfully emitted deep-link event)",
+       "quorvelant-app://a\nSuccessfully emitted deep-link event",
+       R"(quorvelant-app://a\nSuccessfully emitted deep-link event)"},
+      {"quorvelant-app://b\x1b[2J\x1b[H", R"(quorvelant-app://b\u{1b}[2J\u{1b}[H)",
+       "quorvelant-app://b\x1b[2J\x1b[H", R"(quorvelant-app://b\u001b[2J\u001b[H)"},
+      {"quorvelant-app://c\rForged", R"(quorvelant-app://c\rForged)", "quorvelant-app://c\rForged",
+       R"(quorvelant-app://c\rForged)"},
+      {"quorvelant-app://d\xC2\x9B"
+       "31m\xC2\x85x",
+       R"(quorvelant-app://d\u{9b}31m\u{85}x)",
+       "quorvelant-app://d\xC2\x9B"
+       "31m\xC2\x85x",
+       R"(quorvelant-app://d\u009b31m\u0085x)"},
+      {"quorvelant-app://e\xE2\x80\xA8x\xE2\x80\xA9", R"(quorvelant-app://e\u{2028}x\u{2029})",
+       "quorvelant-app://e\xE2\x80\xA8x\xE2\x80\xA9", R"(quorvelant-app://e\u2028x\u2029)"},
+      {"quorvelant-app://f?a=\x9B"
+       "31m&b=caf\xC3\xA9",
+       R"(quorvelant-app://f?a=\x9b31m&b=caf)"
+       "\xC3\xA9",
+       "quorvelant-app://f?a=\xEF\xBF\xBD"
+       "31m&b=caf\xC3\xA9",
+       R"(quorvelant-app://f?a=\ufffd31m&b=caf\u00e9)"},
+  };
+  for (const auto& [argument, logged, payload_url, json_url] : cases) {
+    SCOPED_TRACE(logged);
     fakes::FakeApp app;
     testing::internal::CaptureStdout();
     deep_links::emit_command_line_deep_links(app, {"/q", argument}, kFixedClock);
-    deep_links::handle_second_instance(app, {"/q", argument}, "/home/a\nb", kFixedClock);
+    deep_links::handle_second_instance(app, {"/q", argument}, "/home/a\nb\x9B", kFixedClock);
     const auto printed = captured_lines();
     EXPECT_EQ(printed.at(0), "Found deep link URL in command line args: " + logged);
+    EXPECT_EQ(printed.at(1), R"(Emitting deep-link event with payload: {"source":"command_line_args",)"
+                             R"("timestamp":"2026-03-04 05:06:07.500 UTC","url":")" +
+                                 json_url + R"("})");
     EXPECT_EQ(printed.at(3),
-              R"(Second instance launched with arguments: ["/q", ")" + logged + R"("], cwd: /home/a\nb)");
+              R"(Second instance launched with arguments: ["/q", ")" + logged + R"("], cwd: /home/a\nb\x9b)");
     EXPECT_EQ(printed.at(5), "Found deep link URL in second instance: " + logged);
     EXPECT_EQ(printed.size(), 8u);
+    for (const auto& line : printed) EXPECT_FALSE(has_raw_control(line)) << line;
     ASSERT_EQ(app.events.size(), 2u);
-    for (const auto& event : app.events) EXPECT_EQ(event.payload["url"], argument);
+    for (const auto& event : app.events) EXPECT_EQ(event.payload["url"], payload_url);
   }
 }
 
 // What the host's single-instance plugin does with a second start: the
 // deep-link plugin first, then the program's callback.
 void second_start(fakes::FakeApp& app, const std::vector<std::string>& args) {
-  const auto urls = deep_links::second_instance_open_urls(args, {"quorvelant-app"});
+  const auto urls = host::open_urls_of_start(args, {"quorvelant-app"});
   if (!urls.empty() && app.plugin.listener) app.plugin.listener(urls);
   deep_links::handle_second_instance(app, args, "/home/agent", kFixedClock);
 }
@@ -190,7 +239,7 @@ TEST_F(DeepLinkSecondStart, TwoLinksGiveTwoSecondInstanceEventsOnly) {
   testing::internal::CaptureStdout();
   // Through the hook the host calls; the plugin takes no list of two.
   const std::vector<std::string> args{"/usr/bin/quorvelant", "quorvelant-app://a", "quorvelant-app://b"};
-  EXPECT_TRUE(deep_links::second_instance_open_urls(args, {"quorvelant-app"}).empty());
+  EXPECT_TRUE(host::open_urls_of_start(args, {"quorvelant-app"}).empty());
   lib::on_second_instance(app, args, "/home/agent");
   captured_lines();
   ASSERT_EQ(app.events.size(), 2u);
@@ -233,12 +282,13 @@ TEST_F(DeepLinkSecondStart, AnOpenUrlListWithAnInvalidUrlIsIgnoredSilently) {
 
 TEST(DeepLinkPluginHandOver, TakesOnlyOneAbsoluteUrlOfAConfiguredScheme) {
   const std::vector<std::string> schemes{"quorvelant-app"};
-  using deep_links::second_instance_open_urls;
-  EXPECT_EQ(second_instance_open_urls({"/q", "quorvelant-app://a"}, schemes), std::vector<std::string>{"quorvelant-app://a"});
-  EXPECT_TRUE(second_instance_open_urls({"/q", "quorvelant-app://a", "quorvelant-app://b"}, schemes).empty());
-  EXPECT_TRUE(second_instance_open_urls({"/q", "https://example.com"}, schemes).empty());
-  EXPECT_TRUE(second_instance_open_urls({"/q", "quorvelant-app"}, schemes).empty());
-  EXPECT_TRUE(second_instance_open_urls({"/q"}, schemes).empty());
+  using host::open_urls_of_start;
+  EXPECT_EQ(open_urls_of_start({"/q", "quorvelant-app://a"}, schemes),
+            std::vector<std::string>{"quorvelant-app://a"});
+  EXPECT_TRUE(open_urls_of_start({"/q", "quorvelant-app://a", "quorvelant-app://b"}, schemes).empty());
+  EXPECT_TRUE(open_urls_of_start({"/q", "https://example.com"}, schemes).empty());
+  EXPECT_TRUE(open_urls_of_start({"/q", "quorvelant-app"}, schemes).empty());
+  EXPECT_TRUE(open_urls_of_start({"/q"}, schemes).empty());
 }
 
 }  // namespace

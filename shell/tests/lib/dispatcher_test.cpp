@@ -132,11 +132,14 @@ TEST_F(Dispatcher, SmallCommandsPrintOnlyTheirOwnLines) {
   call("greet", {{"name", "Ada"}});
   call("launch_chrome_custom_tab", {{"url", "https://example.com"}});
   call("handle_deep_link", {{"url", "quorvelant-app://auth/callback?session_id=x"}});
+  call("handle_deep_link", {{"url", "quorvelant-app://a\r\n\x1b[2J\u009b\u0085\u2028"}});
   call("get_safe_area_insets");
   call("store_ios_launch_notification", {{"data", "x"}});
   EXPECT_EQ(fakes::split_lines(testing::internal::GetCapturedStdout()),
-            (std::vector<std::string>{"Received deep link URL: quorvelant-app://auth/callback?session_id=[redacted]",
-                                      "Safe area insets requested on non-Android platform"}));
+            (std::vector<std::string>{
+                "Received deep link URL: quorvelant-app://auth/callback?session_id=[redacted]",
+                R"(Received deep link URL: quorvelant-app://a\r\n\u{1b}[2J\u{9b}\u{85}\u{2028})",
+                "Safe area insets requested on non-Android platform"}));
   EXPECT_TRUE(app.events.empty());
 }
 

@@ -109,8 +109,11 @@ class FakeApp : public host::AppHandle {
   }
   host::DeepLinkPlugin* deep_link() override { return with_plugin ? &plugin : nullptr; }
   const std::vector<std::string>& args() const override { return args_; }
+  const context::ApplicationContext& context() const override { return ctx; }
+  std::filesystem::path local_data_dir() const override { return {}; }
 
   CallLog log;
+  context::ApplicationContext ctx;
   std::unique_ptr<FakeWindow> main;
   FakeDeepLinkPlugin plugin;
   bool with_plugin = true;
@@ -198,7 +201,7 @@ class FakeNotifier : public notifications::Notifier {
   std::optional<std::string> failure;
 };
 
-// The lines a block printed to standard output.
+// The texts of the lines a block printed to standard output, each after its time and level.
 std::vector<std::string> split_lines(const std::string& text);
 
 }  // namespace fakes

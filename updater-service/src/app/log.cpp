@@ -1,39 +1,36 @@
 #include "app/log.hpp"
 
 #include <cstdio>
-#include <mutex>
-#include <string>
 #include <thread>
 
 #include "app/timings.hpp"
+#include "platform/names.hpp"
 
 namespace app {
 namespace {
 
-std::mutex output_mutex;
-
-void write_line(std::FILE* stream, std::string_view text) {
-    std::lock_guard lock(output_mutex);
-    // A missing or closed stream drops the line silently.
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
-}
+void pause_after_logging() { std::this_thread::sleep_for(timings().log_write_delay); }
 
 }  // namespace
 
-void log_message(std::string_view text) {
-    write_line(stdout, text);
-    std::this_thread::sleep_for(timings().log_write_delay);
+void log_message(std::string_view text, Level level) {
+    log_line::write_line(stdout, level, text);
+    pause_after_logging();
 }
 
-void print_line(std::string_view text) { write_line(stdout, text); }
+void print_line(std::string_view text, Level level) { log_line::write_line(stdout, level, text); }
 
-void print_error_line(std::string_view text) { write_line(stderr, text); }
+void print_error_line(std::string_view text) { log_line::write_line(stderr, Level::Error, text); }
 
 void print_and_log(std::string_view text) {
-    print_line(text);
+    if (platform::repeats_printed_and_logged_lines()) print_line(text);
     log_message(text);
+}
+
+void print_error_and_log(std::string_view text) {
+    print_error_line(text);
+    if (platform::repeats_printed_and_logged_lines()) log_message(text, Level::Error);
+    else pause_after_logging();
 }
 
 }  // namespace app

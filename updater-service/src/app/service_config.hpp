@@ -22,6 +22,8 @@ extern const std::string_view DEFAULT_UPDATE_ENDPOINT;
 // The back-end hosts (development, production, second production, staging) whose
 // https://<host>/api/updater the application context lists as its updater endpoints.
 extern const std::array<std::string_view, 4> DEPLOYMENT_HOSTS;
+// The release's version (CMake: QUORVELANT_VERSION), for --version.
+extern const std::string_view SERVICE_VERSION;
 
 struct ServiceConfig {
     std::string endpoint;

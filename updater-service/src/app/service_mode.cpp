@@ -21,11 +21,6 @@ namespace {
 namespace host = platform::service_host;
 using servers::StopMessage;
 
-void print_and_log_error(const std::string& text) {
-    print_error_line(text);
-    log_message(text);
-}
-
 // Set when the start failed because the endpoint could not be served; the exit code says so.
 std::atomic<bool> start_refused{false};
 
@@ -49,7 +44,7 @@ void stop_ipc(common::Channel<StopMessage>& exit_signal, const std::shared_futur
 }
 
 void error_ending(const host::DispatchFailure& failure) {
-    print_and_log_error("Service stopped with an error: " + failure.debug_description);
+    print_error_and_log("Service stopped with an error: " + failure.debug_description);
 }
 
 void run_service() {
@@ -85,7 +80,7 @@ void run_service() {
     const auto ipc_finished = start_ipc_task(exit_signal, claim);
     if (running_once_serving) {
         if (const auto refusal = claim->wait()) {
-            print_and_log_error("Failed to start service: " + *refusal);
+            print_error_and_log("Failed to start service: " + *refusal);
             start_refused.store(true);
             return;
         }
@@ -114,7 +109,7 @@ int run_service_mode() {
     print_and_log("Starting " + std::string(SERVICE_NAME) + " service");
     const auto failure = host::run_dispatcher(run_service);
     if (!failure) return start_refused.load() ? 1 : 0;
-    print_and_log_error("Failed to start service: " + failure->description);
+    print_error_and_log("Failed to start service: " + failure->description);
     print_error_line("Error: " + failure->debug_description);
     return 1;
 }

@@ -39,6 +39,7 @@ bool apply_timing_overrides(Timings& t, const std::string& spec) {
         {"http_send_timeout", &t.http_send_timeout},
         {"http_body_timeout", &t.http_body_timeout},
         {"download_stall_timeout", &t.download_stall_timeout},
+        {"download_total_timeout", &t.download_total_timeout},
         {"client_io_timeout", &t.client_io_timeout},
     };
     std::stringstream items(spec);

@@ -1,6 +1,7 @@
 #pragma once
 // Every duration the service waits for. The defaults are the deployed values; only the
-// test build of the program reads overrides (see tests/test_main_hooks.cpp).
+// test build of the program reads overrides (QUORVELANT_TEST_TIMINGS, see
+// tests/test_service_main.cpp).
 #include <chrono>
 #include <string>
 
@@ -22,6 +23,7 @@ struct Timings {
     milliseconds http_send_timeout{30'000};
     milliseconds http_body_timeout{30'000};
     milliseconds download_stall_timeout{30'000};
+    milliseconds download_total_timeout{1'800'000};
     milliseconds client_io_timeout{5'000};
 };
 

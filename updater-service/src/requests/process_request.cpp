@@ -3,6 +3,8 @@
 #include <system_error>
 #include <thread>
 
+#include "core/debug_text/debug_text.hpp"
+
 #include "app/log.hpp"
 #include "app/service_config.hpp"
 #include "status/local_time.hpp"
@@ -12,11 +14,13 @@
 #include "update/download_install.hpp"
 #include "update/update_check.hpp"
 #include "update/update_hosts.hpp"
+#include "update/version_floor.hpp"
 
 namespace requests {
 namespace {
 
 using app::log_message;
+using debug_text::controls_escaped;
 using protocol::ServiceResponse;
 
 constexpr std::string_view no_signature_text = "Maximum security enabled: Cannot install update without a signature";
@@ -28,10 +32,17 @@ constexpr std::string_view not_checked_text =
 
 void start_detached(std::function<void()> work) { std::thread(std::move(work)).detach(); }
 
-ServiceResponse refuse_and_record(std::string_view text) {
-    log_message(text);
-    status::write_status(status::Error{std::string(text)});
+// A refused request answers its caller only; the status belongs to everyone.
+ServiceResponse refuse(std::string_view text) {
+    log_message(controls_escaped(text), app::Level::Warning);
     return protocol::error_response(std::string(text));
+}
+
+// A thread that did not start after the status said it would: the status must not keep saying so.
+ServiceResponse fail_and_record(const std::string& text) {
+    log_message(controls_escaped(text));
+    status::write_status(status::Error{text});
+    return protocol::error_response(text);
 }
 
 ServiceResponse started_reply(std::string message, std::string body) {
@@ -43,13 +54,13 @@ ServiceResponse started_reply(std::string message, std::string body) {
 }
 
 // A thread that cannot start must not be reported as started.
-std::optional<ServiceResponse> start_or_refuse(const ThreadStarter& start_thread, std::function<void()> work,
-                                               std::string_view what) {
+std::optional<ServiceResponse> start_or_fail(const ThreadStarter& start_thread, std::function<void()> work,
+                                             std::string_view what) {
     try {
         start_thread(std::move(work));
         return std::nullopt;
     } catch (const std::system_error& error) {
-        return refuse_and_record(std::string(what) + error.what());
+        return fail_and_record(std::string(what) + error.what());
     }
 }
 
@@ -65,15 +76,16 @@ void store_key_if_built_in(const std::optional<std::string>& pub_key) {
 }
 
 ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadStarter& start_thread,
-                                 const std::vector<platform::UrlOrigin>& known_hosts) {
-    log_message("process_request_sync: Processing CheckForUpdate request for version " + request.current_version);
+                                 const std::vector<http::UrlOrigin>& known_hosts) {
+    log_message("process_request_sync: Processing CheckForUpdate request for version " +
+                controls_escaped(request.current_version));
     if (request.endpoints.empty()) {
-        log_message("process_request_sync: Error - No endpoints provided");
+        log_message("process_request_sync: Error - No endpoints provided", app::Level::Warning);
         return protocol::error_response("No endpoints provided");
     }
     if (!update::is_known_update_host(request.endpoints.front(), known_hosts)) {
         const std::string text = std::string(unknown_host_text) + request.endpoints.front();
-        log_message("process_request_sync: Error - " + text);
+        log_message("process_request_sync: Error - " + controls_escaped(text), app::Level::Warning);
         return protocol::error_response(text);
     }
     store_key_if_built_in(request.pub_key);
@@ -82,44 +94,58 @@ ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadS
     if (current) {
         if (const auto* available = std::get_if<status::UpdateAvailable>(&*current)) {
             const auto& update = available->update;
-            log_message("process_request_sync: Returning cached update info for version " + update.version);
+            log_message("process_request_sync: Returning cached update info for version " +
+                        controls_escaped(update.version));
             return update::update_available_reply(update);
         }
+    }
+    auto reply = started_reply("Update check started in background",
+                               "Checking for updates in background. Use GetUpdateStatus to check progress.");
+    auto& running = update_check_running();
+    if (bool idle = false; !running.compare_exchange_strong(idle, true)) {
+        // One check at a time, however many clients ask: this one's outcome answers them all.
+        log_message("process_request_sync: An update check is already running; joining it");
+        log_message("process_request_sync: Returning response with message: " + reply.message);
+        return reply;
     }
     status::update_status().write(status::Checking{},
                                   [] { log_message("process_request_sync: Set update status to Checking"); });
 
     std::string endpoint = request.endpoints.front();
-    log_message("process_request_sync: Spawning thread to check for updates at endpoint: " + endpoint);
-    auto work = [endpoint, version = std::move(request.current_version)]() mutable {
-        update::update_check_thread(std::move(version), std::move(endpoint));
+    log_message("process_request_sync: Spawning thread to check for updates at endpoint: " +
+                controls_escaped(endpoint));
+    auto work = [endpoint, version = std::move(request.current_version), known_hosts, &running]() mutable {
+        update::update_check_thread(std::move(version), std::move(endpoint), known_hosts);
+        running.store(false);
     };
-    if (auto refused = start_or_refuse(start_thread, std::move(work), "Failed to start update check: ")) {
-        return *refused;
+    if (auto failed = start_or_fail(start_thread, std::move(work), "Failed to start update check: ")) {
+        running.store(false);
+        return *failed;
     }
-    auto reply = started_reply("Update check started in background",
-                               "Checking for updates in background. Use GetUpdateStatus to check progress.");
     log_message("process_request_sync: Returning response with message: " + reply.message);
     return reply;
 }
 
-ServiceResponse download_and_install(protocol::DownloadAndInstall request, const ThreadStarter& start_thread) {
-    log_message("process_request_sync: Processing DownloadAndInstall request for version " + request.version);
-    if (!request.signature) return refuse_and_record(no_signature_text);
+ServiceResponse download_and_install(protocol::DownloadAndInstall request, const ThreadStarter& start_thread,
+                                     const std::vector<http::UrlOrigin>& known_hosts) {
+    log_message("process_request_sync: Processing DownloadAndInstall request for version " +
+                controls_escaped(request.version));
+    if (!request.signature) return refuse(no_signature_text);
     const auto key = stored_public_key().read();
-    if (!key || !*key) return refuse_and_record(no_key_text);
-    const auto checked = update::last_checked_update().read();
-    if (!checked || !update::is_checked_update(*checked, request.version, request.url, request.signature)) {
-        return refuse_and_record(not_checked_text);
+    if (!key || !*key) return refuse(no_key_text);
+    if (auto newer = update::newer_than_installed(request.version); !newer.ok()) return refuse(newer.error());
+    if (!update::take_checked_update(request.version, request.url, request.signature)) {
+        return refuse(not_checked_text);
     }
 
     status::write_status(status::Downloading{request.version, 0, std::nullopt});
-    auto work = [version = request.version, url = std::move(request.url), signature = request.signature,
-                 pub_key = *key]() mutable {
-        update::download_install_thread(std::move(version), std::move(url), std::move(signature), std::move(pub_key));
+    auto work = [version = request.version, url = std::move(request.url), signature = request.signature, pub_key = *key,
+                 known_hosts]() mutable {
+        update::download_install_thread(std::move(version), std::move(url), std::move(signature), std::move(pub_key),
+                                        known_hosts);
     };
-    if (auto refused = start_or_refuse(start_thread, std::move(work), "Failed to start download: ")) {
-        return *refused;
+    if (auto failed = start_or_fail(start_thread, std::move(work), "Failed to start download: ")) {
+        return *failed;
     }
     auto reply = started_reply("Download started in background",
                                "Download started in background. Use GetUpdateStatus to check progress.");
@@ -133,19 +159,24 @@ ServiceResponse get_update_status() {
     auto current = status::update_status().read();
     if (!current) {
         status::update_status().if_poisoned(
-            [] { log_message("process_request_sync: Failed to read update status"); });
+            [] { log_message("process_request_sync: Failed to read update status", app::Level::Warning); });
         current = status::Error{"Failed to read update status"};
     }
     auto report = status::status_report(*current, status::now_rfc3339());
-    log_message("process_request_sync: Returning status response: " + report.message);
+    log_message("process_request_sync: Returning status response: " + controls_escaped(report.message));
     return report;
 }
 
 }  // namespace
 
-common::Guarded<std::optional<std::string>>& stored_public_key() {
-    static common::Guarded<std::optional<std::string>> key{std::nullopt};
+core::Guarded<std::optional<std::string>>& stored_public_key() {
+    static core::Guarded<std::optional<std::string>> key{std::nullopt};
     return key;
+}
+
+std::atomic<bool>& update_check_running() {
+    static std::atomic<bool> running{false};
+    return running;
 }
 
 ServiceResponse process_request_sync(protocol::Request request) {
@@ -153,12 +184,12 @@ ServiceResponse process_request_sync(protocol::Request request) {
 }
 
 ServiceResponse process_request_sync(protocol::Request request, const ThreadStarter& start_thread,
-                                     const std::vector<platform::UrlOrigin>& known_hosts) {
+                                     const std::vector<http::UrlOrigin>& known_hosts) {
     if (auto* check = std::get_if<protocol::CheckForUpdate>(&request.request_type)) {
         return check_for_update(std::move(*check), start_thread, known_hosts);
     }
     if (auto* download = std::get_if<protocol::DownloadAndInstall>(&request.request_type)) {
-        return download_and_install(std::move(*download), start_thread);
+        return download_and_install(std::move(*download), start_thread, known_hosts);
     }
     return get_update_status();
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The fallback listeners' accept loop: each connection on a thread of its own, as many at
-// once as the connection slots allow, the exit flag read at least once an accept tick and
-// watched while waiting. While every slot is taken, new clients wait in the endpoint's queue.
+// The fallback listeners' accept loop: each connection served from the connection table,
+// the exit flag read at least once an accept tick and watched while waiting. At the exit the
+// clients already connected are still served (finish_serving).
+#include <chrono>
 #include <functional>
 #include <string_view>
 
 #include "platform/local_socket.hpp"
+#include "servers/connection_table.hpp"
 
 namespace servers {
 
@@ -16,7 +18,11 @@ struct AcceptLoopTexts {
 };
 
 void run_accept_loop(platform::LocalListener& listener, const platform::WakeEvent& exit_flag,
-                     const AcceptLoopTexts& texts,
-                     const std::function<void(platform::LocalConnection)>& serve);
+                     const AcceptLoopTexts& texts, const ConnectionTable::Serve& serve);
+
+// At a stop: new clients no longer find the endpoint, those already waiting in its queue
+// are still admitted, and every client being served gets up to `limit` to finish.
+void finish_serving(platform::LocalListener& listener, ConnectionTable& table,
+                    const std::function<void(platform::LocalConnection)>& admit, std::chrono::milliseconds limit);
 
 }  // namespace servers

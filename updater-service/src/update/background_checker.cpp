@@ -8,13 +8,14 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/http/url.hpp"
 #include "platform/installed_version.hpp"
 #include "platform/names.hpp"
 #include "platform/processes.hpp"
-#include "platform/url.hpp"
 #include "status/update_status.hpp"
 #include "update/download_install.hpp"
 #include "update/update_check.hpp"
+#include "update/update_hosts.hpp"
 
 namespace update {
 namespace {
@@ -54,18 +55,18 @@ void install_in_background(const app::ServiceConfig& config, const std::string& 
                            const protocol::ServiceResponse& response) {
     log_message("Background update found: " + installed + " -> " + *response.update_version);
     log_message("Starting silent background download and install");
-    const auto url = platform::parse_absolute_url(*response.update_url);
+    const auto url = http::parse_absolute_url(*response.update_url);
     if (!url.ok()) {
-        log_message("Invalid update URL: " + url.error());
+        log_message("Invalid update URL: " + url.error(), app::Level::Warning);
         return;
     }
     log_message("URL parsed successfully, downloading...");
-    common::DoneOrFailure result = common::Done{};
+    core::Status result = core::Done{};
     try {
         result = download_and_install_update(url.value(), *response.update_version, response.update_signature,
-                                             config.public_key, false);
+                                             config.public_key, false, service_update_hosts());
     } catch (const std::exception& error) {
-        result = common::fail(error.what());
+        result = core::fail(error.what());
     }
     if (result.ok()) {
         log_message("Silent background update successful!");
@@ -73,7 +74,7 @@ void install_in_background(const app::ServiceConfig& config, const std::string& 
         if (status::update_status().write(complete)) log_message("Update status set to Complete");
         return;
     }
-    log_message("Silent background update failed: " + result.error());
+    log_message("Silent background update failed: " + result.error(), app::Level::Warning);
     if (status::update_status().write(status::Error{"Update failed: " + result.error()})) {
         log_message("Update status set to Error");
     }
@@ -141,14 +142,16 @@ void run_background_attempt(const app::ServiceConfig& config, BackgroundUpdateSt
     log_message("Main application is NOT running - proceeding with background update check");
     const auto installed = platform::read_installed_version();
     if (!installed.ok()) {
-        log_message("Failed to get current version from registry: " + installed.error());
+        log_message("Failed to get current version from " + std::string(platform::installed_version_store()) + ": " +
+                        installed.error(),
+                    app::Level::Warning);
     } else {
         const std::string& version = installed.value();
-        log_message("Got current version from registry: " + version);
+        log_message("Got current version from " + std::string(platform::installed_version_store()) + ": " + version);
         log_message("Background update check running for version: " + version);
         log_message("Checking endpoint: " + config.endpoint);
         log_message("Calling check_for_update function");
-        const auto response = check_for_update(version, config.endpoint);
+        const auto response = check_for_update(version, config.endpoint, service_update_hosts());
         log_message("check_for_update response: " + response.message);
         if (response.update_available.value_or(false) && response.update_version && response.update_url &&
             response.update_signature) {

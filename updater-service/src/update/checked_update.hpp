@@ -1,11 +1,9 @@
 #pragma once
 // The update that the service's own last CheckForUpdate found: the only one a
-// DownloadAndInstall may install, so a local user cannot have any other signed
-// installer (an older one, say) run as root.
+// DownloadAndInstall may install, and only once, so a local user can neither have any other
+// signed installer (an older one, say) run as root nor replay one check's result.
 #include <optional>
 #include <string>
-
-#include "common/guarded.hpp"
 
 namespace update {
 
@@ -15,12 +13,13 @@ struct CheckedUpdate {
     std::optional<std::string> signature;
 };
 
-// Empty until a check finds a newer version; a check that finds none, or fails, empties it.
-common::Guarded<std::optional<CheckedUpdate>>& last_checked_update();
+// Replaces the kept update: a check that finds a newer version keeps it, one that finds
+// none, or fails, empties it.
+void remember_checked_update(std::optional<CheckedUpdate> found);
 
-// Whether the request names exactly the checked update (an update without an address or
-// signature matches no request).
-bool is_checked_update(const std::optional<CheckedUpdate>& checked, const std::string& version, const std::string& url,
-                       const std::optional<std::string>& signature);
+// Takes the kept update when the request names exactly it (an update without an address or
+// signature matches no request); after that a new check has to find it again.
+bool take_checked_update(const std::string& version, const std::string& url,
+                         const std::optional<std::string>& signature);
 
 }  // namespace update

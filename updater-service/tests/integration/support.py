@@ -69,7 +69,7 @@ def wait_until(predicate, timeout=10.0, step=0.05):
 
 
 class UpdateServer:
-    """Serves fixed answers on loopback: path -> (status, bytes)."""
+    """Serves fixed answers on loopback: path -> (status, bytes) or (status, bytes, headers)."""
 
     def __init__(self):
         self.routes = {}
@@ -80,8 +80,10 @@ class UpdateServer:
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):  # noqa: N802
                 requests.append(self.path)
-                status, body = routes.get(self.path, (404, b"not found"))
+                status, body, *headers = routes.get(self.path, (404, b"not found"))
                 self.send_response(status)
+                for name, value in (headers[0] if headers else {}).items():
+                    self.send_header(name, value)
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
                 self.wfile.write(body)
@@ -94,6 +96,9 @@ class UpdateServer:
 
     def url(self, path):
         return "http://127.0.0.1:%d%s" % (self.server.server_address[1], path)
+
+    def redirect(self, path, target, status=302):
+        self.routes[path] = (status, b"", {"Location": target})
 
     def close(self):
         self.server.shutdown()
@@ -144,6 +149,11 @@ class ServiceTestCase(unittest.TestCase):
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
+
+    def install_version(self, version):
+        """The installed version as the installer leaves it for the service to read."""
+        with open(self.version_file, "w") as f:
+            f.write(version + "\n")
 
     def log_text(self):
         with open(self.log, "rb") as f:

@@ -59,7 +59,7 @@ class ServiceModeTest(ServiceTestCase):
         silent = self.connect()
         silent.settimeout(10)
         self.assertEqual(silent.recv(100), b"")
-        self.assertIn("ReadFile failed: Error timed out", self.wait_for_log("ReadFile failed"))
+        self.assertIn("recv failed: Error timed out", self.wait_for_log("recv failed"))
 
     def test_silent_and_slow_clients_do_not_hold_up_a_status_request(self):
         self.env["QUORVELANT_TEST_TIMINGS"] = self.timings.replace("client_io_timeout=2s", "client_io_timeout=60s")
@@ -146,19 +146,39 @@ class ServiceModeTest(ServiceTestCase):
         self.assertLess(result.seconds, 5.0)
         self.assertIn("Service stopped normally", self.log_text())
 
-    def test_normal_start_refuses_the_fallback_listener_and_keeps_serving(self):
-        self.start_service()
-        self.assertTrue(re.search(r"IPC server failed: Address already in use",
-                                  self.wait_for_log("IPC server failed")))
-        reply = json.loads(self.request('{"request_type":"GetUpdateStatus"}'))
-        self.assertTrue(reply["success"])
+    def test_a_stop_answers_every_client_it_accepted_and_removes_the_socket(self):
+        manager = self.start_service()
+        burst = []
+        for _ in range(60):
+            client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.addCleanup(client.close)
+            client.connect(self.socket())
+            client.sendall(b'{"request_type":"GetUpdateStatus"}')
+            burst.append(client)
+        result = manager.stop(timeout=5.0)
+        self.assertEqual((result.exit_code, result.stopping_notified), (0, True))
+        self.assertFalse(os.path.exists(self.socket()))
+        for client in burst:
+            client.settimeout(5)
+            reply = b""
+            while chunk := client.recv(4096):
+                reply += chunk
+            self.assertTrue(json.loads(reply)["success"])
+        log = self.log_text()
+        # The service pipe server served alone from the start: no fallback was tried.
+        self.assertNotIn("falling back", log)
+        self.assertNotIn("IPC server failed", log)
+        for line in ("Unix socket API pipe server exited normally", "IPC server completed successfully",
+                     "Service stopped normally"):
+            self.assertIn(line, log)
 
     def test_start_outside_the_service_manager_fails_with_exit_code_one(self):
         for binary in (SERVICE, DEPLOYED_SERVICE):
             env = {k: v for k, v in self.env.items() if k not in ("INVOCATION_ID", "NOTIFY_SOCKET")}
             run = subprocess.run([binary], env=env, capture_output=True, text=True, timeout=10)
             self.assertEqual(run.returncode, 1)
-            self.assertEqual(run.stdout.count("Starting QuorvelantUpdaterService service"), 2)
+            # Printed and logged, the start line is written once on Linux.
+            self.assertEqual(run.stdout.count("Starting QuorvelantUpdaterService service"), 1)
             self.assertIn("Failed to start service: ", run.stderr)
             self.assertIn("Error: ServiceManager", run.stderr)
 

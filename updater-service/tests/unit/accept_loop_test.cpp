@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/pipe_paths/pipe_paths.hpp"
 #include "platform/local_socket.hpp"
-#include "quorvelant/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
-#include "servers/connection_slots.hpp"
+#include "servers/connection_table.hpp"
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(AcceptLoop, ServesAsManyClientsAtOnceAsThereAreSlotsAndTheRestInTurn) {
     platform::WakeEvent exit_flag;
     std::thread loop([&] {
         servers::run_accept_loop(*listener.value(), exit_flag, {"", "client", "accept failed: "},
-                                 [&](platform::LocalConnection) {
+                                 [&](platform::LocalConnection, servers::ConnectionPlace&) {
                                      std::unique_lock lock(mutex);
                                      most = std::max(most, ++running);
                                      changed.notify_all();
@@ -59,14 +59,15 @@ TEST(AcceptLoop, ServesAsManyClientsAtOnceAsThereAreSlotsAndTheRestInTurn) {
                                  });
     });
 
-    constexpr int clients = servers::CONNECTIONS_AT_ONCE + 4;
+    constexpr int at_once = static_cast<int>(servers::CONNECTIONS_AT_ONCE);
+    constexpr int clients = at_once + 4;
     std::vector<int> sockets;
     const auto path = *pipe_paths::socket_path_for_pipe("accept-loop-test");
     for (int i = 0; i < clients; ++i) sockets.push_back(connect_to(path));
     ASSERT_EQ(std::count(sockets.begin(), sockets.end(), -1), 0);
     {
         std::unique_lock lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return running >= servers::CONNECTIONS_AT_ONCE; }));
+        ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return running >= at_once; }));
     }
     std::this_thread::sleep_for(200ms);  // room for a loop without a bound to start the rest
     {
@@ -82,7 +83,7 @@ TEST(AcceptLoop, ServesAsManyClientsAtOnceAsThereAreSlotsAndTheRestInTurn) {
     listener.value().reset();
     std::filesystem::remove_all(folder);
 
-    EXPECT_EQ(most, servers::CONNECTIONS_AT_ONCE);
+    EXPECT_EQ(most, at_once);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/timings.hpp"
-#include "quorvelant/installer_files.hpp"
-#include "quorvelant/installer_run.hpp"
+#include "core/installer_run/installer_files.hpp"
+#include "core/installer_run/installer_run.hpp"
 #include "update/download_install.hpp"
 
 namespace {
@@ -138,9 +138,9 @@ TEST(DownloadAndInstall, RefusesWithoutSignatureOrKeyBeforeTouchingAnything) {
     app::Timings fast;
     fast.log_write_delay = std::chrono::milliseconds(0);
     app::set_timings(fast);
-    EXPECT_EQ(update::download_and_install_update("http://127.0.0.1:9/i", "2.0.0", std::nullopt, "k", true).error(),
+    EXPECT_EQ(update::download_and_install_update("http://127.0.0.1:9/i", "2.0.0", std::nullopt, "k", true, {}).error(),
               "Maximum security enabled: Cannot install update without a signature");
-    EXPECT_EQ(update::download_and_install_update("http://127.0.0.1:9/i", "2.0.0", "s", std::nullopt, true).error(),
+    EXPECT_EQ(update::download_and_install_update("http://127.0.0.1:9/i", "2.0.0", "s", std::nullopt, true, {}).error(),
               "Maximum security enabled: Cannot install update without a public key for verification");
 }
 

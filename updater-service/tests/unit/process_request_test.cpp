@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/service_config.hpp"
@@ -23,15 +27,27 @@ protected:
         fast.log_write_delay = std::chrono::milliseconds(0);
         app::set_timings(fast);
         status::write_status(status::Idle{});
-        update::last_checked_update().write(update::CheckedUpdate{"2.0.0", "http://127.0.0.1/i", "sig"});
+        update::remember_checked_update(update::CheckedUpdate{"2.0.0", "http://127.0.0.1/i", "sig"});
+        requests::update_check_running().store(false);
+        install("1.0.0");
+        ::setenv("QUORVELANT_VERSION_FILE", version_file.c_str(), 1);
     }
+    void TearDown() override {
+        ::unsetenv("QUORVELANT_VERSION_FILE");
+        std::filesystem::remove(version_file);
+    }
+
+    void install(const std::string& version) { std::ofstream(version_file) << version << "\n"; }
+
+    const std::string version_file =
+        (std::filesystem::temp_directory_path() / ("process-request-version-" + std::to_string(::getpid()))).string();
 
     protocol::ServiceResponse ask(Request request, const requests::ThreadStarter& starter) {
         return process_request_sync(std::move(request), starter, known_hosts);
     }
 
     static constexpr const char* endpoint = "http://127.0.0.1:8080/api/updater";
-    const std::vector<platform::UrlOrigin> known_hosts = update::known_update_hosts(endpoint);
+    const std::vector<http::UrlOrigin> known_hosts = update::known_update_hosts(endpoint);
 
     std::vector<std::function<void()>> started;
     requests::ThreadStarter record = [this](std::function<void()> work) { started.push_back(std::move(work)); };
@@ -56,7 +72,7 @@ TEST_F(ProcessRequest, KeepsOnlyTheBuiltInKeyForLaterDownloads) {
     EXPECT_EQ(ask(check({}, built_in), record).message, "No endpoints provided");
     EXPECT_EQ(ask(download("sig"), record).message,
               "Maximum security enabled: Cannot install update without a public key for verification");
-    EXPECT_EQ(status_message(), "Maximum security enabled: Cannot install update without a public key for verification");
+    EXPECT_EQ(status_message(), "No active update process");
 
     EXPECT_EQ(ask(check({endpoint, "http://b"}, built_in + "x"), record).message, "Update check started in background");
     EXPECT_EQ(ask(download("sig"), record).success, false);
@@ -70,7 +86,23 @@ TEST_F(ProcessRequest, KeepsOnlyTheBuiltInKeyForLaterDownloads) {
     EXPECT_EQ(status_message(), "Downloading update v2.0.0");
     EXPECT_EQ(ask(download(std::nullopt), record).message,
               "Maximum security enabled: Cannot install update without a signature");
-    EXPECT_EQ(started.size(), 4u);
+    // One check (the later ones joined it) and one download.
+    EXPECT_EQ(started.size(), 2u);
+}
+
+TEST_F(ProcessRequest, ChecksAskedForWhileOneRunsJoinIt) {
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(ask(check({endpoint}, std::nullopt), record).message, "Update check started in background");
+    }
+    ASSERT_EQ(started.size(), 1u);
+    // Without an installed version the check ends before any request, and the next one starts afresh.
+    std::filesystem::remove(version_file);
+    started.front()();
+    EXPECT_TRUE(status_message().starts_with("Failed to read installed version: Failed to open settings file: "))
+        << status_message();
+    EXPECT_EQ(ask(check({endpoint}, std::nullopt), record).message, "Update check started in background");
+    EXPECT_EQ(started.size(), 2u);
+    EXPECT_EQ(ask(check({endpoint}, std::nullopt), refuse).message, "Update check started in background");
 }
 
 TEST_F(ProcessRequest, AnswersFromAKnownUpdateWithoutStartingACheck) {
@@ -85,6 +117,7 @@ TEST_F(ProcessRequest, RefusesEndpointsOfHostsItDoesNotKnowAndStartsNothing) {
     const std::string production_host(app::DEPLOYMENT_HOSTS[1]);
     for (const std::string& known :
          std::vector<std::string>{production + "/api/updater", production + ":443/other", endpoint}) {
+        requests::update_check_running().store(false);  // as if the last check had ended
         EXPECT_EQ(ask(check({known}, std::nullopt), record).message, "Update check started in background") << known;
     }
     for (const std::string& foreign : std::vector<std::string>{
@@ -100,21 +133,40 @@ TEST_F(ProcessRequest, RefusesEndpointsOfHostsItDoesNotKnowAndStartsNothing) {
     EXPECT_EQ(started.size(), 3u);
 }
 
-TEST_F(ProcessRequest, InstallsOnlyTheUpdateTheLastCheckFound) {
+TEST_F(ProcessRequest, InstallsOnlyTheUpdateTheLastCheckFoundAndOnlyOnce) {
     ask(check({endpoint}, std::string(app::UPDATE_PUBLIC_KEY)), record);
     const std::string refused =
         "Cannot install update: only the update found by the last update check can be installed";
+    status::write_status(status::UpdateAvailable{{"2.0.0", "http://127.0.0.1/i", "sig", "notes", std::nullopt}});
     for (const auto& other :
-         {download("sig", "1.0.0"), download("sig", "2.0.0", "http://127.0.0.1/old"), download("other signature")}) {
-        status::write_status(status::Idle{});
+         {download("sig", "1.0.1"), download("sig", "2.0.0", "http://127.0.0.1/old"), download("other signature")}) {
         EXPECT_EQ(ask(other, record), protocol::error_response(refused));
-        EXPECT_EQ(status_message(), refused);
+        EXPECT_EQ(status_message(), "Update to version 2.0.0 is available");
     }
-    update::last_checked_update().write(std::nullopt);
+    EXPECT_EQ(ask(download("sig"), record).message, "Download started in background");
+    for (int replay = 0; replay < 2; ++replay) EXPECT_EQ(ask(download("sig"), record).message, refused);
+    update::remember_checked_update(update::CheckedUpdate{"2.0.0", std::nullopt, "sig"});
     EXPECT_EQ(ask(download("sig"), record).message, refused);
-    update::last_checked_update().write(update::CheckedUpdate{"2.0.0", std::nullopt, "sig"});
-    EXPECT_EQ(ask(download("sig"), record).message, refused);
-    EXPECT_EQ(started.size(), 1u);
+    EXPECT_EQ(started.size(), 2u);
+}
+
+TEST_F(ProcessRequest, InstallsNothingThatIsNotNewerThanTheInstalledVersion) {
+    ask(check({endpoint}, std::string(app::UPDATE_PUBLIC_KEY)), record);
+    const std::pair<std::string, std::string> cases[] = {
+        {"3.0.0", "Cannot install update: version 2.0.0 is not newer than the installed version 3.0.0"},
+        {"2.0.0", "Cannot install update: version 2.0.0 is not newer than the installed version 2.0.0"},
+        {"v2", "Invalid installed version: unexpected character 'v' while parsing major version number"},
+    };
+    for (const auto& [installed, refusal] : cases) {
+        install(installed);
+        EXPECT_EQ(ask(download("sig"), record), protocol::error_response(refusal));
+        EXPECT_EQ(status_message(), "Checking for updates");
+    }
+    std::filesystem::remove(version_file);
+    EXPECT_TRUE(ask(download("sig"), record).message.starts_with("Failed to read installed version: "));
+    install("1.9.9");
+    EXPECT_EQ(ask(download("sig"), record).message, "Download started in background");
+    EXPECT_EQ(started.size(), 2u);
 }
 
 TEST_F(ProcessRequest, AThreadThatCannotStartIsReportedNotAnsweredAsStarted) {
@@ -138,7 +190,11 @@ TEST(PoisonedStatus, IsReportedAsAnErrorAndWritesAreSkipped) {
     app::Timings fast;
     fast.log_write_delay = std::chrono::milliseconds(0);
     app::set_timings(fast);
-    status::update_status().poison_for_tests();
+    // A writer whose work fails while it holds the lock, as a failed task would.
+    try {
+        status::update_status().write(status::Idle{}, [] { throw std::runtime_error("task failed"); });
+    } catch (const std::runtime_error&) {
+    }
     status::write_status(status::Checking{});
     const auto report = process_request_sync({protocol::GetUpdateStatus{}});
     EXPECT_FALSE(report.success);

@@ -1,7 +1,8 @@
 // A pipe client for the Wine tests: opens the pipe (waiting while it is busy), writes one
 // request, and prints the reply. Usage: pipe_client <pipe path> <request> [--read-once]
 // With --read-once one read of at most 4096 bytes is made; otherwise it reads until the
-// server closes. With --silent <ms> it writes nothing and keeps the pipe open that long.
+// server closes. With --silent <ms> it writes nothing and keeps the pipe open that long;
+// with --split <ms> it writes the request in two halves that far apart.
 // Exit codes: 0 a reply was read (or the silence kept), 2 the pipe could not be opened,
 // 3 the exchange failed; the Windows error number is printed on standard error.
 #include <windows.h>
@@ -52,8 +53,16 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     const std::string request = to_utf8(argv[2]);
+    const bool split = argc > 4 && std::wstring(argv[3]) == L"--split";
+    const std::size_t first = split ? request.size() / 2 : request.size();
     DWORD written = 0;
-    if (!WriteFile(pipe, request.data(), static_cast<DWORD>(request.size()), &written, nullptr)) return fail("write", 3);
+    if (!WriteFile(pipe, request.data(), static_cast<DWORD>(first), &written, nullptr)) return fail("write", 3);
+    if (split) {
+        Sleep(static_cast<DWORD>(std::wcstoul(argv[4], nullptr, 10)));
+        if (!WriteFile(pipe, request.data() + first, static_cast<DWORD>(request.size() - first), &written, nullptr)) {
+            return fail("write", 3);
+        }
+    }
     std::string reply;
     char buffer[4096];
     DWORD read = 0;

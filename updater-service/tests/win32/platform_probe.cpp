@@ -3,8 +3,9 @@
 //   platform_probe processes
 //   platform_probe install <url> <signature file> <with /ST: 0|1>
 // The first prints the version or the error, the second the image name of every running
-// process, one a line; the third runs the download, verification
-// and installer with the timings of QUORVELANT_TEST_TIMINGS and prints "result: ..." last.
+// process, one a line; the third runs the download (from the known update hosts only),
+// verification and installer of version 9.9.9 with the timings of QUORVELANT_TEST_TIMINGS
+// and prints "result: ..." last.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/installed_version.hpp"
 #include "platform/processes.hpp"
 #include "update/download_install.hpp"
+#include "update/update_hosts.hpp"
 
 namespace {
 
@@ -45,9 +47,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "install" && argc == 5) {
-        const auto result = update::download_and_install_update(argv[2], "9.9.9", read_file(argv[3]),
-                                                                std::string(app::UPDATE_PUBLIC_KEY),
-                                                                std::string(argv[4]) == "1");
+        const auto result = update::download_and_install_update(
+            argv[2], "9.9.9", read_file(argv[3]), std::string(app::UPDATE_PUBLIC_KEY), std::string(argv[4]) == "1",
+            update::service_update_hosts());
         std::printf("result: %s\n", result.ok() ? "ok" : result.error().c_str());
         return 0;
     }

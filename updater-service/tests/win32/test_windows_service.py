@@ -46,7 +46,21 @@ def until(condition, limit=20.0, step=0.2):
     return condition()
 
 
+# Redirects the update server answers: one to a relative address on the same host, one to
+# a host the service does not know.
+REDIRECTS = {"/moved/installer.exe": "/installer.exe", "/away.exe": "http://127.0.0.1:9/installer.exe"}
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):  # noqa: N802
+        if self.path in REDIRECTS:
+            self.send_response(302)
+            self.send_header("Location", REDIRECTS[self.path])
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        super().do_GET()
+
     def log_message(self, *arguments):
         pass
 
@@ -167,26 +181,39 @@ class WindowsServiceTest(unittest.TestCase):
         self.assertIn("services.exe", names)
         self.assertFalse([name for name in names if "\\" in name], "names carry no folder")
 
+    def install_version(self, version):
+        self.wine.run("reg", "add", VERSION_KEY, "/v", "Version", "/t", "REG_SZ", "/d", version, "/f")
+
     def test_installer_runs_with_its_switches_and_time_limit(self):
         quick = "installer_start_delay=0ms,installer_poll_interval=100ms,installer_timeout=3s"
+        away = self.updates.base + "/away.exe"
         cases = [
             ("not found", "1", self.updates.base + "/missing.exe", {},
              "result: Download failed with status: 404 Not Found", []),
             ("bytes that do not match the signature", "1", self.updates.tampered_url, {},
              "result: Signature verification error: Signature verification failed: InvalidSignature", []),
+            ("redirected off the known hosts", "1", away, {},
+             "result: Failed to download update: error following redirect for url (%s): redirect to %s: "
+             "not a known update host" % (away, REDIRECTS["/away.exe"]), []),
+            ("not newer than the installed version", "1", self.updates.installer_url, {"INSTALLED": "9.9.9"},
+             "result: Cannot install update: version 9.9.9 is not newer than the installed version 9.9.9", []),
             ("pipe road", "1", self.updates.installer_url, {}, "result: ok", ["/S /UPDATE /P /CLEANUP /ST"]),
             ("background road", "0", self.updates.installer_url, {}, "result: ok", ["/S /UPDATE /P /CLEANUP"]),
             ("exit code 2", "0", self.updates.installer_url, {"FAKE_INSTALLER_EXIT": "2"},
              "result: Installer failed with exit code: Some(2)", ["/S /UPDATE /P /CLEANUP"]),
             ("still running after the limit", "0", self.updates.installer_url, {"FAKE_INSTALLER_SLEEP_MS": "60000"},
              "result: Installer timed out after 10 minutes", ["/S /UPDATE /P /CLEANUP"]),
+            ("redirected on the known host", "1", self.updates.base + "/moved/installer.exe", {}, "result: ok",
+             ["/S /UPDATE /P /CLEANUP /ST"]),
         ]
         for name, st, url, env, expected, log in cases:
             with self.subTest(name):
                 self.clear_installer_log()
+                self.install_version(env.pop("INSTALLED", "1.0.0"))
                 started = time.monotonic()
                 answer = self.wine.run(PROBE, "install", url, windows_path(self.updates.signature_file), st,
-                                       env=dict(env, QUORVELANT_TEST_TIMINGS=quick))
+                                       env=dict(env, QUORVELANT_TEST_TIMINGS=quick,
+                                                UPDATE_ENDPOINT=self.updates.base + "/manifest.json"))
                 lines = answer.stdout.strip().splitlines()
                 self.assertTrue(lines, f"no output, exit code {answer.returncode}: {answer.stderr}")
                 self.assertEqual(lines[-1], expected, answer.stdout)
@@ -225,9 +252,14 @@ class WindowsServiceTest(unittest.TestCase):
         self.assertEqual([client.poll() for client in silent], [None, None, None])
         for client in silent:
             client.communicate(timeout=30)
+        # A request that arrives in two writes is read whole.
+        split = json.loads(self.ask(SERVICE_PIPE, '{"request_type":"GetUpdateStatus"}', "--split", "200"))
+        self.assertTrue(split["update_body"].startswith("Status: "), split)
 
         self.clear_installer_log()
-        check = {"CheckForUpdate": {"current_version": "1.0.0", "endpoints": [self.updates.base + "/manifest.json"],
+        # Offers are checked against the installed version in the registry, whatever a client claims.
+        self.install_version("1.0.0")
+        check = {"CheckForUpdate": {"current_version": "0.0.1", "endpoints": [self.updates.base + "/manifest.json"],
                                     "pub_key": TEST_PUBLIC_KEY}}
         self.assertTrue(json.loads(self.ask(SERVICE_PIPE, json.dumps({"request_type": check})))["success"])
         found = until(lambda: json.loads(self.ask(SERVICE_PIPE, json.dumps({"request_type": check}))).get("update_url"))

@@ -4,8 +4,9 @@ export interface RuntimeEnv {
   VITE_WS_URL?: string;
   VITE_AI_URL?: string;
   VITE_PSA_URL?: string;
-  VITE_MONACO_URL?: string;
   VITE_PUBLIC_WEB_URL?: string;
+  /** "true" in `make run`'s demo against the stand-in back end. */
+  VITE_DEMO?: string;
 }
 
 declare global {
@@ -20,6 +21,9 @@ export function readEnv(key: keyof RuntimeEnv): string | undefined {
 }
 
 const withoutTrailingSlash = (url: string) => url.replace(/\/+$/, "");
+
+/** Whether the app runs against the demo back end of `make run`. */
+export const isDemo = (): boolean => readEnv("VITE_DEMO") === "true";
 
 export function resolveApiUrl(): string {
   return withoutTrailingSlash(readEnv("VITE_API_URL") ?? __DEFAULT_API_URL__);
@@ -38,11 +42,6 @@ export function resolveAiUrl(): string {
 /** The PSA (ConnectWise) site that ticket links open. */
 export function resolvePsaUrl(): string {
   return withoutTrailingSlash(readEnv("VITE_PSA_URL") ?? __DEFAULT_PSA_URL__);
-}
-
-/** The "vs" folder the code editor of the workflow pages loads from. */
-export function resolveMonacoUrl(): string {
-  return withoutTrailingSlash(readEnv("VITE_MONACO_URL") ?? __DEFAULT_MONACO_URL__);
 }
 
 /**

@@ -10,7 +10,7 @@ export function UnauthorizedPage() {
   const known = signedIn || readJson(storageKeys.user) !== null;
   return (
     <GridBackground className="h-full">
-      <div className="max-w-md text-center">
+      <main className="max-w-md text-center">
         <ShieldAlert className="mx-auto size-12 text-destructive" aria-hidden />
         <h1 className="mt-4 text-3xl font-bold">Access Denied</h1>
         {known ? (
@@ -28,7 +28,7 @@ export function UnauthorizedPage() {
             </Button>
           </>
         )}
-      </div>
+      </main>
     </GridBackground>
   );
 }

@@ -2,6 +2,7 @@ import "@testing-library/jest-dom/vitest";
 import { cleanup } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
 import { forgetLoadedImpersonationTokens } from "@/lib/api/impersonation";
+import { forgetSharedRequests } from "@/lib/api/sharedRequest";
 import { pageNavigation } from "@/lib/navigation";
 import { forgetSessionOnlyTokens } from "@/lib/session/tokenStorage";
 import { resetFakeBackend } from "./fakeBackend/handlers";
@@ -19,6 +20,7 @@ beforeEach(() => {
   }
   forgetSessionOnlyTokens();
   forgetLoadedImpersonationTokens();
+  forgetSharedRequests();
   // jsdom cannot load pages; tests read these spies instead.
   vi.spyOn(pageNavigation, "load").mockImplementation(() => undefined);
   vi.spyOn(pageNavigation, "reload").mockImplementation(() => undefined);

@@ -8,17 +8,25 @@ namespace {
 constexpr const char* kScript = R"js(
 (() => {
   if (window.__QUORVELANT__) return;
+  // Taken before any page script runs, so a page that replaces them later never sees a message
+  // go by; the nonce sits only in text built here, never in an object a page hook could reach.
+  const stringify = JSON.stringify;
+  const parse = JSON.parse;
+  const toText = String;
+  const rejected = Promise.reject.bind(Promise);
   const handler = window.webkit.messageHandlers.@HANDLER@;
   const post = handler.postMessage.bind(handler);
-  const nonce = @NONCE@;
+  const head = '{"nonce":' + stringify(@NONCE@) + ',"cmd":';
   const listeners = new Map();
 
   function invoke(cmd, args) {
     let message;
     try {
-      message = JSON.stringify({ nonce, cmd: String(cmd), args: args === undefined ? {} : args });
+      const argsText = stringify(args === undefined ? {} : args);
+      // Arguments JSON cannot hold (a function, say) are left out, as a member would be.
+      message = head + stringify(toText(cmd)) + (argsText === undefined ? "" : ',"args":' + argsText) + "}";
     } catch (error) {
-      return Promise.reject(String(error));
+      return rejected(toText(error));
     }
     // Every answer, success or failure, arrives as the text of a rejection (see script_reply.cpp).
     return post(message).then(
@@ -26,9 +34,9 @@ constexpr const char* kScript = R"js(
       (reply) => {
         let answer;
         try {
-          answer = JSON.parse(reply && reply.message);
+          answer = parse(reply && reply.message);
         } catch {
-          throw String(reply);
+          throw toText(reply);
         }
         if (answer.ok) return answer.value;
         throw answer.error;

@@ -1,5 +1,5 @@
 #pragma once
-// Per-user folders of the program, each joined with the application identifier.
+// Per-user folders and files of the program.
 
 #include <filesystem>
 #include <string>
@@ -10,6 +10,8 @@ namespace host::gtk {
 std::filesystem::path local_data_dir(const std::string& identifier);
 // $XDG_CACHE_HOME/<identifier>
 std::filesystem::path cache_dir(const std::string& identifier);
+// $XDG_STATE_HOME/quorvelant/quorvelant.log: the log file support asks users for.
+std::filesystem::path log_file_path();
 // The running program's own path.
 std::filesystem::path executable_path();
 

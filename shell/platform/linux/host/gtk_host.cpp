@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +13,7 @@
 #include "host/deep_link.h"
 #include "host/names.h"
 #include "plugins/single_instance_plugin.h"
+#include "runtime/stdout_lines.h"
 #include "startup_marks.h"
 #include "tray.h"
 #include "ui_thread.h"
@@ -24,10 +24,8 @@ namespace {
 
 std::vector<std::string> command_line_args(GApplicationCommandLine* command_line) {
   int argc = 0;
-  gchar** argv = g_application_command_line_get_arguments(command_line, &argc);
-  std::vector<std::string> args(argv, argv + argc);
-  g_strfreev(argv);
-  return args;
+  const gobject::StrvPtr argv(g_application_command_line_get_arguments(command_line, &argc));
+  return std::vector<std::string>(argv.get(), argv.get() + argc);
 }
 
 // Without a GPU render node (virtual machines, Xvfb) every GL call lands in Mesa's software
@@ -64,7 +62,7 @@ int GtkHost::run() {
   if (plugin("single-instance") == nullptr) {
     flags = static_cast<GApplicationFlags>(flags | G_APPLICATION_NON_UNIQUE);
   }
-  app_ = adopt(gtk_application_new(ctx_.package.identifier.c_str(), flags));
+  app_ = gobject::adopt(gtk_application_new(ctx_.package.identifier.c_str(), flags));
   g_signal_connect(app_.get(), "command-line", G_CALLBACK(on_command_line), this);
 
   std::vector<char*> argv;
@@ -75,12 +73,12 @@ int GtkHost::run() {
   if (restart_) {
     const auto program = executable_path();
     execv(program.c_str(), argv.data());
-    std::fprintf(stderr, "Failed to restart %s\n", program.c_str());
+    runtime::print_error_line("Failed to restart " + program.string());
     return 1;
   }
   if (status != 0 && !started_ && exit_code_ == 0) {
-    std::fprintf(stderr, "error while running the application: the event loop ended with %d\n",
-                 status);
+    runtime::print_error_line("error while running the application: the event loop ended with " +
+                              std::to_string(status));
     return 101;
   }
   return started_ ? exit_code_ : status;
@@ -104,7 +102,7 @@ void GtkHost::start_first_instance() {
   for (const auto& config : ctx_.windows) {
     if (!config.create) continue;
     if (auto created = create_window(config); !created.ok) {
-      std::fprintf(stderr, "error while running the application: %s\n", created.error.c_str());
+      runtime::print_error_line("error while running the application: " + created.error);
       std::exit(101);
     }
   }
@@ -112,22 +110,23 @@ void GtkHost::start_first_instance() {
   if (setup_) {
     const auto result = setup_(*this, ctx_);
     if (!result.ok) {
-      std::fprintf(stderr, "Failed to setup app: %s\n", result.error.c_str());
+      runtime::print_error_line("Failed to setup app: " + result.error);
       std::exit(101);
     }
   }
 }
 
+std::filesystem::path GtkHost::local_data_dir() const { return gtk::local_data_dir(ctx_.package.identifier); }
+
 void GtkHost::setup_web_context() {
-  const auto data = local_data_dir(ctx_.package.identifier) / "webview";
+  const auto data = local_data_dir() / "webview";
   const auto cache = cache_dir(ctx_.package.identifier);
-  auto* manager = webkit_website_data_manager_new("base-data-directory", data.c_str(),
-                                                  "base-cache-directory", cache.c_str(), nullptr);
-  webkit_cookie_manager_set_persistent_storage(
-      webkit_website_data_manager_get_cookie_manager(manager), (data / "cookies.sqlite").c_str(),
-      WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-  web_context_ = adopt(webkit_web_context_new_with_website_data_manager(manager));
-  g_object_unref(manager);
+  const auto manager = gobject::adopt(webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(manager.get()),
+                                               (data / "cookies.sqlite").c_str(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  web_context_ = gobject::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   register_asset_scheme(web_context_.get(), ctx_.assets);
   if (automation_) {
     webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
@@ -139,14 +138,14 @@ void GtkHost::setup_web_context() {
 void GtkHost::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
                                     gpointer self) {
   auto* host = static_cast<GtkHost*>(self);
-  auto* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, host->ctx_.package.product_name.c_str());
+  const gobject::Ptr<WebKitApplicationInfo, webkit_application_info_unref> info(
+      webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), host->ctx_.package.product_name.c_str());
   const auto& version = host->ctx_.package.semver;
-  webkit_application_info_set_version(info, static_cast<guint64>(version.major),
+  webkit_application_info_set_version(info.get(), static_cast<guint64>(version.major),
                                       static_cast<guint64>(version.minor),
                                       static_cast<guint64>(version.patch));
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), self);
 }
 
@@ -249,7 +248,9 @@ OpResult GtkHost::create_tray(TraySpec spec) {
     icon = context::decompress_asset(*asset).value_or("");
   }
   OpResult result;
-  auto tray = Tray::create(std::move(spec), icon, result);
+  auto tray =
+      Tray::create(std::move(spec),
+                   {ctx_.package.identifier, icon, cache_dir(ctx_.package.identifier) / "tray-icon"}, result);
   if (tray) trays_.push_back(std::move(tray));
   return result;
 }
@@ -269,10 +270,10 @@ std::string GtkHost::page_scripts(const std::string& label, const std::string& n
   return scripts;
 }
 
-void GtkHost::route(WebWindow& from, const nlohmann::json& message, ReplyPtr reply) {
-  BridgeCall call{from.label(), from.page_url(), message.at("cmd").get<std::string>(),
-                  message.value("args", nlohmann::json::object())};
-  router_.route(*this, call, std::move(reply));
+void GtkHost::route(WebWindow& from, BridgeMessage message, ReplyPtr reply) {
+  router_.route(
+      *this, BridgeCall{from.label(), from.page_url(), std::move(message.command), std::move(message.args)},
+      std::move(reply));
 }
 
 }  // namespace host::gtk

@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "application_context.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/app_builder.h"
 #include "host/app_handle.h"
+#include "host/bridge_message.h"
 #include "host/bridge_router.h"
 
 namespace host::gtk {
@@ -53,8 +54,10 @@ class GtkHost : public AppHandle {
   DeepLinkPlugin* deep_link() override;
   const std::vector<std::string>& args() const override { return args_; }
 
+  const context::ApplicationContext& context() const override { return ctx_; }
+  std::filesystem::path local_data_dir() const override;
+
   // For the plugins.
-  const context::ApplicationContext& context() const { return ctx_; }
   WebWindow* web_window(std::string_view label);
   std::vector<std::string> window_labels() const;
   OpResult create_window(const context::WindowConfig& config);
@@ -63,7 +66,7 @@ class GtkHost : public AppHandle {
   GtkApplication* application() const { return app_.get(); }
 
   // From a window's bridge: one call of its page.
-  void route(WebWindow& from, const nlohmann::json& message, ReplyPtr reply);
+  void route(WebWindow& from, BridgeMessage message, ReplyPtr reply);
   // The document-start scripts of every page: the bridge, then each plugin's script.
   std::string page_scripts(const std::string& label, const std::string& nonce) const;
   WebKitWebContext* web_context() const { return web_context_.get(); }
@@ -91,8 +94,8 @@ class GtkHost : public AppHandle {
   bool started_ = false;
   bool restart_ = false;
   int exit_code_ = 0;
-  GObjectPtr<GtkApplication> app_;
-  GObjectPtr<WebKitWebContext> web_context_;
+  gobject::ObjectPtr<GtkApplication> app_;
+  gobject::ObjectPtr<WebKitWebContext> web_context_;
   std::map<std::string, std::unique_ptr<WebWindow>, std::less<>> windows_;
   std::vector<std::unique_ptr<Tray>> trays_;
 };

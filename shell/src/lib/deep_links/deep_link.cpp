@@ -1,14 +1,14 @@
 #include "lib/deep_links/deep_link.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
+#include "host/url.h"
 #include "lib/deep_links/log_redaction.h"
-#include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
-#include "lib/url/whatwg_url.h"
-#include "quorvelant/debug_text.hpp"
+#include "runtime/stdout_lines.h"
 
 namespace deep_links {
 namespace {
@@ -75,17 +75,23 @@ std::string debug_list(const std::vector<std::string>& texts) {
 }
 
 nlohmann::json deep_link_payload(const std::string& url, DeepLinkSource source, NanoTime time) {
-  // nlohmann::json keeps object keys sorted: source, timestamp, url.
-  return {{"url", url}, {"source", source_text(source)}, {"timestamp", format_deep_link_timestamp(time)}};
+  // nlohmann::json keeps object keys sorted: source, timestamp, url. A link is anyone's bytes, and
+  // JSON text is UTF-8: a byte that is not arrives as U+FFFD.
+  return {{"url", utf8::to_lossy(url)},
+          {"source", source_text(source)},
+          {"timestamp", format_deep_link_timestamp(time)}};
 }
 
 void emit_deep_link(host::AppHandle& app, const std::string& url, DeepLinkSource source, const NanoClock& clock) {
   const auto payload = deep_link_payload(url, source, clock());
-  runtime::print_line(redact_for_log("Emitting deep-link event with payload: " + payload.dump()));
+  // Written with every character past ASCII escaped: the line is the same JSON, and no C1 control
+  // or line separator in the link reaches the log raw.
+  runtime::print_line(
+      redact_for_log("Emitting deep-link event with payload: " + payload.dump(-1, ' ', true)));
   try {
     app.emit(kEventName, payload);
   } catch (const std::exception& e) {
-    runtime::print_line(std::string("Error emitting deep-link event: ") + e.what());
+    runtime::print_line(std::string("Error emitting deep-link event: ") + e.what(), runtime::Level::Warning);
     return;
   }
   runtime::print_line("Successfully emitted deep-link event");
@@ -125,9 +131,9 @@ void handle_second_instance(host::AppHandle& app, const std::vector<std::string>
 void on_deep_link_open(host::AppHandle& app, const std::vector<std::string>& urls, const NanoClock& clock) {
   std::vector<std::string> normalised;
   for (const auto& text : urls) {
-    auto parsed = url::parse(text);
-    if (!parsed) return;
-    normalised.push_back(parsed->serialize());
+    auto link = url::normalise(text);
+    if (!link) return;
+    normalised.push_back(std::move(*link));
   }
   runtime::print_line(redact_for_log("deep link URLs: " + debug_list(normalised)));
   auto* window = setup::get_main_window(app);
@@ -139,14 +145,6 @@ void on_deep_link_open(host::AppHandle& app, const std::vector<std::string>& url
   window->set_focus();
   window->unminimize();
   window->show();
-}
-
-std::vector<std::string> second_instance_open_urls(const std::vector<std::string>& args,
-                                                   const std::vector<std::string>& schemes) {
-  if (args.size() != 2) return {};
-  auto parsed = url::parse(args[1]);
-  if (!parsed || std::find(schemes.begin(), schemes.end(), parsed->scheme) == schemes.end()) return {};
-  return {parsed->serialize()};
 }
 
 }  // namespace deep_links

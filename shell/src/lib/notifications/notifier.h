@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace notifications {
 
@@ -19,5 +20,9 @@ class Notifier {
 
 // The notifier of the platform this program is built for.
 std::unique_ptr<Notifier> make_platform_notifier();
+
+// How the lines name a shown notification: "winrt_notification" on Windows,
+// "libnotify notification" on Linux.
+std::string_view notification_log_name();
 
 }  // namespace notifications

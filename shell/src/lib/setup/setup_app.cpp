@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/deep_link.h"
-#include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
 #include "lib/setup/tray.h"
+#include "runtime/stdout_lines.h"
 
 namespace setup {
 namespace {
@@ -16,7 +16,7 @@ void set_main_window_title(host::AppHandle& app, const context::PackageInfo& pac
   const std::string title = main_window_title(package);
   runtime::print_line("Setting window title to: " + title);
   const auto result = window->set_title(title);
-  if (!result.ok) runtime::print_line("Failed to set window title: " + result.error);
+  if (!result.ok) runtime::print_line("Failed to set window title: " + result.error, runtime::Level::Warning);
 }
 
 void hide_main_window_on_close(host::AppHandle& app) {

@@ -8,6 +8,7 @@ import { cn } from "@/lib/utils";
 import { AvailableWidthProvider } from "@/components/layout/AvailableWidthProvider";
 import { Header } from "./header/Header";
 import { MobileBottomBar } from "./mobile/MobileBottomBar";
+import { MAIN_CONTENT_ID, SkipToContentLink } from "./SkipToContentLink";
 import { AppSidebar } from "./sidebar/AppSidebar";
 import { SidebarProvider } from "@/components/layout/sidebar/SidebarProvider";
 import { useGrafanaDashboards } from "./sidebar/useGrafanaDashboards";
@@ -41,11 +42,12 @@ export function DashboardLayout() {
                 shown ? "translate-y-0 scale-100 opacity-100" : "translate-y-2.5 scale-[0.98] opacity-0",
               )}
             >
+              <SkipToContentLink />
               <AppSidebar dashboards={dashboards} />
               <div className="flex min-w-0 flex-1 flex-col">
                 <Header />
                 <div className="flex min-h-0 flex-1">
-                  <main className="min-h-0 min-w-0 flex-1 overflow-auto">
+                  <main id={MAIN_CONTENT_ID} tabIndex={-1} className="min-h-0 min-w-0 flex-1 overflow-auto focus:outline-none">
                     <Outlet />
                   </main>
                   <SectionBoundary label="The notifications panel" className="w-96 shrink-0">

@@ -12,15 +12,21 @@ import { GenericListView } from "./GenericListView";
 function Page({ pageSize }: { pageSize: number }) {
   const [page, setPage] = useState(1);
   const [renders, setRenders] = useState(0);
+  const [search, setSearch] = useState("");
+  const [reloads, setReloads] = useState(0);
   return (
     <>
       <button onClick={() => setRenders((count) => count + 1)}>Re-render {renders}</button>
+      <button onClick={() => setSearch((text) => `${text}x`)}>Search</button>
+      <button onClick={() => setReloads((count) => count + 1)}>Reload</button>
       <GenericListView<SentNotification>
         keyField="id"
         itemsPerPage={pageSize}
         currentPage={page}
         onPageChange={setPage}
-        fetchItems={(query) => notificationApi.getGlobalNotifications({ page: query.page, page_size: query.pageSize })}
+        query={{ search }}
+        refreshTrigger={reloads}
+        fetchItems={(query) => notificationApi.getGlobalNotifications({ page: query.page, page_size: query.pageSize, search })}
         renderItem={(row) => row.title}
       />
     </>
@@ -53,6 +59,36 @@ describe("GenericListView requests", () => {
       "page=1&page_size=20&sort_by=created&sort_order=desc",
       "page=2&page_size=20&sort_by=created&sort_order=desc",
       "page=2&page_size=10&sort_by=created&sort_order=desc",
+    ]);
+  });
+
+  it("loads page 1 once for a new query, also from a later page, and the current page again on a refresh", async () => {
+    notificationsBackend.sent = Array.from({ length: 45 }, (_, index) => makeSentNotification(index + 1));
+    const user = userEvent.setup();
+    render(<Page pageSize={20} />);
+    const queries = () => queriesTo("/notifications/global");
+    const settled = async (requests: number) => {
+      await waitFor(() => expect(queries()).toHaveLength(requests));
+      await waitFor(() => expect(screen.queryByText("Loading items...")).not.toBeInTheDocument());
+    };
+
+    await settled(1);
+    await user.click(screen.getByRole("button", { name: "Search" }));
+    await settled(2);
+    await user.click(screen.getByRole("button", { name: "Next Page" }));
+    await settled(3);
+    await user.click(screen.getByRole("button", { name: "Reload" }));
+    await settled(4);
+    await user.click(screen.getByRole("button", { name: "Search" }));
+    await settled(5);
+    expect(screen.getByText("Page 1 of 3")).toBeInTheDocument();
+
+    expect(queries().map((query) => Object.fromEntries(new URLSearchParams(query)))).toMatchObject([
+      { page: "1" },
+      { page: "1", search: "x" },
+      { page: "2", search: "x" },
+      { page: "2", search: "x" },
+      { page: "1", search: "xx" },
     ]);
   });
 });

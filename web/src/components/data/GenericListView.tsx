@@ -2,6 +2,7 @@ import { useEffect, useEffectEvent, useRef, useState, type ReactNode } from "rea
 import { ChevronFirst, ChevronLast, ChevronLeft, ChevronRight, Inbox } from "lucide-react";
 import { Spinner } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
+import { OPENABLE_ROW_CLASS, useOpenableRows } from "./openableRow";
 import { Pagination, PaginationButton, PaginationContent, PaginationItem, pageRange } from "./pagination";
 import type { PageAnswer } from "./tableTypes";
 import { useLatestRequest } from "./useLatestRequest";
@@ -20,6 +21,10 @@ export interface GenericListViewProps<T> {
   itemsPerPage?: number;
   currentPage: number;
   onPageChange: (page: number) => void;
+  /** The caller's search and filters, which its fetchItems reads: a change (by value) loads again from page 1. */
+  query?: unknown;
+  /** Any change loads the current page again (after the caller changed the data). */
+  refreshTrigger?: unknown;
   className?: string;
   listClassName?: string;
   itemClassName?: string;
@@ -32,12 +37,16 @@ export interface GenericListViewProps<T> {
 /** A server-paged list of freely drawn rows; the caller holds the page. */
 export function GenericListView<T extends object>(props: GenericListViewProps<T>) {
   const { fetchItems, renderItem, keyField, onItemSelect, selectedItemId, itemsPerPage = 50, currentPage, onPageChange } = props;
+  const { refreshTrigger } = props;
+  const queryKey = JSON.stringify(props.query ?? null);
   const { noItemsMessage = "No items found.", isLoadingMessage = "Loading items...", title } = props;
   const [answer, setAnswer] = useState<PageAnswer<T>>({ items: [], total: 0, total_pages: 0 });
   const [loading, setLoading] = useState(false);
   const [selecting, setSelecting] = useState(false);
   const listRef = useRef<HTMLUListElement | null>(null);
   const request = useLatestRequest();
+  const openable = useOpenableRows();
+  const loadedQuery = useRef(queryKey);
 
   // Reads the caller's latest fetchItems; a new function identity alone never reloads.
   const load = useEffectEvent((query: ListQuery) => {
@@ -58,9 +67,15 @@ export function GenericListView<T extends object>(props: GenericListViewProps<T>
       });
   });
 
+  const backToFirstPage = useEffectEvent(() => onPageChange(1));
+
   useEffect(() => {
-    load({ page: currentPage, pageSize: itemsPerPage });
-  }, [currentPage, itemsPerPage]);
+    const newQuery = loadedQuery.current !== queryKey;
+    loadedQuery.current = queryKey;
+    // A new query starts from page 1: the load follows once the caller is there, so it runs once.
+    if (newQuery && currentPage !== 1) backToFirstPage();
+    else load({ page: currentPage, pageSize: itemsPerPage });
+  }, [currentPage, itemsPerPage, queryKey, refreshTrigger]);
 
   const select = async (item: T) => {
     if (!onItemSelect || selecting) return;
@@ -97,14 +112,21 @@ export function GenericListView<T extends object>(props: GenericListViewProps<T>
         <ul ref={listRef} className={cn("min-h-0 flex-1 overflow-auto", selecting && "cursor-wait", props.listClassName)}>
           {answer.items.map((item) => {
             const id = item[keyField];
+            const selected = selectedItemId !== undefined && id === selectedItemId;
             return (
-              <li key={String(id)} className={cn(onItemSelect && "cursor-pointer", props.itemClassName)} onClick={() => void select(item)}>
-                {renderItem(item, selectedItemId !== undefined && id === selectedItemId)}
+              <li
+                key={String(id)}
+                aria-current={selected || undefined}
+                className={cn(onItemSelect && OPENABLE_ROW_CLASS, props.itemClassName)}
+                {...(onItemSelect && openable.rowProps(() => void select(item)))}
+              >
+                {renderItem(item, selected)}
               </li>
             );
           })}
         </ul>
       )}
+      {onItemSelect && openable.hint}
       {answer.items.length > 0 && answer.total_pages > 1 && (
         <div className="flex items-center justify-between border-t px-2 py-1 text-sm">
           <span className="text-muted-foreground">

@@ -1,10 +1,11 @@
-import { useEffect, useEffectEvent, useState, type ReactNode } from "react";
+import { useEffect, useEffectEvent, useState, type CSSProperties, type ReactNode } from "react";
 import { ArrowDown, ArrowUp, ArrowUpDown } from "lucide-react";
 import { Spinner } from "@/components/ui/misc";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import type { SortOrder } from "@/lib/api/conventions";
 import { cn } from "@/lib/utils";
 import { ColumnFilter } from "./ColumnFilter";
+import { OPENABLE_ROW_CLASS, useOpenableRows } from "./openableRow";
 import { nextSort, type SortState } from "./tableSort";
 import type { Filters, PageAnswer, TableColumn, TableQuery } from "./tableTypes";
 import { TablePagingBar } from "./TablePagingBar";
@@ -38,6 +39,17 @@ export interface GenericTableViewProps<T> {
 
 const EMPTY: PageAnswer<never> = { items: [], total_pages: 0, total: 0 };
 const COMPACT_WIDTH = 600;
+const NARROW_AUTO_COLUMN = 120;
+
+/** How wide the columns shown on a phone need to be to stay readable; below it the table scrolls sideways. */
+function narrowMinWidth(columns: Pick<TableColumn<unknown>, "width" | "hideOnMobile">[]): number {
+  return columns
+    .filter((column) => !column.hideOnMobile)
+    .reduce((sum, { width }) => {
+      const pixels = typeof width === "number" ? width : /^\d+px$/.test(width ?? "") ? Number.parseInt(width!, 10) : NARROW_AUTO_COLUMN;
+      return sum + pixels;
+    }, 0);
+}
 
 function cellText(row: object, key: string): string {
   const value = (row as Record<string, unknown>)[key];
@@ -70,6 +82,7 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
   const [loading, setLoading] = useState(false);
   const request = useLatestRequest();
   const { ref, width } = useElementWidth<HTMLDivElement>();
+  const openable = useOpenableRows();
   const compact = width !== null && width < COMPACT_WIDTH;
 
   // Reads the caller's latest fetchItems; a new function identity alone never reloads.
@@ -116,7 +129,7 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
   };
 
   const filterable = columns.some((column) => column.filterable);
-  const showTitle = !headerActions || headerActionsPosition === "right";
+  const showTitle = title !== "" && (!headerActions || headerActionsPosition === "right");
   const hideOnMobile = (column: TableColumn<T>) => (column.hideOnMobile ? "hidden md:table-cell" : "");
   const alignment = (column: TableColumn<T>) => (column.align === "center" ? "text-center" : column.align === "right" ? "text-right" : "");
 
@@ -143,7 +156,10 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
         </div>
       </div>
       <div className="min-h-0 flex-1 overflow-auto">
-        <Table className="table-fixed">
+        <Table
+          className="table-fixed max-md:min-w-(--narrow-min-width)"
+          style={{ "--narrow-min-width": `${narrowMinWidth(columns)}px` } as CSSProperties}
+        >
           <TableHeader className="sticky top-0 z-10 bg-background">
             <TableRow>
               {columns.map((column) => (
@@ -185,12 +201,14 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
             ) : (
               answer.items.map((row) => {
                 const id = row[keyField];
+                const selected = selectedItemId !== undefined && id === selectedItemId;
                 return (
                   <TableRow
                     key={String(id)}
-                    data-state={selectedItemId !== undefined && id === selectedItemId ? "selected" : undefined}
-                    className={onItemSelect ? "cursor-pointer" : undefined}
-                    onClick={onItemSelect ? () => onItemSelect(row) : undefined}
+                    data-state={selected ? "selected" : undefined}
+                    aria-current={selected || undefined}
+                    className={onItemSelect ? OPENABLE_ROW_CLASS : undefined}
+                    {...(onItemSelect && openable.rowProps(() => onItemSelect(row)))}
                   >
                     {columns.map((column) => (
                       <TableCell key={column.key} className={cn("truncate", hideOnMobile(column), alignment(column))}>
@@ -204,6 +222,7 @@ export function GenericTableView<T extends object>(props: GenericTableViewProps<
           </TableBody>
         </Table>
       </div>
+      {onItemSelect && openable.hint}
       <TablePagingBar
         page={page}
         totalPages={answer.total_pages}

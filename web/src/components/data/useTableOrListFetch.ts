@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useRef, useState } from "react";
 import { toast } from "sonner";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import type { ListQuery } from "./GenericListView";
@@ -20,8 +20,7 @@ const EMPTY: PageAnswer<never> = { items: [], total: 0, total_pages: 0 };
 /**
  * The fetch functions of a page that shows the same rows as a table or, when narrow, as a list with
  * a search box. `fetchPage` must be stable (module level); a failure is logged and toasted and shows no rows.
- * The views reload only when their own query changes, so the list view takes `listKey` as its key and
- * starts afresh for a new search.
+ * The list view takes `listQuery` as its query, so a new search loads it again from page 1.
  */
 export function useTableOrListFetch<T>(
   fetchPage: (request: PageRequest, view: FetchView) => Promise<PageAnswer<T>>,
@@ -32,8 +31,6 @@ export function useTableOrListFetch<T>(
   const [listPage, setListPage] = useState(1);
   const lastFilters = useRef<Filters>({});
   const { log, toast: toastText } = failure;
-
-  useEffect(() => setListPage(1), [settledSearch]);
 
   const load = useCallback(
     async (request: PageRequest, listView: boolean): Promise<PageAnswer<T>> => {
@@ -49,7 +46,7 @@ export function useTableOrListFetch<T>(
   );
 
   return {
-    listKey: settledSearch,
+    listQuery: settledSearch,
     search,
     setSearch,
     listPage,

@@ -9,7 +9,7 @@ export function DetailsHeader({ title, badge }: { title: string; badge: ReactNod
       <Button size="icon" variant="ghost" aria-label="Back" onClick={() => window.history.back()}>
         <ArrowLeft />
       </Button>
-      <h1 className="text-2xl font-semibold">{title}</h1>
+      <h2 className="text-2xl font-semibold">{title}</h2>
       {badge}
     </header>
   );

@@ -2,6 +2,7 @@ import type { ComponentProps } from "react";
 import { Dialog as DialogPrimitive } from "radix-ui";
 import { XIcon } from "lucide-react";
 import { cn } from "@/lib/utils";
+import { useReturnFocus } from "./returnFocus";
 import { ignoreToastClicks } from "./toaster";
 
 export const Dialog = DialogPrimitive.Root;
@@ -13,8 +14,11 @@ export function DialogContent({
   children,
   side,
   onInteractOutside,
+  onCloseAutoFocus,
+  onFocusCapture,
   ...props
 }: ComponentProps<typeof DialogPrimitive.Content> & { side?: "left" | "bottom" }) {
+  const returnFocus = useReturnFocus({ onFocusCapture, onCloseAutoFocus });
   const placement =
     side === "left"
       ? "left-0 top-0 h-full w-72 rounded-none"
@@ -31,6 +35,7 @@ export function DialogContent({
           ignoreToastClicks(event);
           onInteractOutside?.(event);
         }}
+        {...returnFocus}
         {...props}
       >
         {children}

@@ -27,9 +27,13 @@ export function TableRow({ className, ...props }: ComponentProps<"tr">) {
     />
   );
 }
-export function TableHead({ className, ...props }: ComponentProps<"th">) {
+/** A header cell; one with nothing in it heads nothing, so it is drawn as a plain cell. */
+export function TableHead({ className, children, ...props }: ComponentProps<"th">) {
+  const Cell = children === undefined || children === null || children === false || children === "" ? "td" : "th";
   return (
-    <th data-slot="table-head" className={cn("h-10 px-2 text-left align-middle font-medium text-muted-foreground", className)} {...props} />
+    <Cell data-slot="table-head" className={cn("h-10 px-2 text-left align-middle font-medium text-muted-foreground", className)} {...props}>
+      {children}
+    </Cell>
   );
 }
 export function TableCell({ className, ...props }: ComponentProps<"td">) {

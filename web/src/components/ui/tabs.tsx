@@ -1,4 +1,4 @@
-import type { ComponentProps } from "react";
+import { useState, type ComponentProps } from "react";
 import { Tabs as Primitive } from "radix-ui";
 import { cn } from "@/lib/utils";
 
@@ -29,4 +29,25 @@ export function TabsTrigger({ className, tight, ...props }: ComponentProps<typeo
 }
 export function TabsContent({ className, ...props }: ComponentProps<typeof Primitive.Content>) {
   return <Primitive.Content data-slot="tabs-content" className={cn("mt-4 min-h-0 flex-1 outline-none", className)} {...props} />;
+}
+
+/**
+ * Tab content that stays mounted once shown, hidden while another tab is, so it keeps what the user
+ * did and loads nothing again. `shownTab` is the Tabs' value; `eager` mounts it before it is first shown.
+ */
+export function KeptTabsContent({
+  value,
+  shownTab,
+  eager = false,
+  children,
+  ...props
+}: ComponentProps<typeof Primitive.Content> & { shownTab: string; eager?: boolean }) {
+  const shown = value === shownTab;
+  const [mounted, setMounted] = useState(eager || shown);
+  if (shown && !mounted) setMounted(true);
+  return (
+    <TabsContent value={value} forceMount hidden={!shown} {...props}>
+      {mounted && children}
+    </TabsContent>
+  );
 }

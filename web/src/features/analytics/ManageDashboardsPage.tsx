@@ -162,7 +162,7 @@ export function ManageDashboardsPage() {
     <div className="space-y-4 p-4">
       <div className="flex flex-wrap items-center justify-between gap-2">
         <div>
-          <h1 className="text-2xl font-semibold">Dashboards</h1>
+          <h2 className="text-2xl font-semibold">Dashboards</h2>
           <p className="text-sm text-muted-foreground">Manage your Grafana analytics dashboards</p>
         </div>
         {newButton}

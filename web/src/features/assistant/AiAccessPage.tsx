@@ -99,7 +99,7 @@ export function AiAccessPage() {
   return (
     <div className="space-y-4 p-4">
       <div>
-        <h1 className="text-2xl font-semibold">The Vantrel Access</h1>
+        <h2 className="text-2xl font-semibold">The Vantrel Access</h2>
         <p className="text-sm text-muted-foreground">Control which members can use The Vantrel chat.</p>
       </div>
       <Card>

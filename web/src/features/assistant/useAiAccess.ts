@@ -1,23 +1,24 @@
 import { useEffect, useState } from "react";
 import { useAppSelector } from "@/app/hooks";
-import { assistantApi } from "./assistantApi";
 import { hasRole, STAFF_ROLES } from "@/lib/session/types";
+import { assistantApi } from "./assistantApi";
 
 /** Whether the signed-in user may use the assistant: staff only, and as the back end says; an error counts as no. */
 export function useAiAccess(): boolean {
   const role = useAppSelector((state) => state.auth.user?.role);
+  const uuid = useAppSelector((state) => state.auth.user?.uuid);
   const staff = hasRole(role, STAFF_ROLES);
   const [access, setAccess] = useState(false);
   useEffect(() => {
     if (!staff) return;
     let current = true;
     assistantApi
-      .hasAccess()
-      .then((hasAccess) => current && setAccess(hasAccess))
+      .accessCheck(String(uuid ?? ""))
+      .then((data) => current && setAccess(Boolean(data.has_access)))
       .catch(() => current && setAccess(false));
     return () => {
       current = false;
     };
-  }, [staff]);
+  }, [staff, uuid]);
   return staff && access;
 }

@@ -5,15 +5,17 @@ import { Wordmark } from "./Wordmark";
 /** The frame of the sign-in and registration pages; no card frame below 768 pixels. */
 export function AuthCard({ subtitle, children }: { subtitle: string; children: ReactNode }) {
   return (
-    <div className="flex min-h-full items-center justify-center p-4">
+    <main className="flex min-h-full items-center justify-center p-4">
       <Card className="w-full max-w-md max-md:border-0 max-md:shadow-none">
         <CardHeader className="items-center text-center">
-          <Wordmark />
+          <h1>
+            <Wordmark />
+          </h1>
           <CardDescription>{subtitle}</CardDescription>
         </CardHeader>
         <CardContent className="flex flex-col gap-4 [&_button]:max-md:h-11">{children}</CardContent>
       </Card>
-    </div>
+    </main>
   );
 }
 

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import { Loader2, RefreshCw } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
+import { KeptTabsContent, Tabs, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { AvailableBoardsTab } from "./AvailableBoardsTab";
 import { elapsedText } from "./boardRules";
 import type { Board } from "./boardTypes";
@@ -53,26 +53,28 @@ function BulkBanner({ job }: { job: BulkJob }) {
 export function BoardsSettingsPage() {
   const { boards, loading, load } = useBoards();
   const job = useBulkJob();
+  // Each tab loads its companies when first shown and keeps its choices while the page is open.
+  const [tab, setTab] = useState("available");
   return (
     <div className="space-y-4 p-4">
       <div className="flex items-center justify-between gap-2">
-        <h1 className="text-2xl font-semibold">Boards Settings</h1>
+        <h2 className="text-2xl font-semibold">Boards Settings</h2>
         <Button variant="outline" onClick={() => void load()}>
           <RefreshCw className="size-4" /> Refresh
         </Button>
       </div>
       <BulkBanner job={job} />
-      <Tabs defaultValue="available">
+      <Tabs value={tab} onValueChange={setTab}>
         <TabsList>
           <TabsTrigger value="available">Available Boards</TabsTrigger>
           <TabsTrigger value="default">Default Boards</TabsTrigger>
         </TabsList>
-        <TabsContent value="available">
+        <KeptTabsContent value="available" shownTab={tab}>
           <AvailableBoardsTab boards={boards} boardsLoading={loading} onRetry={() => void load()} job={job} />
-        </TabsContent>
-        <TabsContent value="default">
+        </KeptTabsContent>
+        <KeptTabsContent value="default" shownTab={tab}>
           <DefaultBoardsTab boards={boards} />
-        </TabsContent>
+        </KeptTabsContent>
       </Tabs>
     </div>
   );

@@ -76,18 +76,14 @@ export function AgentAvailabilityMenu({ small }: Props) {
   return (
     <DropdownMenu open={open} onOpenChange={setOpen}>
       <DropdownMenuTrigger asChild>
-        <Button
-          size="sm"
-          variant="outline"
-          aria-label="Agent availability"
-          className={cn(count > 0 && "border-green-600 bg-green-600 text-white hover:bg-green-700")}
-        >
+        <Button size="sm" variant="outline" className={cn(count > 0 && "border-green-700 bg-green-700 text-white hover:bg-green-800")}>
+          <span className="sr-only">{small ? "Agent availability" : "Agent availability: "}</span>
           {phoneAgent && <span className={cn("size-2 rounded-full", PRESENCE_DOT[presenceColour])} aria-hidden />}
           {count > 0 ? <Phone aria-hidden /> : <PhoneOff aria-hidden />}
           {!small && (
             <>
               <span data-testid="queue-count">{countLabel(count)}</span>
-              {phoneAgent && <span className="text-xs opacity-80">{presenceOf(phone.presence).label}</span>}
+              {phoneAgent && <span className="text-xs">{presenceOf(phone.presence).label}</span>}
               <ChevronDown aria-hidden />
             </>
           )}

@@ -73,13 +73,13 @@ export function ChatQueuesPage() {
       {narrow ? (
         <>
           <div className="flex items-center justify-between">
-            <h1 className="text-lg font-semibold">Chat Queues</h1>
+            <h2 className="text-lg font-semibold">Chat Queues</h2>
             <Button size="sm" onClick={create}>
               <Plus aria-hidden /> New
             </Button>
           </div>
           <GenericListView<ChatQueue>
-            key={refresh}
+            refreshTrigger={refresh}
             fetchItems={fetchQueues}
             keyField="id"
             itemsPerPage={50}

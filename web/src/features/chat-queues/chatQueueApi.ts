@@ -2,6 +2,7 @@ import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import { anyReply, type Reply } from "@/lib/api/replyShapes";
 import { agentsReply, boardMappingsReply, membersReply, myStatusReply, queuesReply, successMessage } from "./chatQueueReplies";
+import { sharedRequest } from "@/lib/api/sharedRequest";
 
 import type { ChatQueue } from "./chatQueueReplies";
 
@@ -18,7 +19,8 @@ export const chatQueueApi = {
   hasOnlineAgents: () => get("/chat-queue/has-online-agents", anyReply),
   signInToChatQueue: () => post("/chat-queue/sign-in", anyReply),
   signOutFromChatQueue: () => post("/chat-queue/sign-out", anyReply),
-  getMyQueueStatus: () => get("/chat-queue/my-status", myStatusReply),
+  /** The signed-in agent's queue sign-ins; the header and the chat console starting with it share one answer. */
+  getMyQueueStatus: (user = "") => sharedRequest(`my-status:${user}`, () => get("/chat-queue/my-status", myStatusReply)),
   signInToQueue: (queueId: number) => post(`/chat-queue/queues/${queueId}/sign-in`, successMessage),
   signOutFromQueue: (queueId: number) => post(`/chat-queue/queues/${queueId}/sign-out`, successMessage),
   sendHeartbeat: () => post("/chat-queue/heartbeat", anyReply),

@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { useAppDispatch } from "@/app/hooks";
+import { useAppDispatch, useAppSelector } from "@/app/hooks";
 import { setChatQueueStatus, setChatQueues, updateChatQueueSignIn } from "@/lib/session/authSlice";
 import { chatQueueApi } from "./chatQueueApi";
 
@@ -12,6 +12,7 @@ interface ChatQueueStatusDetail {
 /** Loads the agent's chat-queue sign-ins into the session store and keeps them current from the channel. */
 export function useChatQueueMirror(staff: boolean): void {
   const dispatch = useAppDispatch();
+  const uuid = useAppSelector((state) => state.auth.user?.uuid);
   useEffect(() => {
     if (!staff) {
       dispatch(setChatQueues([]));
@@ -19,7 +20,7 @@ export function useChatQueueMirror(staff: boolean): void {
     }
     let current = true;
     chatQueueApi
-      .getMyQueueStatus()
+      .getMyQueueStatus(String(uuid ?? ""))
       .then(({ queues = [] }) => {
         if (current)
           dispatch(setChatQueues(queues.map(({ queue_id, queue_name, is_signed_in }) => ({ queue_id, queue_name, is_signed_in }))));
@@ -31,7 +32,7 @@ export function useChatQueueMirror(staff: boolean): void {
     return () => {
       current = false;
     };
-  }, [dispatch, staff]);
+  }, [dispatch, staff, uuid]);
 
   useEffect(() => {
     const onUpdate = (event: Event) => {

@@ -1,10 +1,9 @@
-import type { ReactNode, UIEvent } from "react";
+import { useCallback, type ReactNode, type UIEvent } from "react";
 import { Spinner } from "@/components/ui/misc";
 import type { ChatConsoleModel } from "./useChatConsole";
 import { ChatListRow } from "./ChatListRow";
 import { TimeFilterChoice } from "./TimeFilterChoice";
 import { SegmentedTabs } from "./SegmentedTabs";
-import { useNow } from "./useNow";
 
 const SCROLL_MARGIN_PX = 100;
 
@@ -24,7 +23,7 @@ const CHAT_TABS = [
 
 export function ChatListPane({ model, headerStart, footer, customerName }: Props) {
   const { controller, state, customer, tab, timeFilter, changeTab, changeTimeFilter } = model;
-  const now = useNow();
+  const onPick = useCallback((id: number) => controller.pick(id), [controller]);
   const onScroll = (event: UIEvent<HTMLDivElement>) => {
     const list = event.currentTarget;
     if (list.scrollHeight - list.scrollTop - list.clientHeight <= SCROLL_MARGIN_PX) controller.loadNextPage();
@@ -55,14 +54,7 @@ export function ChatListPane({ model, headerStart, footer, customerName }: Props
         )}
         <ul>
           {state.chats.map((chat) => (
-            <ChatListRow
-              key={chat.id}
-              chat={chat}
-              now={now}
-              selected={chat.id === state.selectedId}
-              customerName={customerName}
-              onPick={(id) => controller.pick(id)}
-            />
+            <ChatListRow key={chat.id} chat={chat} selected={chat.id === state.selectedId} customerName={customerName} onPick={onPick} />
           ))}
         </ul>
         {state.appending && (

@@ -1,6 +1,8 @@
+import { memo } from "react";
 import { Headset } from "lucide-react";
 import { Avatar, Badge } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
+import { useWallClock } from "@/lib/wallClock";
 import type { ChatRecord } from "./chatTypes";
 import { isGuestLikeClient } from "./guestClient";
 import { listTime } from "./listTime";
@@ -9,7 +11,6 @@ import { initialsOf } from "./typingText";
 interface Props {
   chat: ChatRecord;
   selected: boolean;
-  now: Date;
   /** Customers see their own name on every row; staff see the client. */
   customerName?: string;
   onPick: (chatId: number) => void;
@@ -33,7 +34,13 @@ export function UnreadBadge({ count }: { count: number }) {
   );
 }
 
-export function ChatListRow({ chat, selected, now, customerName, onPick }: Props) {
+/** The row's time of last activity; only this text follows the clock. */
+function ListTime({ when }: { when: Date | null }) {
+  return <>{useWallClock((now) => listTime(when, new Date(now)))}</>;
+}
+
+/** A chat in the list; it renders again only when its chat or its selection changes. */
+export const ChatListRow = memo(function ChatListRow({ chat, selected, customerName, onPick }: Props) {
   const customer = customerName !== undefined;
   const name = customer ? customerName : chat.client?.name || "Unknown User";
   const state = stateOf(chat, customer);
@@ -60,7 +67,9 @@ export function ChatListRow({ chat, selected, now, customerName, onPick }: Props
                 {chat.client_verified ? "VERIFIED" : "UNVERIFIED"}
               </span>
             )}
-            <span className="ml-auto shrink-0 text-xs text-muted-foreground">{listTime(chat.timestamp, now)}</span>
+            <span className="ml-auto shrink-0 text-xs text-muted-foreground">
+              <ListTime when={chat.timestamp} />
+            </span>
           </span>
           {!customer && chat.queue && <Badge className="w-fit text-[10px]">{chat.queue.name}</Badge>}
           <span className="flex items-center gap-2 text-xs text-muted-foreground">
@@ -81,4 +90,4 @@ export function ChatListRow({ chat, selected, now, customerName, onPick }: Props
       </button>
     </li>
   );
-}
+});

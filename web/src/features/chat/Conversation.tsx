@@ -1,9 +1,10 @@
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { useSessionSelector } from "@/lib/session/sessionStore";
+import { useDraft } from "@/lib/useDraft";
 import { joinChat } from "./chatActions";
 import { ChatHeader } from "./ChatHeader";
-import type { ChatRecord } from "./chatTypes";
+import type { ChatRecord, TypingUser } from "./chatTypes";
 import { Composer } from "./Composer";
 import { ClosedNotice, WaitingNotice } from "./CustomerNotices";
 import { isGuestLikeClient } from "./guestClient";
@@ -14,6 +15,9 @@ import { mayTakeChat } from "./takeRules";
 import type { ChatConsoleModel } from "./useChatConsole";
 import type { StartChatFlow } from "./useStartChat";
 import { UnverifiedBanner } from "./VerificationStatus";
+
+// One empty list for every chat nobody types in, so the timeline sees no change while the composer is typed in.
+const NOBODY_TYPING: TypingUser[] = [];
 
 interface Props {
   model: ChatConsoleModel;
@@ -27,7 +31,7 @@ interface Props {
 export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }: Props) {
   const { controller, state, user, customer, composerRef } = model;
   const myQueues = useSessionSelector((auth) => auth.chatQueue.queues);
-  const [text, setText] = useState("");
+  const [text, setText] = useDraft(`chat:${chat.id}`);
   const [templatesOpen, setTemplatesOpen] = useState(false);
   const [templatesVersion, setTemplatesVersion] = useState(0);
 
@@ -53,6 +57,11 @@ export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }
     );
   const waiting = customer && !chat.is_answered && !chat.is_closed;
   const unverified = !customer && !chat.is_closed && isGuestLikeClient(chat.client) && !chat.client_verified;
+  const banner = useMemo(
+    () => (unverified ? <UnverifiedBanner allowed={chat.verification_allowed} /> : undefined),
+    [unverified, chat.verification_allowed],
+  );
+  const after = useMemo(() => (waiting ? <WaitingNotice position={state.queuePosition} /> : undefined), [waiting, state.queuePosition]);
 
   let footer = null;
   if (customer)
@@ -95,10 +104,10 @@ export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }
       <MessageTimeline
         chatId={chat.id}
         messages={state.messages}
-        typing={state.typing[chat.id] ?? []}
+        typing={state.typing[chat.id] ?? NOBODY_TYPING}
         myEmail={user?.email}
-        banner={unverified ? <UnverifiedBanner allowed={chat.verification_allowed} /> : undefined}
-        after={waiting ? <WaitingNotice position={state.queuePosition} /> : undefined}
+        banner={banner}
+        after={after}
       />
       {footer}
       {!customer && (

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { format } from "date-fns";
 import { Avatar } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
@@ -12,7 +13,8 @@ interface Props {
   lastOfRun: boolean;
 }
 
-export function MessageBubble({ message, own, lastOfRun }: Props) {
+/** One message; formatted once, and again only when the message itself changes. */
+export const MessageBubble = memo(function MessageBubble({ message, own, lastOfRun }: Props) {
   if (message.message_type === "system") {
     return (
       <p data-testid="system-message" className="py-1 text-center text-xs text-muted-foreground">
@@ -42,4 +44,4 @@ export function MessageBubble({ message, own, lastOfRun }: Props) {
       </div>
     </div>
   );
-}
+});

@@ -1,15 +1,18 @@
-import { useEffect, useRef, useState, type ReactNode } from "react";
+import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { ArrowDown } from "lucide-react";
 import { Button } from "@/components/ui/button";
+import { useElementHeight } from "@/lib/useElementHeight";
 import type { ChatMessage, TypingUser } from "./chatTypes";
 import { DaySeparator } from "./DaySeparator";
 import { dayGroups } from "./dayGroups";
 import { MessageBubble } from "./MessageBubble";
 import { sameSender } from "./messageRules";
 import { TypingIndicator } from "./TypingIndicator";
-import { useElementHeight } from "./useElementHeight";
 
 const FAR_FROM_END_PX = 100;
+// A long conversation opens on its last messages; earlier ones join, a window at a time, as the reader scrolls up.
+const WINDOW = 120;
+const NEAR_TOP_PX = 300;
 
 interface Props {
   chatId: number;
@@ -22,11 +25,15 @@ interface Props {
   after?: ReactNode;
 }
 
-export function MessageTimeline({ chatId, messages, typing, myEmail, banner, after }: Props) {
+/** The conversation's messages by day; it renders again only when its messages, typers or notices change. */
+export const MessageTimeline = memo(function MessageTimeline({ chatId, messages, typing, myEmail, banner, after }: Props) {
   const scroller = useRef<HTMLDivElement>(null);
   const { ref: bannerRef, height: bannerHeight } = useElementHeight<HTMLDivElement>();
   const [farFromEnd, setFarFromEnd] = useState(false);
+  const [shown, setShown] = useState(WINDOW);
+  const growth = useRef<number | null>(null);
   const own = (message: ChatMessage) => Boolean(myEmail) && message.sender.email?.toLowerCase() === myEmail?.toLowerCase();
+  const groups = useMemo(() => dayGroups(messages.slice(Math.max(0, messages.length - shown))), [messages, shown]);
 
   const scrollToEnd = () => {
     const element = scroller.current;
@@ -34,9 +41,22 @@ export function MessageTimeline({ chatId, messages, typing, myEmail, banner, aft
   };
   useEffect(scrollToEnd, [messages, chatId, typing]);
 
+  // Earlier messages went in above: keep the reader's place.
+  useLayoutEffect(() => {
+    const element = scroller.current;
+    if (growth.current === null || !element) return;
+    element.scrollTop += element.scrollHeight - growth.current;
+    growth.current = null;
+  }, [shown]);
+
   const onScroll = () => {
     const element = scroller.current;
-    if (element) setFarFromEnd(element.scrollHeight - element.scrollTop - element.clientHeight > FAR_FROM_END_PX);
+    if (!element) return;
+    setFarFromEnd(element.scrollHeight - element.scrollTop - element.clientHeight > FAR_FROM_END_PX);
+    if (element.scrollTop < NEAR_TOP_PX && shown < messages.length && growth.current === null) {
+      growth.current = element.scrollHeight;
+      setShown((count) => count + WINDOW);
+    }
   };
 
   return (
@@ -48,7 +68,7 @@ export function MessageTimeline({ chatId, messages, typing, myEmail, banner, aft
           </div>
         )}
         <div className="flex flex-col gap-2 px-4 pb-4">
-          {dayGroups(messages).map((group) => (
+          {groups.map((group) => (
             <div key={group.day.getTime()} className="flex flex-col gap-2">
               <DaySeparator day={group.day} top={banner ? bannerHeight : 0} />
               {group.messages.map((message, index) => {
@@ -76,4 +96,4 @@ export function MessageTimeline({ chatId, messages, typing, myEmail, banner, aft
       )}
     </div>
   );
-}
+});

@@ -8,7 +8,7 @@ import { setChatQueueSignIn, useQueueToggles, type QueueRef } from "@/features/c
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";
 
-const signedInLook = "bg-green-600 text-white hover:bg-green-700";
+const signedInLook = "bg-green-700 text-white hover:bg-green-800";
 
 const refOf = (queue: { queue_id: number; queue_name?: unknown }): QueueRef => ({
   queue_id: queue.queue_id,

@@ -2,14 +2,25 @@ import { toast } from "sonner";
 import type { ChatConsoleController } from "./chatConsoleController";
 import { chatApi } from "./chatApi";
 import { dismissChatNotices } from "./chatNotices";
+import type { ChatPerson } from "./chatTypes";
+import { senderName } from "./typingText";
+
+/** The signed-in agent as the owner of a chat they answered or joined. */
+function signedInAgent(controller: ChatConsoleController): ChatPerson {
+  const user = controller.live.user;
+  return { uuid: user?.uuid, name: senderName(user), email: user?.email };
+}
 
 /** Answers a waiting chat (from its header or from a notice). */
 export async function answerChat(controller: ChatConsoleController, chatId: number): Promise<void> {
   try {
     await chatApi.answerChat(chatId);
     dismissChatNotices(chatId);
-    if (controller.listTab() === "all") controller.store.updateChat(chatId, { is_answered: true });
-    else await controller.loadList({ refresh: true });
+    // Owned at once, so the composer is there without waiting for the realtime "chat_answered".
+    if (controller.listTab() === "all") {
+      const agent = signedInAgent(controller);
+      controller.store.updateChat(chatId, { is_answered: true, answered_by: agent, member: agent });
+    } else await controller.loadList({ refresh: true });
     controller.select(chatId);
     controller.live.writeAddress(chatId);
     controller.live.focusComposer(100);
@@ -23,12 +34,7 @@ export async function joinChat(controller: ChatConsoleController, chatId: number
   try {
     await chatApi.joinChat(chatId);
     dismissChatNotices(chatId);
-    const user = controller.live.user;
-    controller.store.updateChat(chatId, {
-      invited_user: null,
-      is_pending_queue_transfer: false,
-      member: { uuid: user?.uuid, name: `${user?.first_name ?? ""} ${user?.last_name ?? ""}`.trim() || user?.email, email: user?.email },
-    });
+    controller.store.updateChat(chatId, { invited_user: null, is_pending_queue_transfer: false, member: signedInAgent(controller) });
     controller.select(chatId);
     controller.live.writeAddress(chatId);
     controller.live.focusComposer(100);

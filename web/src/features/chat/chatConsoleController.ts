@@ -23,7 +23,8 @@ export interface LiveInputs {
   tab: ChatTab;
   timeFilter: TimeFilter;
   layout: ChatLayout;
-  socket: WebSocket | null;
+  /** Sends a frame while the channel is open. */
+  send: (frame: Record<string, unknown>) => boolean;
   isConnected: boolean;
   joinChat: (chatId: number) => void;
   leaveChat: (chatId: number) => void;
@@ -65,8 +66,7 @@ export class ChatConsoleController {
   listTab = (): ChatTab => (this.live.customer ? "my" : this.live.tab);
 
   sendFrame(frame: Record<string, unknown>): void {
-    const socket = this.live.socket;
-    if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(frame));
+    this.live.send(frame);
   }
 
   private sendTyping(type: "typing_start" | "typing_stop", chatId: number): void {
@@ -177,7 +177,7 @@ export class ChatConsoleController {
 
   async loadQueueStatus(): Promise<void> {
     try {
-      const { queues = [] } = await chatQueueApi.getMyQueueStatus();
+      const { queues = [] } = await chatQueueApi.getMyQueueStatus(String(this.live.user?.uuid ?? ""));
       this.live.dispatch(setChatQueues(queues.map(({ queue_id, queue_name, is_signed_in }) => ({ queue_id, queue_name, is_signed_in }))));
     } catch (error) {
       console.error("Error fetching chat queue status:", error);

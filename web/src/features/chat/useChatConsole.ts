@@ -30,7 +30,7 @@ export function useChatConsole({ chatId, tab: addressTab, availableWidth, popup 
   const navigate = useNavigate();
   const user = useSessionSelector((auth) => auth.user);
   const customer = hasRole(user?.role, CUSTOMER_ROLES);
-  const { socket, isConnected, connectionId, joinChat: join, leaveChat: leave } = useWebSocketContext();
+  const { addMessageListener, send, isConnected, connectionId, joinChat: join, leaveChat: leave } = useWebSocketContext();
   const [tab, setTab] = useState<ChatTab>(popup ? "all" : (addressTab ?? "all"));
   const [timeFilter, setTimeFilter] = useState<TimeFilter>(readTimeFilter);
   const layout = layoutFor(availableWidth);
@@ -54,7 +54,7 @@ export function useChatConsole({ chatId, tab: addressTab, availableWidth, popup 
     tab,
     timeFilter,
     layout,
-    socket,
+    send,
     isConnected,
     joinChat: join,
     leaveChat: leave,
@@ -117,7 +117,6 @@ export function useChatConsole({ chatId, tab: addressTab, availableWidth, popup 
   );
 
   useEffect(() => {
-    if (!socket) return;
     const context = {
       store: controller.store,
       get me() {
@@ -134,16 +133,14 @@ export function useChatConsole({ chatId, tab: addressTab, availableWidth, popup 
       join: (id: number) => void joinChat(controller, id),
       attention: (text: string) => void attentionNotifier(text),
     };
-    const onMessage = (event: MessageEvent) => {
+    return addMessageListener((message) => {
       try {
-        handleChatRealtime(JSON.parse(String(event.data)), context);
+        handleChatRealtime(message, context);
       } catch (error) {
         console.error("Error handling WebSocket message:", error);
       }
-    };
-    socket.addEventListener("message", onMessage);
-    return () => socket.removeEventListener("message", onMessage);
-  }, [controller, socket]);
+    });
+  }, [controller, addMessageListener]);
 
   useSuspensionWatch(useCallback(() => controller.refreshAfterSuspension(), [controller]));
 

@@ -63,26 +63,14 @@ export function ClientTicketsTab({ clientId, narrow }: { clientId: string; narro
   );
   const fetchList = useCallback((query: ListQuery) => load({ page: query.page, page_size: query.pageSize, sort_order: "desc" }), [load]);
 
-  const changeFilter = (next: TicketFilter) => {
-    setFilter(next);
-    setListPage(1);
-  };
   const bar = (
     <div className="flex flex-wrap items-center gap-2">
       {FILTERS.map(([value, label, count]) => (
-        <Button key={value} size="sm" variant={filter === value ? "default" : "outline"} onClick={() => changeFilter(value)}>
+        <Button key={value} size="sm" variant={filter === value ? "default" : "outline"} onClick={() => setFilter(value)}>
           {label} ({loading || !counts ? <Spinner className="size-3 text-current" /> : counts[count]})
         </Button>
       ))}
-      <Input
-        className="h-8 w-48"
-        placeholder="Search tickets..."
-        value={search}
-        onChange={(event) => {
-          setSearch(event.target.value);
-          setListPage(1);
-        }}
-      />
+      <Input className="h-8 w-48" placeholder="Search tickets..." value={search} onChange={(event) => setSearch(event.target.value)} />
     </div>
   );
 
@@ -113,7 +101,7 @@ export function ClientTicketsTab({ clientId, narrow }: { clientId: string; narro
       <div className="grid gap-2">
         {bar}
         <GenericListView
-          key={`${filter}|${settled}`}
+          query={{ filter, settled }}
           title="Tickets"
           fetchItems={fetchList}
           keyField="id"

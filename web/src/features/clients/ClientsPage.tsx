@@ -42,7 +42,7 @@ export function ClientsPage() {
   const [adding, setAdding] = useState(false);
   const reload = () => setRefresh((count) => count + 1);
 
-  const { listKey, search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchClients, {
+  const { listQuery, search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchClients, {
     log: "Error fetching clients:",
     toast: "Failed to load clients",
   });
@@ -128,7 +128,8 @@ export function ClientsPage() {
             {addButton(true)}
           </div>
           <GenericListView
-            key={`${listKey}|${refresh}`}
+            query={listQuery}
+            refreshTrigger={refresh}
             title="Clients"
             fetchItems={fetchList}
             keyField="uuid"

@@ -84,7 +84,8 @@ export function CompaniesPage({ slots = {} }: { slots?: DetailsSlots }) {
           searchText={state.searchText}
           onSearchTextChange={state.setSearchText}
           fetchItems={({ page, pageSize }) => fetchCompanies({ page, page_size: pageSize }, listState)}
-          reloadKey={`${state.debouncedSearch}|${state.refresh}`}
+          query={state.debouncedSearch}
+          refreshTrigger={state.refresh}
           page={state.page}
           pageSize={state.pageSize}
           onPageChange={state.setPage}

@@ -54,10 +54,10 @@ function BusinessHours({ hours }: { hours: WorkHour[] }) {
     <div className="space-y-2">
       {weekOf(hours).map(({ day, start, end }) => (
         <div key={day} className="flex items-center gap-3" aria-label={day} role="group">
-          <span className="w-28 text-sm font-medium">{day}</span>
-          <Input type="time" readOnly value={start} aria-label={`${day} start`} className="w-32" />
+          <span className="w-24 shrink-0 text-sm font-medium sm:w-28">{day}</span>
+          <Input type="time" readOnly value={start} aria-label={`${day} start`} className="w-32 min-w-0" />
           <span>-</span>
-          <Input type="time" readOnly value={end} aria-label={`${day} end`} className="w-32" />
+          <Input type="time" readOnly value={end} aria-label={`${day} end`} className="w-32 min-w-0" />
         </div>
       ))}
     </div>
@@ -94,7 +94,7 @@ export function GeneralSettingsPage({ surveysTab }: GeneralSettingsPageProps) {
   const panel = cn(availableWidth >= 650 && "rounded-md border p-4");
   return (
     <div className="space-y-4 p-4">
-      <h1 className="text-2xl font-semibold">Settings</h1>
+      <h2 className="text-2xl font-semibold">Settings</h2>
       {loading && <p className="text-sm text-muted-foreground">Loading settings...</p>}
       <Tabs value={tab} onValueChange={(value) => setTab(value as SettingsTab)}>
         <TabsList>

@@ -172,7 +172,8 @@ export function TemplatesPanel({ narrow }: { narrow: boolean }) {
             </Button>
           </div>
           <GenericListView
-            key={reloads}
+            query={settledSearch}
+            refreshTrigger={reloads}
             title="Templates"
             fetchItems={fetchList}
             keyField="id"

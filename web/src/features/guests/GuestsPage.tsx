@@ -26,7 +26,7 @@ export function GuestsPage() {
   const [refresh, setRefresh] = useState(0);
   const reload = () => setRefresh((count) => count + 1);
 
-  const { listKey, search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchGuests, {
+  const { listQuery, search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchGuests, {
     log: "Error fetching guests:",
     toast: "Failed to load guests",
   });
@@ -65,7 +65,8 @@ export function GuestsPage() {
         <>
           <Input placeholder="Search guests..." value={search} onChange={(event) => setSearch(event.target.value)} />
           <GenericListView
-            key={`${listKey}|${refresh}`}
+            query={listQuery}
+            refreshTrigger={refresh}
             title="Guests"
             fetchItems={fetchList}
             keyField="uuid"

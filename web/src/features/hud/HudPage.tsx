@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { MinimizeIcon, MonitorIcon } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
@@ -12,7 +12,6 @@ import { HudTabBar } from "./components/HudTabBar";
 import { HudToolbar } from "./components/HudToolbar";
 import { SavedLayoutsMenu } from "./components/SavedLayoutsMenu";
 import { useBoardFullscreen } from "./components/useBoardFullscreen";
-import { useClock } from "./components/useClock";
 import { useDashboardTabs } from "./components/useDashboardTabs";
 import { useHudFeed } from "./components/useHudFeed";
 import { useRotation } from "./components/useRotation";
@@ -29,7 +28,6 @@ export function HudPage() {
   const tabs = useDashboardTabs();
   const saved = useSavedLayouts();
   const screen = useBoardFullscreen();
-  const now = useClock();
   const [editing, setEditing] = useState(false);
   const [transfer, setTransfer] = useState<TransferRequest | null>(null);
   const [supervising, setSupervising] = useState<{ presenceKey: string; mode: SupervisionMode } | null>(null);
@@ -63,6 +61,18 @@ export function HudPage() {
   }, [closedTab, restoreTab, canUndo, undo]);
 
   const presence = feed.presence;
+  // The cards' handlers stay the same across pushes (so unchanged cards skip their render); they read the latest map.
+  const presenceNow = useRef(presence);
+  presenceNow.current = presence;
+  const onTransferDrop = useCallback((presenceKey: string, call: TransferCall) => {
+    const agent = presenceNow.current?.[presenceKey];
+    if (!agent) {
+      toast.error("Agent not found");
+      return;
+    }
+    setTransfer({ presenceKey, agent, call });
+  }, []);
+  const onSupervise = useCallback((presenceKey: string, mode: SupervisionMode) => setSupervising({ presenceKey, mode }), []);
   const { items, firstInQueue } = useMemo(() => mergeQueueItems(feed.calls, feed.chats), [feed.calls, feed.chats]);
   const context: WidgetContext = useMemo(() => {
     const shownPresence = { ...Object.fromEntries(feed.departedPresence), ...(presence ?? {}) };
@@ -80,17 +90,9 @@ export function HudPage() {
       changed: feed.changed,
       hudQueues: feed.hudQueues,
       connected: feed.connected,
-      now,
       editing,
-      onTransferDrop: (presenceKey: string, call: TransferCall) => {
-        const agent = presence?.[presenceKey];
-        if (!agent) {
-          toast.error("Agent not found");
-          return;
-        }
-        setTransfer({ presenceKey, agent, call });
-      },
-      onSupervise: (presenceKey: string, mode: SupervisionMode) => setSupervising({ presenceKey, mode }),
+      onTransferDrop,
+      onSupervise,
     };
   }, [
     presence,
@@ -101,8 +103,9 @@ export function HudPage() {
     feed.connected,
     items,
     firstInQueue,
-    now,
     editing,
+    onTransferDrop,
+    onSupervise,
   ]);
 
   if (!presence && feed.loading)
@@ -152,7 +155,8 @@ export function HudPage() {
       data-testid="hud-page"
     >
       {screen.board ? (
-        <div className="fixed right-2 top-2 z-50 flex gap-1 opacity-40 hover:opacity-100">
+        // A strip of its own above the grid, so the buttons never cover the top row's titles.
+        <div className="flex shrink-0 justify-end gap-1 px-2 pt-2 opacity-40 hover:opacity-100">
           {!screen.browser && (
             <Button size="sm" variant="outline" title="Enter Browser Fullscreen" onClick={screen.enterBrowser}>
               <MonitorIcon className="size-4" />
@@ -179,7 +183,6 @@ export function HudPage() {
             chats={feed.chats.length}
             connected={feed.connected}
             lastUpdate={feed.lastUpdate}
-            now={now}
             loading={feed.loading}
             editing={editing}
             undo={{ can: tabs.canUndo, count: tabs.undoCount, hint: tabs.undoHint, run: tabs.undo }}
@@ -206,6 +209,8 @@ export function HudPage() {
           />
         </>
       )}
+      {/* The shown dashboard heads its widgets for screen readers; its name is on the tab above. */}
+      <h2 className="sr-only">{active.name}</h2>
       <HudGrid
         key={active.id}
         widgets={widgets}
@@ -220,6 +225,7 @@ export function HudPage() {
           tabs.updateActive({ widgets: widgets.map((widget) => (widget.id === id ? { ...widget, ...patch } : widget)) })
         }
         onRemoveWidget={removeWidget}
+        fillHeight={screen.board}
       />
       {supervising && (
         <SupervisionDialogs

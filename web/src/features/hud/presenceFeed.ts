@@ -30,3 +30,12 @@ export function readPresenceSnapshot(body: Record<string, unknown>): Required<Pr
 }
 
 export const PRESENCE_MESSAGE_TYPES = ["presence_data", "hud_presence_update"];
+
+/**
+ * Two updates not yet shown, as one: the later wins, but a list or map the later one leaves out (meaning
+ * "unchanged") is taken from the earlier, so that nothing of the latest state is lost.
+ */
+export function coalesceUpdates(earlier: PresenceUpdate | null, later: PresenceUpdate): PresenceUpdate {
+  if (!earlier) return later;
+  return { presence: later.presence ?? earlier.presence, calls: later.calls ?? earlier.calls, chats: later.chats };
+}

@@ -7,7 +7,11 @@ const timeOf = (text: string | null | undefined) => {
 };
 
 /** The entries a presence widget shows, newest change first. */
-export function filterPresence(presence: PresenceMap, widget: HudWidget, chosenQueues: string[]): [string, PresenceEntry][] {
+export function filterPresence(
+  presence: PresenceMap,
+  widget: Pick<HudWidget, "statusFilter" | "nameFilter">,
+  chosenQueues: string[],
+): [string, PresenceEntry][] {
   const statuses = (widget.statusFilter ?? []).map(lower);
   const name = lower(widget.nameFilter);
   return Object.entries(presence)
@@ -17,7 +21,9 @@ export function filterPresence(presence: PresenceMap, widget: HudWidget, chosenQ
       if (chosenQueues.length > 0 && !(entry.signed_in_queues ?? []).some((queue) => chosenQueues.includes(queue))) return false;
       return entry.availability !== "PresenceUnknown" || statuses.includes("presenceunknown");
     })
-    .sort(([, a], [, b]) => timeOf(b.last_updated) - timeOf(a.last_updated));
+    .map((pair) => ({ pair, time: timeOf(pair[1].last_updated) }))
+    .sort((a, b) => b.time - a.time)
+    .map(({ pair }) => pair);
 }
 
 const BUSY = ["Busy", "InACall", "InAMeeting", "InAConferenceCall", "Presenting"];
@@ -36,13 +42,21 @@ export const byEntryTime = (a: QueueItem, b: QueueItem) => timeOf(a.entry_time) 
 export const queueItemKey = (item: QueueItem) =>
   item.activity_type === "call" ? `call-${item.call_id}-${item.queue_id}` : `chat-${item.chat_id}`;
 
+// The same call or chat record gives the same queue item, so that its card can skip its render.
+const tagged = new WeakMap<PhoneActivity | ChatActivity, QueueItem>();
+function asItem(record: PhoneActivity | ChatActivity, activity_type: "call" | "chat"): QueueItem {
+  let item = tagged.get(record);
+  if (!item) {
+    item = { ...record, activity_type } as QueueItem;
+    tagged.set(record, item);
+  }
+  return item;
+}
+
 /** Calls and chats, oldest first, with which ones are first in their queue as the lists came in. */
 export function mergeQueueItems(calls: PhoneActivity[], chats: ChatActivity[]): { items: QueueItem[]; firstInQueue: Set<string> } {
   const firstInQueue = new Set<string>();
-  const items: QueueItem[] = [
-    ...calls.map((call) => ({ ...call, activity_type: "call" as const })),
-    ...chats.map((chat) => ({ ...chat, activity_type: "chat" as const })),
-  ];
+  const items: QueueItem[] = [...calls.map((call) => asItem(call, "call")), ...chats.map((chat) => asItem(chat, "chat"))];
   if (items[0]?.activity_type === "call") firstInQueue.add(queueItemKey(items[0]));
   const seenChatQueues = new Set<unknown>();
   for (const item of items) {

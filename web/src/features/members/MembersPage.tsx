@@ -30,7 +30,7 @@ export function MembersPage() {
   const short = availableWidth < 768;
   const [impersonated, setImpersonated] = useState(false);
 
-  const { listKey, search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchMembers, {
+  const { listQuery, search, setSearch, listPage, setListPage, fetchTable, fetchList, onFilterChange } = useTableOrListFetch(fetchMembers, {
     log: "Error fetching members:",
     toast: "Failed to load members",
   });
@@ -72,7 +72,7 @@ export function MembersPage() {
       <div className="flex h-full flex-col gap-2 p-2">
         <Input placeholder="Search members..." value={search} onChange={(event) => setSearch(event.target.value)} />
         <GenericListView
-          key={listKey}
+          query={listQuery}
           title="Members"
           fetchItems={fetchList}
           keyField="uuid"

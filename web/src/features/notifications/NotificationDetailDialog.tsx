@@ -2,7 +2,8 @@ import { useNavigate } from "@tanstack/react-router";
 import { Button } from "@/components/ui/button";
 import { Badge } from "@/components/ui/misc";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { actionTarget, openExternalLink } from "./actionLink";
+import { openExternalAddress } from "@/lib/host";
+import { actionTarget } from "./actionLink";
 import { TypeBadge, TypeIcon } from "./notificationLooks";
 import { relativeTime } from "./relativeTime";
 import type { AppNotification } from "./types";
@@ -19,7 +20,7 @@ export function NotificationDetailDialog({ notification, open, onOpenChange, onA
   if (!notification) return null;
   const runAction = () => {
     const target = actionTarget(notification.actionUrl ?? "");
-    if (target?.kind === "external") openExternalLink(target.url);
+    if (target?.kind === "external") openExternalAddress(target.url).catch((error) => console.error("Failed to open link:", error));
     else if (target) void navigate({ to: target.path, search: target.search as never });
     onOpenChange(false);
     onAction?.();

@@ -1,10 +1,11 @@
-import { useEffect, useState } from "react";
+import { useState } from "react";
 import { Send } from "lucide-react";
 import { GenericListView } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableColumn } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import type { SentNotification } from "./notificationApi";
 import { NOTIFICATION_PRIORITIES, NOTIFICATION_TYPES, PriorityBadge, priorityLabel, TypeBadge, typeLabel } from "./notificationLooks";
 import { NotificationDetailDialog } from "./NotificationDetailDialog";
@@ -86,17 +87,8 @@ export function NotificationsTable({
 }: Props) {
   const [selected, setSelected] = useState<AppNotification | null>(null);
   const [search, setSearch] = useState("");
-  const [appliedSearch, setAppliedSearch] = useState("");
+  const appliedSearch = useDebouncedValue(search, 300);
   const [page, setPage] = useState(1);
-  useEffect(() => {
-    // Only a changed search goes back to page 1; opening must not undo a quick first page change.
-    if (search === appliedSearch) return;
-    const timer = setTimeout(() => {
-      setAppliedSearch(search);
-      setPage(1);
-    }, 300);
-    return () => clearTimeout(timer);
-  }, [search, appliedSearch]);
 
   const open = (row: SentNotification) => setSelected(asShown(row));
   const detail = (
@@ -139,14 +131,15 @@ export function NotificationsTable({
         )}
       </div>
       <GenericListView
-        key={appliedSearch}
+        query={appliedSearch}
         keyField="id"
         itemsPerPage={10}
         currentPage={page}
         onPageChange={setPage}
         noItemsMessage="No notifications found"
         fetchItems={({ page: pageNumber, pageSize }) =>
-          fetchNotifications({ page: pageNumber, page_size: pageSize, filters: { search: appliedSearch } })
+          // The search goes as the table's filters do, a key of its own, so one fetch call serves both.
+          fetchNotifications({ page: pageNumber, page_size: pageSize, ...(appliedSearch ? { search: appliedSearch } : {}) })
         }
         onItemSelect={open}
         renderItem={(row) => (

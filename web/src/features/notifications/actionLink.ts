@@ -1,5 +1,3 @@
-import { isInsideHost, opener } from "@/lib/host";
-
 export type ActionTarget =
   { kind: "page"; path: string; search: Record<string, string> | undefined } | { kind: "external"; url: string } | null;
 
@@ -17,10 +15,4 @@ export function actionTarget(actionUrl: string, origin: string = window.location
   if (url.origin !== origin) return url.protocol === "http:" || url.protocol === "https:" ? { kind: "external", url: url.href } : null;
   const search = Object.fromEntries(url.searchParams.entries());
   return { kind: "page", path: url.pathname, search: Object.keys(search).length > 0 ? search : undefined };
-}
-
-/** Opens an outside address: the host's opener inside the desktop host, else a new tab. */
-export function openExternalLink(url: string): void {
-  if (isInsideHost()) opener.openUrl(url).catch((error) => console.error("Failed to open link:", error));
-  else window.open(url, "_blank", "noopener,noreferrer");
 }

@@ -39,7 +39,7 @@ export function PhoneSettingsPage({ search, onNavigate }: PhoneSettingsPageProps
 
   return (
     <div className="flex h-full min-h-0 flex-col gap-4 overflow-y-auto p-6">
-      <h1 className="text-2xl font-bold">Phone Settings</h1>
+      <h2 className="text-2xl font-bold">Phone Settings</h2>
       <Tabs
         value={view.tab}
         onValueChange={(tab) => change({ tab: tab === "configuration" ? null : tab })}

@@ -150,6 +150,46 @@ describe("RealtimeConnection", () => {
     await vi.advanceTimersByTimeAsync(2000);
     expect(latest().url).toBe("ws://x/ws/?uuid=u&token=t2");
   });
+
+  it("parses each message once for every listener; a failing listener, a removed one and a broken frame harm no one", async () => {
+    const { connection } = makeConnection();
+    connection.restart();
+    await vi.advanceTimersByTimeAsync(0);
+    latest().serverOpens();
+    const parse = vi.spyOn(JSON, "parse");
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const seen: unknown[] = [];
+    connection.addMessageListener(() => {
+      throw new Error("broken page");
+    });
+    connection.addMessageListener((message) => seen.push(message));
+    const removed = vi.fn();
+    connection.addMessageListener(removed)();
+    for (const data of ['{"type":"presence_data","presence":{}}', "{not json", "[1,2]", '{"no_type":1}', "null"])
+      latest().onmessage?.({ data } as MessageEvent);
+    expect(seen).toEqual([{ type: "presence_data", presence: {} }]);
+    expect(removed).not.toHaveBeenCalled();
+    expect(parse).toHaveBeenCalledTimes(5);
+  });
+
+  it("keeps the attempt under way when the same session is announced again", async () => {
+    const fetchToken = vi.fn(async () => "tok");
+    const connection = new RealtimeConnection({
+      address: "ws://x/ws/",
+      fetchToken,
+      session: () => ({ authenticated: true, uuid: "u" }),
+      onMessage: vi.fn(),
+      createSocket: (url) => new FakeSocket(url) as unknown as WebSocket,
+    });
+    connection.restart();
+    connection.restart();
+    await vi.advanceTimersByTimeAsync(0);
+    connection.restart();
+    latest().serverOpens();
+    connection.restart();
+    expect(fetchToken).toHaveBeenCalledTimes(1);
+    expect(FakeSocket.all).toHaveLength(1);
+  });
 });
 
 describe("RealtimeConnection owner lifecycle", () => {

@@ -32,8 +32,12 @@ export class RealtimeConnection {
   private pingTimer: ReturnType<typeof setInterval> | null = null;
   // A failing socket reports an error and then a close; it earns one reconnect, not two.
   private reconnectOwner: WebSocket | null = null;
+  // The user of the attempt under way (token asked for, or socket opening or open).
+  private attemptUser: string | undefined;
+  private fetchingToken = false;
   private readonly joined = new Set<ChatId>();
   private readonly listeners = new Set<() => void>();
+  private readonly messageListeners = new Set<(message: RealtimeMessage) => void>();
   private state: ConnectionSnapshot = { socket: null, readyState: READY_STATE.closed, connectionId: 0, connectionError: null };
 
   constructor(private readonly options: RealtimeConnectionOptions) {}
@@ -53,12 +57,23 @@ export class RealtimeConnection {
 
   /** A fresh start after the session changed: tear down, then connect with the attempt count at 0. */
   restart(): void {
-    const { authenticated } = this.options.session();
+    const { authenticated, uuid } = this.options.session();
+    // The same session again (its record was stored anew): the attempt under way serves it, with its one token.
+    if (authenticated && uuid !== undefined && uuid === this.attemptUser && (this.fetchingToken || this.isLive())) return;
     this.teardown(!authenticated);
     if (!authenticated || this.isLive()) return;
     this.attempts = 0;
     void this.connect();
   }
+
+  /**
+   * Every message, parsed once here and handed to each listener (the feature pages), so that a large push is
+   * not parsed again per page. A listener that throws is logged and does not keep the others from it.
+   */
+  addMessageListener = (listener: (message: RealtimeMessage) => void): (() => void) => {
+    this.messageListeners.add(listener);
+    return () => this.messageListeners.delete(listener);
+  };
 
   /** Marks the owner as mounted again (React may unmount and remount the same owner). */
   mount(): void {
@@ -81,11 +96,11 @@ export class RealtimeConnection {
   };
 
   /** Sends when open; a send on a socket that is not open is skipped. */
-  send(message: Record<string, unknown>): boolean {
+  send = (message: Record<string, unknown>): boolean => {
     if (!this.socket || this.socket.readyState !== READY_STATE.open) return false;
     this.socket.send(JSON.stringify(message));
     return true;
-  }
+  };
 
   private update(changes: Partial<ConnectionSnapshot>): void {
     this.state = { ...this.state, ...changes };
@@ -108,13 +123,17 @@ export class RealtimeConnection {
       return;
     }
     const generation = this.generation;
+    this.attemptUser = this.options.session().uuid;
     this.update({ readyState: READY_STATE.connecting, connectionError: null });
     try {
       let token: string | null = null;
+      this.fetchingToken = true;
       try {
         token = await this.options.fetchToken();
       } catch {
         this.update({ connectionError: { message: "Failed to fetch WebSocket token" } });
+      } finally {
+        if (generation === this.generation) this.fetchingToken = false;
       }
       if (generation !== this.generation || !this.canRun()) return;
       if (!token) {
@@ -159,11 +178,20 @@ export class RealtimeConnection {
   }
 
   private receive(data: unknown): void {
+    let message: RealtimeMessage;
     try {
-      const message = JSON.parse(String(data)) as RealtimeMessage;
-      if (message && typeof message.type === "string") this.options.onMessage(message);
+      message = JSON.parse(String(data)) as RealtimeMessage;
     } catch (error) {
       console.error("Failed to handle websocket message:", error);
+      return;
+    }
+    if (!message || typeof message !== "object" || typeof message.type !== "string") return;
+    for (const handle of [this.options.onMessage, ...this.messageListeners]) {
+      try {
+        handle(message);
+      } catch (error) {
+        console.error("Failed to handle websocket message:", error);
+      }
     }
   }
 
@@ -204,6 +232,8 @@ export class RealtimeConnection {
 
   private teardown(reset: boolean): void {
     this.generation += 1;
+    this.fetchingToken = false;
+    this.attemptUser = undefined;
     if (this.reconnectTimer) clearTimeout(this.reconnectTimer);
     this.reconnectTimer = null;
     this.reconnectOwner = null;

@@ -14,6 +14,8 @@ function fallbackValue(error: unknown): WebSocketValue {
     joinChat: inert,
     leaveChat: inert,
     socket: null,
+    addMessageListener: () => () => undefined,
+    send: () => false,
     isConnected: false,
     connectionId: 0,
     connectionError: { message: "WebSocket hook critical error: " + detail },

@@ -6,12 +6,16 @@ import type { ChatNavigate } from "./chatRequestActions";
 import { handleRealtimeMessage } from "./messageHandlers";
 import { RealtimeConnection } from "./RealtimeConnection";
 import { realtimeApi } from "./realtimeApi";
-import { READY_STATE, type ChatId, type ConnectionError, type ReadyState } from "./types";
+import { READY_STATE, type ChatId, type ConnectionError, type ReadyState, type RealtimeMessage } from "./types";
 
 export interface WebSocketValue {
   joinChat: (chatId: ChatId) => void;
   leaveChat: (chatId: ChatId) => void;
   socket: WebSocket | null;
+  /** Every incoming message, parsed once for all listeners; answers the removal. */
+  addMessageListener: (listener: (message: RealtimeMessage) => void) => () => void;
+  /** Sends a message while the channel is open; answers whether it went. */
+  send: (message: Record<string, unknown>) => boolean;
   isConnected: boolean;
   connectionId: number;
   connectionError: ConnectionError | null;
@@ -59,6 +63,8 @@ export function useWebSocket(address: string, navigate: ChatNavigate): WebSocket
   return {
     joinChat: connection.joinChat,
     leaveChat: connection.leaveChat,
+    addMessageListener: connection.addMessageListener,
+    send: connection.send,
     socket: snapshot.socket,
     isConnected: snapshot.readyState === READY_STATE.open,
     connectionId: snapshot.connectionId,

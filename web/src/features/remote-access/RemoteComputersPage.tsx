@@ -47,7 +47,7 @@ export function RemoteComputersPage() {
     <div className="flex flex-col gap-4 p-4">
       <header className="flex flex-wrap items-center gap-3">
         <div className="mr-auto">
-          <h1 className="text-2xl font-semibold">Remote Computers</h1>
+          <h2 className="text-2xl font-semibold">Remote Computers</h2>
           <p className="text-sm text-muted-foreground">Manage and connect to your remote machines.</p>
         </div>
         <Badge>{`${data.pagination.total} Computers`}</Badge>

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
-import { isInsideHost, opener } from "@/lib/host";
+import { openExternalAddress } from "@/lib/host";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { nextThreeStepSort, type ThreeStepSort } from "@/components/data/threeStepSort";
@@ -18,11 +18,6 @@ export interface Pagination {
   pageSize: number;
   total: number;
   totalPages: number;
-}
-
-async function openSessionAddress(url: string): Promise<void> {
-  if (isInsideHost()) await opener.openUrl(url);
-  else window.open(url, "_blank");
 }
 
 /** The computers page's data: the list and its controls, users, released licences, connecting. */
@@ -120,7 +115,7 @@ export function useRemoteComputers(signedInUsername: string | undefined) {
         markConnecting(sessionId, false);
         return;
       }
-      await openSessionAddress(url);
+      await openExternalAddress(url);
       const timer = setTimeout(() => {
         busyTimers.current.delete(timer);
         markConnecting(sessionId, false);

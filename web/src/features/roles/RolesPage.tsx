@@ -36,7 +36,7 @@ export function RolesPage({ roleType }: { roleType: RoleType }) {
   return (
     <div className="flex flex-col gap-4 p-4">
       <header className="flex items-center justify-between gap-2">
-        <h1 className="text-2xl font-semibold">{texts.title}</h1>
+        <h2 className="text-2xl font-semibold">{texts.title}</h2>
         <Button onClick={() => setOpen({ kind: "create" })}>
           <Plus />
           {texts.createButton}

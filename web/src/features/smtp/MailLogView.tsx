@@ -135,7 +135,8 @@ export function MailLogView({ extraFilters, title = "SMTP Mail Logs", showUserCo
     setLocalRefresh((count) => count + 1);
     onRefresh?.();
   };
-  const trigger = `${String(refreshKey)}:${localRefresh}:${filterKey}`;
+  const reloads = `${String(refreshKey)}:${localRefresh}`;
+  const trigger = `${reloads}:${filterKey}`;
 
   return (
     <div className="space-y-3">
@@ -156,7 +157,8 @@ export function MailLogView({ extraFilters, title = "SMTP Mail Logs", showUserCo
         />
       ) : (
         <GenericListView
-          key={trigger}
+          query={filterKey}
+          refreshTrigger={reloads}
           title={title}
           fetchItems={fetchList}
           renderItem={(entry) => <MailLogCard entry={entry} showUserColumn={showUserColumn} />}

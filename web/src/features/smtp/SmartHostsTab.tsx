@@ -166,7 +166,7 @@ export function SmartHostsTab() {
         />
       ) : (
         <GenericListView
-          key={refreshKey}
+          refreshTrigger={refreshKey}
           title="Smart Hosts"
           fetchItems={fetchSmartHostList}
           renderItem={(host) => <SmartHostCard host={host} {...actions} />}

@@ -1,11 +1,11 @@
 import { useEffect, useState } from "react";
 import { useNavigate, useSearch } from "@tanstack/react-router";
+import { UnsavedChangesGuard } from "@/components/routing/UnsavedChangesGuard";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { ConfigurationTab } from "./ConfigurationTab";
 import { MailLogView } from "./MailLogView";
 import { SmartHostsTab } from "./SmartHostsTab";
 import { UnsavedChangesDialog } from "./UnsavedChangesDialog";
-import { useLeaveWarning } from "./useLeaveWarning";
 import { useSmtpConfiguration } from "./useSmtpConfiguration";
 
 export type SmtpTab = "configuration" | "servers" | "logs";
@@ -28,7 +28,6 @@ export function SmtpSettingsPage() {
   const configuration = useSmtpConfiguration();
   const { load, changed } = configuration;
   const [pendingTab, setPendingTab] = useState<SmtpTab | null>(null);
-  useLeaveWarning(changed);
 
   useEffect(() => {
     void load();
@@ -61,7 +60,7 @@ export function SmtpSettingsPage() {
   return (
     <div className="space-y-4 p-4">
       <div>
-        <h1 className="text-2xl font-semibold">SMTP Settings</h1>
+        <h2 className="text-2xl font-semibold">SMTP Settings</h2>
       </div>
       <Tabs value={tab} onValueChange={(value) => requestTab(value as SmtpTab)}>
         <TabsList>
@@ -79,6 +78,7 @@ export function SmtpSettingsPage() {
           <MailLogView />
         </TabsContent>
       </Tabs>
+      <UnsavedChangesGuard when={changed} />
       <UnsavedChangesDialog
         open={pendingTab !== null}
         saving={configuration.saving}

@@ -83,12 +83,8 @@ export function ContactPicker({ user, contact, onChoose, disabled }: Props) {
       <p className="text-sm font-medium">This request is for:</p>
       <Popover open={open} onOpenChange={setOpen}>
         <PopoverTrigger asChild>
-          <Button
-            variant="outline"
-            className="h-auto w-full max-w-md justify-between py-1.5"
-            disabled={disabled}
-            aria-label="Choose contact"
-          >
+          <Button variant="outline" className="h-auto w-full max-w-md justify-between py-1.5" disabled={disabled}>
+            <span className="sr-only">Choose contact: </span>
             {shown.name ? <PersonLine person={shown} /> : "Select Contact"}
             <ChevronsUpDown aria-hidden className="opacity-50" />
           </Button>

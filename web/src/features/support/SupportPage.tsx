@@ -109,8 +109,8 @@ export function SupportPage() {
   return (
     <div className="h-full overflow-y-auto" onClick={toggleEditAround}>
       <div className="mx-auto max-w-4xl space-y-6 p-4 sm:p-8" onClick={toggleEditAround}>
-        {guide.stage === "idle" && <h1 className="text-2xl font-semibold">Step 1: How can we help?</h1>}
-        {guideRunning && <h1 className="text-2xl font-semibold">Preparing ticket details...</h1>}
+        {guide.stage === "idle" && <h2 className="text-2xl font-semibold">Step 1: How can we help?</h2>}
+        {guideRunning && <h2 className="text-2xl font-semibold">Preparing ticket details...</h2>}
         {user && CONTACT_PICKERS.includes(user.role) && (
           <ContactPicker user={user} contact={contact} onChoose={setContact} disabled={busy} />
         )}

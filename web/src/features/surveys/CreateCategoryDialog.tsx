@@ -2,36 +2,29 @@ import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input, Label } from "@/components/ui/input";
+import { categoryNameStep } from "./categoryName";
 
 interface CategoryNameDialogProps {
   open: boolean;
   title: string;
   description?: string;
   confirmLabel: string;
-  initialName?: string;
-  /** Whether the typed name may be saved; blank names never may. */
-  canSave?: (name: string) => boolean;
+  /** The name of the category being renamed; none when creating one. */
+  currentName?: string;
   onOpenChange: (open: boolean) => void;
   onSave: (name: string) => Promise<void>;
 }
 
 /** The one-field dialog for creating and renaming categories. */
-export function CategoryNameDialog({
-  open,
-  title,
-  description,
-  confirmLabel,
-  initialName = "",
-  canSave,
-  onOpenChange,
-  onSave,
-}: CategoryNameDialogProps) {
-  const [name, setName] = useState(initialName);
+export function CategoryNameDialog({ open, title, description, confirmLabel, currentName, onOpenChange, onSave }: CategoryNameDialogProps) {
+  const [name, setName] = useState(currentName ?? "");
   const [busy, setBusy] = useState(false);
-  const allowed = name.trim() !== "" && (canSave?.(name) ?? true);
+  const step = categoryNameStep(name, currentName);
 
   async function save() {
-    if (!allowed || busy) return;
+    if (busy) return;
+    if (step === "close") onOpenChange(false);
+    if (step !== "save") return;
     setBusy(true);
     try {
       await onSave(name.trim());
@@ -68,7 +61,7 @@ export function CategoryNameDialog({
           <Button variant="outline" onClick={() => onOpenChange(false)}>
             Cancel
           </Button>
-          <Button disabled={!allowed || busy} onClick={() => void save()}>
+          <Button disabled={step !== "save" || busy} onClick={() => void save()}>
             {confirmLabel}
           </Button>
         </DialogFooter>

@@ -122,8 +122,7 @@ export function SurveyCategoriesTab() {
         title="Rename category"
         description="Renaming will update this category's name on all historical survey responses. Aggregate reports will reflect the new name for all past data."
         confirmLabel="Save"
-        initialName={renaming?.name}
-        canSave={(name) => name.trim() !== renaming?.name}
+        currentName={renaming?.name}
         onOpenChange={(open) => !open && setRenaming(null)}
         onSave={rename}
       />

@@ -2,6 +2,7 @@ import { useState } from "react";
 import { ArrowLeft, Copy, Plus } from "lucide-react";
 import { useNavigate } from "@tanstack/react-router";
 import { toast } from "sonner";
+import { UnsavedChangesGuard } from "@/components/routing/UnsavedChangesGuard";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent } from "@/components/ui/card";
 import { Input, Label } from "@/components/ui/input";
@@ -28,12 +29,14 @@ function FieldError({ errors, path }: { errors: Record<string, string>; path: st
 
 export function SurveyEditor({ slug }: { slug?: string }) {
   const navigate = useNavigate();
-  const { draft, categories, setCategories, setName, setSlug, update, setQuestions } = useSurveyDraft(slug);
+  const { draft, unsaved, categories, setCategories, setName, setSlug, update, setQuestions } = useSurveyDraft(slug);
   const [errors, setErrors] = useState<Record<string, string>>({});
   const [saving, setSaving] = useState(false);
   const [previewing, setPreviewing] = useState(false);
   const [categoryFor, setCategoryFor] = useState<number | null>(null);
   const toList = () => void navigate(SURVEY_LIST as never);
+  // Saved: nothing is left to lose.
+  const toListSaved = () => void navigate({ ...SURVEY_LIST, ignoreBlocker: true } as never);
 
   if (!draft) {
     return (
@@ -72,7 +75,7 @@ export function SurveyEditor({ slug }: { slug?: string }) {
         await surveyService.createSurvey(draft);
         toast.success("Survey created");
       }
-      toList();
+      toListSaved();
     } catch (error) {
       console.error("Failed to save survey:", error);
       toast.error("Failed to save survey");
@@ -102,12 +105,13 @@ export function SurveyEditor({ slug }: { slug?: string }) {
 
   return (
     <div className="mx-auto flex w-full max-w-3xl flex-col gap-4 p-4">
+      <UnsavedChangesGuard when={unsaved} />
       <div className="flex items-start gap-2">
         <Button variant="ghost" size="icon" aria-label="Back to surveys" onClick={toList}>
           <ArrowLeft />
         </Button>
         <div>
-          <h1 className="text-2xl font-semibold">{editing ? "Edit Survey" : "Create Survey"}</h1>
+          <h2 className="text-2xl font-semibold">{editing ? "Edit Survey" : "Create Survey"}</h2>
           <p className="text-sm text-muted-foreground">
             {editing ? "Modify the survey template and its questions." : "Create a new survey template with questions."}
           </p>

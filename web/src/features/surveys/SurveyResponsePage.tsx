@@ -100,7 +100,7 @@ export function SurveyResponsePage({ responseId, search }: { responseId: string;
   if (detail === null) {
     return (
       <div className="flex flex-col items-center gap-2 p-10 text-center">
-        <h1 className="text-2xl font-semibold">Response Not Found</h1>
+        <h2 className="text-2xl font-semibold">Response Not Found</h2>
         <p className="text-muted-foreground">This survey response may have been deleted or the link is invalid.</p>
         <Button variant="outline" onClick={() => window.history.back()}>
           Back to Surveys
@@ -141,7 +141,7 @@ export function SurveyResponsePage({ responseId, search }: { responseId: string;
         )}
       </div>
       <div className="grid gap-1">
-        <h1 className="text-2xl font-semibold">{detail.survey.template_name || "(Untitled Survey)"}</h1>
+        <h2 className="text-2xl font-semibold">{detail.survey.template_name || "(Untitled Survey)"}</h2>
         <p className="text-sm text-muted-foreground">
           Submitted {when(detail.response.submitted_at)}
           {detail.score !== null && ` · Score ${detail.score.toFixed(1)} / 5`}

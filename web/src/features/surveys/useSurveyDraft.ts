@@ -22,6 +22,8 @@ const EMPTY: SurveyDraft = { name: "", slug: "", respondent_role: "client", stat
 export function useSurveyDraft(slug: string | undefined) {
   const navigate = useNavigate();
   const [draft, setDraft] = useState<SurveyDraft | null>(slug ? null : EMPTY);
+  // The template as loaded (or empty when creating): what the draft's edits are measured against.
+  const [loaded, setLoaded] = useState<SurveyDraft | null>(slug ? null : EMPTY);
   const [slugEdited, setSlugEdited] = useState(Boolean(slug));
   const [categories, setCategories] = useState<SurveyCategory[]>([]);
 
@@ -47,7 +49,10 @@ export function useSurveyDraft(slug: string | undefined) {
       .then((template) => {
         if (!live) return;
         if (!template) backToList("Survey not found");
-        else setDraft(template);
+        else {
+          setDraft(template);
+          setLoaded(template);
+        }
       })
       .catch((error: unknown) => {
         console.error("Failed to load survey:", error);
@@ -68,5 +73,7 @@ export function useSurveyDraft(slug: string | undefined) {
   const setQuestions = (change: (questions: SurveyQuestion[]) => SurveyQuestion[]) =>
     setDraft((current) => current && { ...current, questions: change(current.questions) });
 
-  return { draft, categories, setCategories, setName, setSlug, update, setQuestions };
+  const unsaved = draft !== null && loaded !== null && JSON.stringify(draft) !== JSON.stringify(loaded);
+
+  return { draft, unsaved, categories, setCategories, setName, setSlug, update, setQuestions };
 }

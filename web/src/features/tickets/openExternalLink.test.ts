@@ -1,20 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
-import { isOpenableAddress, openExternalLink, psaTicketAddress } from "./openExternalLink";
+import { openExternalLink, psaTicketAddress } from "./openExternalLink";
 
 describe("openExternalLink", () => {
-  it.each([
-    ["https://example.test/a", true],
-    ["http://example.test", true],
-    ["mailto:dana@example.test", true],
-    ["tel:+15550100", true],
-    ["javascript:alert(1)", false],
-    ["file:///etc/passwd", false],
-    ["quorvelant-app://auth/callback", false],
-    ["not a url", false],
-  ])("%s may be opened: %s", (url, expected) => {
-    expect(isOpenableAddress(url)).toBe(expected);
-  });
-
   it("opens a new tab without opener or referrer in a browser, and nothing for a refused scheme", async () => {
     const open = vi.spyOn(window, "open").mockReturnValue(null);
     await openExternalLink("https://example.test/a");

@@ -1,24 +1,11 @@
 import { toast } from "sonner";
-import { isInsideHost, opener } from "@/lib/host";
+import { openExternalAddress } from "@/lib/host";
 import { resolvePsaUrl } from "@/lib/env";
 
-// The host's URL opener hands addresses to the system; only these schemes may reach it.
-const OPENABLE_SCHEMES = new Set(["http:", "https:", "mailto:", "tel:"]);
-
-export function isOpenableAddress(url: string): boolean {
-  try {
-    return OPENABLE_SCHEMES.has(new URL(url).protocol);
-  } catch {
-    return false;
-  }
-}
-
-/** Opens an outside address: the host's URL opener in the desktop host, else a new tab. */
+/** Opens an outside address (the host's URL opener in the desktop host, else a new tab); a failure is toasted. */
 export async function openExternalLink(url: string): Promise<void> {
   try {
-    if (!isOpenableAddress(url)) throw new Error(`not an openable address: ${url}`);
-    if (isInsideHost()) await opener.openUrl(url);
-    else window.open(url, "_blank", "noopener,noreferrer");
+    await openExternalAddress(url);
   } catch (error) {
     console.error("Error opening link:", error);
     toast.error("Failed to open link");

@@ -70,7 +70,7 @@ export function ApprovalsPage() {
 
   return (
     <div className="flex flex-col gap-4 p-4">
-      <h1 className="text-2xl font-semibold">My Approvals</h1>
+      <h2 className="text-2xl font-semibold">My Approvals</h2>
       <Tabs value={tab} onValueChange={(value) => setTab(value as Tab)}>
         <TabsList>
           <TabsTrigger value="pending">

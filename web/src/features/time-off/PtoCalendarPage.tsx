@@ -52,7 +52,7 @@ export function PtoCalendarPage() {
     <div className="flex flex-col gap-4 p-4">
       {!narrow && (
         <div className="flex items-center justify-between gap-2">
-          <h1 className="text-2xl font-semibold">PTO Calendar</h1>
+          <h2 className="text-2xl font-semibold">PTO Calendar</h2>
           <Button onClick={() => setNewRequest({ day: null })}>
             <Plus />
             New PTO Request

@@ -2,6 +2,7 @@ import { useEffect } from "react";
 import { Controller, useForm, useWatch, type Resolver } from "react-hook-form";
 import { zodResolver } from "@hookform/resolvers/zod";
 import { toast } from "sonner";
+import { UnsavedChangesGuard } from "@/components/routing/UnsavedChangesGuard";
 import { Button } from "@/components/ui/button";
 import { Checkbox } from "@/components/ui/checkbox";
 import { Label } from "@/components/ui/input";
@@ -63,8 +64,12 @@ export function PtoRequestForm({
     try {
       if (editMode && requestId) {
         const answer = await ptoService.updatePTORequest(requestId, toRequestBody(values));
-        if (answer.success) toast.success("PTO request updated successfully!", { description: answer.message });
-        else toast.error("Failed to update PTO request", { description: answer.message });
+        if (answer.success) {
+          toast.success("PTO request updated successfully!", { description: answer.message });
+          reset(values);
+        } else {
+          toast.error("Failed to update PTO request", { description: answer.message });
+        }
         return;
       }
       const answer = await ptoService.createPTORequest(toRequestBody(values));
@@ -81,6 +86,7 @@ export function PtoRequestForm({
 
   return (
     <form onSubmit={submit} noValidate className="grid gap-4">
+      <UnsavedChangesGuard when={formState.isDirty} />
       <p className="flex items-center gap-2 text-sm text-muted-foreground">
         Hours used: {hoursUsed.loading ? <Spinner className="size-4" /> : <span data-testid="hours-used">{hoursUsed.hours ?? ""}</span>}
       </p>

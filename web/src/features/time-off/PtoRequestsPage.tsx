@@ -66,7 +66,7 @@ export function PtoRequestsPage({ scope }: { scope: "mine" | "all" }) {
   return (
     <div className="flex h-full flex-col gap-4 p-4">
       <div className="flex items-center justify-between gap-2">
-        <h1 className="text-2xl font-semibold">{scope === "mine" ? "My PTO Requests" : "All PTO Requests"}</h1>
+        <h2 className="text-2xl font-semibold">{scope === "mine" ? "My PTO Requests" : "All PTO Requests"}</h2>
         <Button onClick={() => setCreating(true)}>
           <Plus />
           {narrow ? "New PTO" : "New PTO Request"}
@@ -74,17 +74,10 @@ export function PtoRequestsPage({ scope }: { scope: "mine" | "all" }) {
       </div>
       {narrow ? (
         <>
-          <Input
-            placeholder="Search PTO requests..."
-            value={searchText}
-            onChange={(event) => {
-              setSearchText(event.target.value);
-              setListPage(1);
-            }}
-          />
+          <Input placeholder="Search PTO requests..." value={searchText} onChange={(event) => setSearchText(event.target.value)} />
           <GenericListView
-            // The list loads again only when remounted: a new search or a reload after a change.
-            key={`${search}\n${refresh}`}
+            query={search}
+            refreshTrigger={refresh}
             title="PTO Requests"
             fetchItems={fetchList}
             keyField="id"

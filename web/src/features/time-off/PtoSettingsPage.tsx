@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { AlertTriangle } from "lucide-react";
+import { UnsavedChangesGuard } from "@/components/routing/UnsavedChangesGuard";
 import { Button } from "@/components/ui/button";
 import { Badge, Spinner } from "@/components/ui/misc";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
@@ -45,10 +46,10 @@ export function PtoSettingsPage() {
   return (
     <div className="flex flex-col gap-4 p-4">
       <div className="flex flex-wrap items-center justify-between gap-2">
-        <h1 className="flex items-center gap-2 text-2xl font-semibold">
+        <h2 className="flex items-center gap-2 text-2xl font-semibold">
           PTO Settings
           {settings.dirty && <Badge className="border-amber-200 bg-amber-100 text-amber-800">Unsaved changes</Badge>}
-        </h1>
+        </h2>
         {tab === "settings" && (
           <div className="flex items-center gap-2">
             {settings.dirty && (
@@ -106,6 +107,7 @@ export function PtoSettingsPage() {
           setPicking(null);
         }}
       />
+      <UnsavedChangesGuard when={settings.dirty} />
       <UnsavedChangesDialog
         open={pendingTab !== null}
         onCancel={() => setPendingTab(null)}

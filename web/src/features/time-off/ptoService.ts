@@ -231,12 +231,13 @@ export const ptoService = {
   // Sends the year as the other usage call does, so the year choice also works organisation-wide.
   getAllEmployeesUsage: (year?: number) => usage("/pto/all-employees-usage", year),
 
+  // The decision page reads the answers of the link's token itself (400, 403, 409); none of them is the session's.
   async previewEmailAction(token: string): Promise<EmailActionPreview> {
-    return checkedReply(emailActionPreviewReply, apiClient.get("/pto/review/preview", { params: { token } }));
+    return checkedReply(emailActionPreviewReply, apiClient.get("/pto/review/preview", { params: { token }, ownsFailures: true }));
   },
 
   async submitEmailAction(token: string, reason?: string): Promise<{ success: boolean }> {
-    return checkedReply(emailActionReply, apiClient.post("/pto/review/submit", { token, reason }));
+    return checkedReply(emailActionReply, apiClient.post("/pto/review/submit", { token, reason }, { ownsFailures: true }));
   },
 
   // Not used by any screen yet; kept beside the others so the back end's surface is in one place.

@@ -42,13 +42,6 @@ export function usePtoSettings() {
       .finally(() => setLoading(false));
   }, [loadSettings, loadApprovers]);
 
-  useEffect(() => {
-    if (!dirty) return;
-    const warn = (event: BeforeUnloadEvent) => event.preventDefault();
-    window.addEventListener("beforeunload", warn);
-    return () => window.removeEventListener("beforeunload", warn);
-  }, [dirty]);
-
   const save = useCallback(async (): Promise<boolean> => {
     setSaving(true);
     try {

@@ -1,7 +1,7 @@
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import { flag, optionalText, record, text } from "@/lib/api/replyShapes";
-import { commands, isInsideHost, opener, osPlatform } from "@/lib/host";
+import { commands, isInsideHost, isOpenableAddress, openExternalAddress, osPlatform } from "@/lib/host";
 
 const LAST_CHECK_KEY = "lastUpdateCheck";
 const DAY_MS = 86_400_000;
@@ -73,13 +73,13 @@ class UpdateCheckerImpl {
   async openStore(url: string): Promise<void> {
     if (this.onPhone()) {
       try {
-        await opener.openUrl(url);
+        await openExternalAddress(url);
         return;
       } catch (error) {
         console.error("[Update Checker] Failed to open the store:", error);
       }
     }
-    window.open(url, "_blank");
+    if (isOpenableAddress(url)) window.open(url, "_blank");
   }
 }
 

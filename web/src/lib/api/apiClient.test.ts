@@ -104,6 +104,25 @@ describe("apiClient with a browser session", () => {
   });
 });
 
+describe("apiClient for a caller that owns its failures", () => {
+  it.each([
+    { authType: "jwt" as const, status: 401 },
+    { authType: "session" as const, status: 403 },
+  ])("passes a $status in a $authType session on, sent once, with no refresh or sign-out", async ({ authType, status }) => {
+    resetSession(authType);
+    localStorage.setItem("refreshToken", "refresh-1");
+    const user = { id: 1, uuid: "u-1", email: "a@example.test", role: "MEMBER", permissions: [] };
+    store.dispatch(setCredentials({ user, ...(authType === "jwt" ? { accessToken: tokenExpiringIn(3600) } : {}) }));
+    server.use(http.post(`${apiUrl}/api/things`, () => HttpResponse.json({ detail: "No" }, { status })));
+    await expect(apiClient.post("/things", {}, { ownsFailures: true })).rejects.toMatchObject({ response: { status } });
+    expect(fakeBackend.requests.filter((r) => r.path === "/things")).toHaveLength(1);
+    expect(fakeBackend.refreshCalls).toBe(0);
+    expect(store.getState().auth.isAuthenticated).toBe(true);
+    expect(localStorage.getItem("refreshToken")).toBe("refresh-1");
+    expect(pageNavigation.load).not.toHaveBeenCalled();
+  });
+});
+
 describe("apiClient while impersonating", () => {
   it("sends the impersonation token and refreshes it once on a 401", async () => {
     resetSession("session");

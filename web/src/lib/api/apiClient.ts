@@ -13,6 +13,16 @@ import { getAccessToken, removeAccessToken } from "@/lib/session/tokenStorage";
 import { serviceGuard } from "./serviceGuard";
 import { isWebPageReply, logWebPageReply, webPageFailure } from "./webPageReply";
 
+declare module "axios" {
+  interface AxiosRequestConfig {
+    /**
+     * The caller reads every failed answer itself: no refresh, re-send or sign-out follows it. For pages whose link
+     * carries its own credential, where a 401 or 403 speaks about the link, not the session.
+     */
+    ownsFailures?: boolean;
+  }
+}
+
 type RetriableConfig = InternalAxiosRequestConfig & { _retried?: boolean };
 
 /** The one HTTP client of the app. Only operation objects call it. */
@@ -136,6 +146,7 @@ apiClient.interceptors.response.use(
       // The status still counts; the page's markup is no message for anyone.
       error.response.data = undefined;
     }
+    if (config.ownsFailures) throw error;
     const status = error.response?.status;
     if (isRefreshCall(config.url)) {
       await onRefreshCallFailed(status);

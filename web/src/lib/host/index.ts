@@ -15,4 +15,5 @@ export {
 export { osPlatform, DESKTOP_PLATFORMS, type OsPlatform } from "./platform";
 export { app, opener, dialog, process, deepLink, notification, updater, http, type HostUpdate } from "./plugins";
 export { commands } from "./commands";
+export { isOpenableAddress, openExternalAddress } from "./externalAddress";
 export type { RawBridge, RawBridgeEvent } from "./rawBridge";

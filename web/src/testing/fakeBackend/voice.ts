@@ -18,6 +18,25 @@ import type {
 import { json, pageOf, type FakeArea } from "./area";
 import { noteBody } from "./state";
 
+/** One grouped call of the call history, answered after 12 seconds and an hour long. */
+export function makeCallGroup(id: number, fields: Partial<CallDetailGroup> = {}): CallDetailGroup {
+  return {
+    call_group_id: `g${id}`,
+    primary_cdr_id: `cdr-${id}`,
+    group_start_time: "2026-03-02T09:15:00Z",
+    caller_name: `Caller ${id}`,
+    caller_number: `+1555000${id}`,
+    last_agent: "ann@voice.test",
+    last_queue_name: "support",
+    disposition: "answered",
+    total_duration_seconds: 3725,
+    wait_seconds: 12,
+    answered_time: "2026-03-02T09:15:12Z",
+    call_recordings: [],
+    ...fields,
+  };
+}
+
 /** A second of silent 8 kHz mono WAV: something a browser can really play. */
 export function silentWav(samples = 8000): ArrayBuffer {
   const buffer = new ArrayBuffer(44 + samples);

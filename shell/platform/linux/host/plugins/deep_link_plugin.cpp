@@ -5,15 +5,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "builtin_plugins.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "data_dirs.h"
-#include "gobject_ptr.h"
 #include "gtk_host.h"
 #include "single_instance_plugin.h"
 
 namespace host::gtk {
 namespace {
+
+// Marks the desktop entry this program writes for itself, so that it alone is ever removed.
+constexpr const char* kRunTimeEntryKey = "X-Quorvelant-Written-At-Run-Time";
 
 // Quoting of an Exec key argument (desktop entry rules): double quotes, with the quote,
 // backtick, dollar and backslash escaped; then the key-file level doubles every backslash
@@ -34,22 +38,41 @@ std::string exec_quoted(const std::string& path) {
   return escaped;
 }
 
-// Absolute URL of one of the schemes: its normalised text, else empty.
-std::string normalised_url(const std::string& text, const std::vector<std::string>& schemes) {
-  GUri* uri = g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr);
-  if (uri == nullptr) return {};
-  std::string result;
-  const char* scheme = g_uri_get_scheme(uri);
-  if (scheme != nullptr && std::find(schemes.begin(), schemes.end(), scheme) != schemes.end()) {
-    gchar* normalised = g_uri_to_string(uri);
-    result = normalised;
-    g_free(normalised);
+// A launcher of the installed program in the system's data folders, the package's.
+std::optional<std::filesystem::path> installed_launcher(const std::string& identifier) {
+  for (const gchar* const* dir = g_get_system_data_dirs(); *dir != nullptr; ++dir) {
+    auto path = std::filesystem::path(*dir) / "applications" / (identifier + ".desktop");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) return path;
   }
-  g_uri_unref(uri);
-  return result;
+  return std::nullopt;
+}
+
+bool written_at_run_time(const std::filesystem::path& entry) {
+  gobject::KeyFilePtr file(g_key_file_new());
+  if (!g_key_file_load_from_file(file.get(), entry.c_str(), G_KEY_FILE_NONE, nullptr)) return false;
+  return g_key_file_get_boolean(file.get(), G_KEY_FILE_DESKTOP_GROUP, kRunTimeEntryKey, nullptr);
 }
 
 }  // namespace
+
+OpResult LinuxDeepLinkPlugin::write_user_entry(const std::filesystem::path& entry_path) const {
+  std::error_code error;
+  std::filesystem::create_directories(entry_path.parent_path(), error);
+  if (error) {
+    return OpResult::failure("Failed to create " + entry_path.parent_path().string() + ": " +
+                             error.message());
+  }
+  std::string mime_types;
+  for (const auto& scheme : schemes_) mime_types += "x-scheme-handler/" + scheme + ";";
+  std::ofstream entry(entry_path, std::ios::trunc);
+  entry << "[Desktop Entry]\nType=Application\nName=" << product_name_
+        << "\nExec=" << exec_quoted(executable_path().string()) << " %u\nTerminal=false\nNoDisplay=true\n"
+        << "MimeType=" << mime_types << "\n"
+        << kRunTimeEntryKey << "=true\n";
+  if (!entry) return OpResult::failure("Failed to write " + entry_path.string());
+  return OpResult::success();
+}
 
 LinuxDeepLinkPlugin::LinuxDeepLinkPlugin() : Plugin("deep-link") {
   add_operation("get_current", [this](const PluginCall&, ReplyPtr reply) {
@@ -81,10 +104,10 @@ void LinuxDeepLinkPlugin::on_open_url(
 }
 
 std::string LinuxDeepLinkPlugin::take_args(const std::vector<std::string>& args) {
-  if (args.size() != 2) return {};
-  auto url = normalised_url(args[1], schemes_);
-  if (!url.empty()) current_ = {url};
-  return url;
+  auto urls = open_urls_of_start(args, schemes_);
+  if (urls.empty()) return {};
+  current_ = urls;
+  return urls.front();
 }
 
 void LinuxDeepLinkPlugin::raise_open_url(AppHandle& app, const std::vector<std::string>& urls) {
@@ -93,28 +116,28 @@ void LinuxDeepLinkPlugin::raise_open_url(AppHandle& app, const std::vector<std::
 }
 
 OpResult LinuxDeepLinkPlugin::register_all() {
-  const auto applications = std::filesystem::path(g_get_user_data_dir()) / "applications";
-  const auto entry_path = applications / (identifier_ + ".desktop");
-  std::error_code error;
-  std::filesystem::create_directories(applications, error);
-  if (error) return OpResult::failure("Failed to create " + applications.string() + ": " + error.message());
-
-  std::string mime_types;
-  for (const auto& scheme : schemes_) mime_types += "x-scheme-handler/" + scheme + ";";
-  {
-    std::ofstream entry(entry_path, std::ios::trunc);
-    entry << "[Desktop Entry]\nType=Application\nName=" << product_name_ << "\nExec="
-          << exec_quoted(executable_path().string()) << " %u\nTerminal=false\nNoDisplay=true\n"
-          << "MimeType=" << mime_types << "\n";
-    if (!entry) return OpResult::failure("Failed to write " + entry_path.string());
+  const auto user_entry =
+      std::filesystem::path(g_get_user_data_dir()) / "applications" / (identifier_ + ".desktop");
+  gobject::ObjectPtr<GDesktopAppInfo> info;
+  if (const auto installed = installed_launcher(identifier_)) {
+    info = gobject::adopt(g_desktop_app_info_new_from_filename(installed->c_str()));
   }
-  auto info = adopt(g_desktop_app_info_new_from_filename(entry_path.c_str()));
-  if (!info) return OpResult::failure("Invalid desktop entry " + entry_path.string());
+  if (info) {
+    // Ours from an earlier run of an uninstalled build would hide the installed launcher.
+    if (written_at_run_time(user_entry)) {
+      std::error_code ignored;
+      std::filesystem::remove(user_entry, ignored);
+    }
+  } else {
+    if (auto written = write_user_entry(user_entry); !written.ok) return written;
+    info = gobject::adopt(g_desktop_app_info_new_from_filename(user_entry.c_str()));
+    if (!info) return OpResult::failure("Invalid desktop entry " + user_entry.string());
+  }
   for (const auto& scheme : schemes_) {
     GError* raw_error = nullptr;
     const auto type = "x-scheme-handler/" + scheme;
     if (!g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.c_str(), &raw_error)) {
-      GErrorPtr error(raw_error);
+      gobject::ErrorPtr error(raw_error);
       return OpResult::failure("Failed to register the " + scheme + " scheme: " + error->message);
     }
   }

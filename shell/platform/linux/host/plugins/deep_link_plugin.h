@@ -1,7 +1,11 @@
 #pragma once
 // Deep links of the configured desktop schemes: an xdg desktop entry registered as the
-// x-scheme-handler, the current link, and the open-URL event.
+// user's x-scheme-handler, the current link, and the open-URL event. The entry is the
+// installed launcher when the system's data folders hold one; only without it does the
+// program write a hidden entry of its own into the user's data folder (and it removes
+// that entry again once a launcher is installed).
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +35,8 @@ class LinuxDeepLinkPlugin : public Plugin, public DeepLinkPlugin {
   void raise_open_url(AppHandle& app, const std::vector<std::string>& urls);
 
  private:
+  OpResult write_user_entry(const std::filesystem::path& entry_path) const;
+
   std::vector<std::string> schemes_;
   std::string identifier_;
   std::string product_name_;

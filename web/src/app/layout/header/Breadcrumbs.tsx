@@ -19,9 +19,10 @@ export function Breadcrumbs() {
             {index > 0 && <li aria-hidden>/</li>}
             <li className="truncate">
               {index === shown.length - 1 ? (
-                <span aria-current="page" className="text-foreground">
+                // The current page's name is the page's heading.
+                <h1 aria-current="page" className="truncate font-normal text-foreground">
                   {breadcrumbLabel(path)}
-                </span>
+                </h1>
               ) : (
                 <Link to={path} className="hover:text-foreground">
                   {breadcrumbLabel(path)}

@@ -39,7 +39,8 @@ export function Header() {
     STAFF_ROLES,
   );
   return (
-    <header className="flex h-14 shrink-0 items-center gap-2 border-b px-3">
+    // On a phone the page's name keeps its line whole and the actions move to a line of their own below it.
+    <header className="flex min-h-14 shrink-0 items-center gap-2 border-b px-3 max-sm:flex-wrap max-sm:py-2">
       <Button variant="ghost" size="icon" onClick={toggleSidebar} aria-label="Toggle Sidebar">
         <PanelLeft aria-hidden />
       </Button>

@@ -3,7 +3,7 @@ import { useAppSelector } from "@/app/hooks";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
 import { CheckForUpdatesItem } from "@/features/updater/CheckForUpdatesItem";
 import { apiUrl } from "@/lib/api/apiUrl";
-import { isInsideHost, opener } from "@/lib/host";
+import { isInsideHost, openExternalAddress } from "@/lib/host";
 import { appSettingsDefaults } from "@/lib/settings";
 import { ProfileDialog } from "../profile/ProfileDialog";
 import { UserIdentity } from "../profile/UserIdentity";
@@ -23,8 +23,7 @@ function environment(): Environment {
 }
 
 function openOutside(url: string) {
-  if (isInsideHost()) opener.openUrl(url).catch((error) => console.error("Failed to open link:", error));
-  else window.open(url, "_blank", "noopener,noreferrer");
+  openExternalAddress(url).catch((error) => console.error("Failed to open link:", error));
 }
 
 export function HeaderUserMenu() {

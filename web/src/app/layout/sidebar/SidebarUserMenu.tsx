@@ -16,7 +16,8 @@ export function SidebarUserMenu({ collapsed }: { collapsed: boolean }) {
   return (
     <>
       <DropdownMenu>
-        <DropdownMenuTrigger className="flex w-full items-center rounded-md p-1 hover:bg-accent" aria-label="User menu">
+        <DropdownMenuTrigger className="flex w-full items-center rounded-md p-1 hover:bg-accent">
+          <span className="sr-only">User menu: </span>
           <UserIdentity user={user} fallback="letter" compact={collapsed} />
         </DropdownMenuTrigger>
         <DropdownMenuContent side="right" align="end">

@@ -1,4 +1,5 @@
 import { useEffect, useState, type MouseEvent } from "react";
+import { isDemo } from "@/lib/env";
 import { getCurrentWindow } from "@/lib/host";
 import { cn } from "@/lib/utils";
 import { useResolvedTheme } from "@/components/layout/theme/ThemeProvider";
@@ -43,7 +44,10 @@ export function TitleBar() {
       className="fixed inset-x-0 top-0 z-[9999] flex select-none items-center justify-between"
       style={{ height: TITLE_BAR_HEIGHT, background: colours.background, color: colours.color, borderBottom: colours.borderBottom }}
     >
-      <span className="truncate pl-3 text-[13px] font-medium">{title}</span>
+      <span className="flex min-w-0 items-center gap-2 pl-3 text-[13px] font-medium">
+        <span className="truncate">{title}</span>
+        {isDemo() && <span className="rounded bg-amber-500 px-1.5 text-[11px] leading-4 font-semibold text-white">Demo</span>}
+      </span>
       <div className="flex">
         <button id="titlebar-minimize" title="Minimize" className={button} onClick={() => run(getCurrentWindow().minimize, "minimize")}>
           <svg width="12" height="12" viewBox="0 0 12 12" aria-hidden>

@@ -8,10 +8,11 @@ export function TitleBarLayout({ children }: { children: ReactNode }) {
   if (!shown) return <>{children}</>;
   return (
     <>
-      <TitleBar />
       <div className="overflow-auto" style={{ marginTop: TITLE_BAR_HEIGHT, height: `calc(100vh - ${TITLE_BAR_HEIGHT}px)` }}>
         {children}
       </div>
+      {/* Fixed at the top, but last in the keyboard's order: the page's own first stop comes first. */}
+      <TitleBar />
     </>
   );
 }

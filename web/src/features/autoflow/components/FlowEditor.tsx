@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import {
   Background,
   Controls,
@@ -69,6 +69,10 @@ export function FlowEditor() {
     return () => clearTimeout(timer);
   }, [focus, flow]);
 
+  // The actions stay the same object for the editor's life, so no node or edge renders again for them;
+  // they read the graph of the moment.
+  const current = useRef(graph);
+  current.current = graph;
   const actions = useMemo<FlowActions>(
     () => ({
       addOnEdge(edgeId, sourceId, targetId, type) {
@@ -85,13 +89,13 @@ export function FlowEditor() {
       },
       deleteNode(nodeId) {
         const now = Date.now();
-        const predecessorId = graph.edges.find((edge) => edge.target === nodeId)?.source;
+        const predecessorId = current.current.edges.find((edge) => edge.target === nodeId)?.source;
         setGraph((current) => deleteNodeWithJoin(current, nodeId, now));
         if (predecessorId) setFocus({ kind: "centre", nodeId: predecessorId });
         setPanelNodeId(null);
       },
     }),
-    [graph.edges],
+    [],
   );
 
   const onNodesChange = useCallback(
@@ -153,6 +157,8 @@ export function FlowEditor() {
             nodeTypes={nodeTypes}
             edgeTypes={edgeTypes}
             defaultEdgeOptions={{ type: "interactive" }}
+            // A raised edge's hit area would cover the "+" buttons, which sit in the label layer below it.
+            elevateEdgesOnSelect={false}
             onNodesChange={onNodesChange}
             onEdgesChange={onEdgesChange}
             onConnect={onConnect}

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { Handle, Position, type NodeProps } from "@xyflow/react";
 import {
   ClockIcon,
@@ -10,7 +11,7 @@ import {
   Volume2Icon,
   type LucideIcon,
 } from "lucide-react";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/ui/menu";
+import { DropdownMenuItem } from "@/components/ui/menu";
 import { cn } from "@/lib/utils";
 import {
   FIXED_NODE_IDS,
@@ -22,6 +23,7 @@ import {
 } from "../flowModel";
 import { AddNodeMenu } from "./AddNodeMenu";
 import { useFlowActions } from "./flowActions";
+import { MenuOnDemand } from "./MenuOnDemand";
 
 const ICONS: Record<FlowNodeType, LucideIcon> = {
   timeRule: ClockIcon,
@@ -55,7 +57,7 @@ function ConnectorNode({ id }: { id: string }) {
       <Handle type="target" position={Position.Top} className={handleClass} />
       <AddNodeMenu
         onChoose={(type) => actions.addAfterConnector(id, type)}
-        trigger={
+        trigger={() => (
           <button
             type="button"
             aria-label="Add after connector"
@@ -63,7 +65,7 @@ function ConnectorNode({ id }: { id: string }) {
           >
             <PlusIcon className="size-3" />
           </button>
-        }
+        )}
       />
       <Handle type="source" position={Position.Bottom} className={handleClass} />
     </div>
@@ -71,7 +73,7 @@ function ConnectorNode({ id }: { id: string }) {
 }
 
 /** The card of every node type: icon, label, the type's detail line and, when deletable, its menu. */
-export function FlowNodeCard(props: NodeProps<FlowNode>) {
+export const FlowNodeCard = memo(function FlowNodeCard(props: NodeProps<FlowNode>) {
   const { id, data, selected } = props;
   const type = props.type as FlowNodeType;
   const actions = useFlowActions();
@@ -93,20 +95,19 @@ export function FlowNodeCard(props: NodeProps<FlowNode>) {
         <Icon className="size-4 shrink-0 text-muted-foreground" />
         <span className="min-w-0 flex-1 truncate font-medium">{titleOf({ type, data })}</span>
         {deletable && (
-          <DropdownMenu>
-            <DropdownMenuTrigger asChild>
+          <MenuOnDemand
+            trigger={() => (
               <button type="button" aria-label="Node menu" className="nodrag rounded p-0.5 hover:bg-accent">
                 <MoreVerticalIcon className="size-4" />
               </button>
-            </DropdownMenuTrigger>
-            <DropdownMenuContent>
-              <DropdownMenuItem onSelect={() => actions.deleteNode(id)}>Delete</DropdownMenuItem>
-            </DropdownMenuContent>
-          </DropdownMenu>
+            )}
+          >
+            <DropdownMenuItem onSelect={() => actions.deleteNode(id)}>Delete</DropdownMenuItem>
+          </MenuOnDemand>
         )}
       </div>
       {detail && <p className="mt-1 max-w-[160px] truncate text-xs text-muted-foreground">{detail}</p>}
       <Handle type="source" position={Position.Bottom} className={handleClass} />
     </div>
   );
-}
+});

@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { BaseEdge, EdgeLabelRenderer, Position, type EdgeProps } from "@xyflow/react";
 import { PlusIcon } from "lucide-react";
 import { motion } from "motion/react";
@@ -6,8 +7,8 @@ import type { FlowEdge } from "../flowModel";
 import { AddNodeMenu } from "./AddNodeMenu";
 import { useFlowActions } from "./flowActions";
 
-/** A square-cornered edge with a "+" that adds a node on it. */
-export function InteractiveEdge({
+/** A square-cornered edge with a "+" that adds a node on it; it renders again only when its own props change. */
+export const InteractiveEdge = memo(function InteractiveEdge({
   id,
   source,
   target,
@@ -39,23 +40,23 @@ export function InteractiveEdge({
           >
             <AddNodeMenu
               onChoose={(type) => actions.addOnEdge(id, source, target, type)}
-              trigger={
+              trigger={(opened) => (
                 <motion.button
                   type="button"
                   aria-label="Add node"
                   data-edge={id}
                   className="flex size-5 items-center justify-center rounded-full border bg-background shadow-sm hover:bg-accent"
-                  initial={{ scale: 0 }}
+                  initial={opened ? false : { scale: 0 }}
                   animate={{ scale: 1 }}
                   transition={{ type: "spring", stiffness: 260, damping: 20, delay: 0.2 }}
                 >
                   <PlusIcon className="size-3" />
                 </motion.button>
-              }
+              )}
             />
           </div>
         </EdgeLabelRenderer>
       )}
     </>
   );
-}
+});

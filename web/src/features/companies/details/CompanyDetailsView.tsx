@@ -122,7 +122,7 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
     <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-auto p-4">
       <header className="flex items-center gap-2">
         <BackButton width={width} onBack={onBack} />
-        <h1 className="min-w-0 flex-1 truncate text-lg font-semibold">{company.name}</h1>
+        <h2 className="min-w-0 flex-1 truncate text-lg font-semibold">{company.name}</h2>
         <Button variant="outline" size="sm" disabled={refreshing} onClick={refresh} aria-label="Refresh">
           <RefreshCw className={cn(refreshing && "animate-spin")} aria-hidden />
           {width >= 768 && "Refresh"}

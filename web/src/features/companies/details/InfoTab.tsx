@@ -82,7 +82,7 @@ function RemoteAccess({ company, onCompanyChange, activeLicences, activeLoading,
     <div className="grid gap-2">
       <div className="flex items-center gap-2">
         <p className="text-xs text-muted-foreground">Remote Access</p>
-        <Badge className={on ? "bg-green-600 text-white" : undefined}>{on ? "Enabled" : "Disabled"}</Badge>
+        <Badge className={on ? "bg-green-700 text-white" : undefined}>{on ? "Enabled" : "Disabled"}</Badge>
       </div>
       {hasPermission("companies_manage_remote_access") && (
         <div className="flex items-center gap-3 rounded-md border p-3" data-testid="remote-access-panel">

@@ -12,8 +12,10 @@ interface Props {
   searchText: string;
   onSearchTextChange: (text: string) => void;
   fetchItems: (query: { page: number; pageSize: number }) => Promise<PageAnswer<Company>>;
-  /** Changes whenever the list must load again. */
-  reloadKey: string;
+  /** The settled search: a change loads the list again from page 1. */
+  query: string;
+  /** Any change loads the current page again. */
+  refreshTrigger: number;
   page: number;
   pageSize: number;
   onPageChange: (page: number) => void;
@@ -77,7 +79,8 @@ export function CompaniesList(props: Props) {
         </Button>
       </div>
       <GenericListView<Company>
-        key={props.reloadKey}
+        query={props.query}
+        refreshTrigger={props.refreshTrigger}
         title="Companies"
         keyField="id"
         fetchItems={props.fetchItems}

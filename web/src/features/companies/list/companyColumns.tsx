@@ -4,7 +4,7 @@ import { Button } from "@/components/ui/button";
 import type { Company } from "../api/companyTypes";
 import { clientScoreText, counted } from "../companyTexts";
 import { LinesTooltip } from "../LinesTooltip";
-import { filterPlaceholder, hiddenColumns } from "./companyLayout";
+import { filterPlaceholder, hiddenColumns, textColumnWidth } from "./companyLayout";
 import { RestrictionIcon } from "./RestrictionIcon";
 
 export interface RowActions {
@@ -109,6 +109,7 @@ const localDate = (value: string) => (value ? new Date(value).toLocaleDateString
 /** The table's columns at an available width. */
 export function companyColumns(width: number, actions: RowActions): TableColumn<Company>[] {
   const textFilter = (key: string) => ({ filterable: true, filterType: "text" as const, filterPlaceholder: filterPlaceholder(key, width) });
+  const shortText = (key: string) => ({ width: textColumnWidth(key, width), ...textFilter(key) });
   const columns: TableColumn<Company>[] = [
     {
       key: "name",
@@ -122,15 +123,16 @@ export function companyColumns(width: number, actions: RowActions): TableColumn<
         </span>
       ),
     },
-    { key: "identifier", header: "Identifier", sortable: true, ...textFilter("identifier") },
-    { key: "phone_number", header: "Phone", ...textFilter("phone_number") },
-    { key: "city", header: "City", ...textFilter("city") },
+    { key: "identifier", header: "Identifier", sortable: true, ...shortText("identifier") },
+    { key: "phone_number", header: "Phone", ...shortText("phone_number") },
+    { key: "city", header: "City", ...shortText("city") },
     { key: "state_identifier", header: "State", width: "110px", filterable: true, filterType: "text", filterPlaceholder: "State" },
     {
       key: "device_count",
       header: "Devices/Licenses",
       sortable: true,
-      width: "130px",
+      // Room for the header and its sort mark.
+      width: "160px",
       render: (company) => <DevicesCell company={company} actions={actions} />,
     },
     {

@@ -20,3 +20,12 @@ const LONG: Record<string, string> = {
 
 /** The text filter's placeholder: short below 1200. */
 export const filterPlaceholder = (key: string, width: number) => (width < 1200 ? SHORT : LONG)[key];
+
+const NARROW_TEXT: Record<string, string> = { identifier: "130px", phone_number: "130px", city: "110px" };
+const WIDE_TEXT: Record<string, string> = { identifier: "160px", phone_number: "150px", city: "150px" };
+
+/**
+ * Identifier, Phone and City take what their usual values and filter placeholders need (the long placeholders from
+ * 1200), so the name gets the rest of the row.
+ */
+export const textColumnWidth = (key: string, width: number) => (width < 1200 ? NARROW_TEXT : WIDE_TEXT)[key];

@@ -1,8 +1,9 @@
-import { useEffect, useState, type DragEvent } from "react";
+import { memo, useEffect, useState, type DragEvent } from "react";
 import { EarIcon, MessageSquareIcon, PhoneIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { cn } from "@/lib/utils";
+import { ElapsedText } from "../components/ElapsedText";
 import type { PresenceEntry } from "../hudTypes";
 import { activityLabel, agentInitials, COLOUR_CLASS, formatPhone, presenceDot, presenceMark, timeInState } from "./cardFormats";
 import type { SupervisionMode } from "./SupervisionDialogs";
@@ -13,7 +14,6 @@ interface HudAgentCardProps {
   presenceKey: string;
   entry: PresenceEntry;
   changed: boolean;
-  now: number;
   onTransferDrop: (presenceKey: string, call: TransferCall) => void;
   /** Opens the listen or whisper dialogs, which the page hosts so they outlive a card that moves to another widget. */
   onSupervise: (presenceKey: string, mode: SupervisionMode) => void;
@@ -57,13 +57,16 @@ function Avatar({ presenceKey, name, availability }: { presenceKey: string; name
   );
 }
 
-/** One tracked user: photo, presence, time in state, the current call and the supervision buttons. */
-export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop, onSupervise }: HudAgentCardProps) {
+/**
+ * One tracked user: photo, presence, time in state, the current call and the supervision buttons. It renders
+ * again only when its own entry or marks change; the time in state follows the clock on its own.
+ */
+export const HudAgentCard = memo(function HudAgentCard({ presenceKey, entry, changed, onTransferDrop, onSupervise }: HudAgentCardProps) {
   const { hasPermission } = usePermissions();
   const [glow, setGlow] = useState(false);
   const call = entry.current_call ?? null;
   const mark = presenceMark(entry.availability);
-  const since = timeInState(entry.last_updated, now);
+  const since = <ElapsedText since={entry.last_updated} format={timeInState} />;
 
   useEffect(() => {
     if (!changed) return;
@@ -139,4 +142,4 @@ export function HudAgentCard({ presenceKey, entry, changed, now, onTransferDrop,
       )}
     </div>
   );
-}
+});

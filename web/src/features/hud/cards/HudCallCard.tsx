@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { memo, useState } from "react";
 import {
   BellRingIcon,
   PauseIcon,
@@ -20,8 +20,8 @@ import { usePermissions } from "@/lib/session/usePermissions";
 import { cn } from "@/lib/utils";
 import type { PhoneActivity } from "../hudTypes";
 import { CallInformationDialog } from "./CallInformationDialog";
-import { callTicketBadge, formatPhone, recordingTime, waitTime } from "./cardFormats";
-import { QueueSign, TicketBadge, TONE_CARD, WaitText } from "./QueueCardParts";
+import { callTicketBadge, formatPhone, recordingTime } from "./cardFormats";
+import { QueueSign, TicketBadge, TONE_CARD, useWaitTone, WaitText } from "./QueueCardParts";
 import { TRANSFER_DRAG_TYPE, type TransferCall } from "./TransferDrag";
 import { useCallerNameAudio } from "./useCallerNameAudio";
 
@@ -34,13 +34,13 @@ function CallSign({ call }: { call: PhoneActivity }) {
 }
 
 /** One queued call: wait, badges, end call, caller-name recording and call information. */
-export function HudCallCard({ call, changed, now }: { call: PhoneActivity; changed: boolean; firstInQueue: boolean; now: number }) {
+export const HudCallCard = memo(function HudCallCard({ call, changed }: { call: PhoneActivity; changed: boolean; firstInQueue: boolean }) {
   const { hasPermission } = usePermissions();
   const [confirming, setConfirming] = useState(false);
   const [ending, setEnding] = useState(false);
   const [infoOpen, setInfoOpen] = useState(false);
   const recording = useCallerNameAudio(call.caller_name_audio_id);
-  const tone = waitTime(call.entry_time, now).tone;
+  const tone = useWaitTone(call.entry_time);
   const ticket = callTicketBadge(call);
   const name = call.caller_name || "Unknown Caller";
 
@@ -73,7 +73,7 @@ export function HudCallCard({ call, changed, now }: { call: PhoneActivity; chang
           <p className="truncate font-medium">{name}</p>
           {call.caller_number && <p className="truncate text-xs text-muted-foreground">{formatPhone(call.caller_number)}</p>}
           {call.is_callback && call.ticket_summary && <p className="truncate text-xs text-muted-foreground">{call.ticket_summary}</p>}
-          <WaitText since={call.entry_time} now={now} />
+          <WaitText since={call.entry_time} />
         </div>
         {call.caller_name_audio_id && (
           <Button size="icon" variant="ghost" title="Play caller name recording" disabled={recording.fetching} onClick={recording.play}>
@@ -155,4 +155,4 @@ export function HudCallCard({ call, changed, now }: { call: PhoneActivity; chang
       </AlertDialog>
     </div>
   );
-}
+});

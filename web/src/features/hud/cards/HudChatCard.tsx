@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { memo, useState } from "react";
 import { useNavigate } from "@tanstack/react-router";
 import { MapPinIcon, MessageCircleIcon } from "lucide-react";
 import { toast } from "sonner";
@@ -7,24 +7,21 @@ import { Badge } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
 import { hudApi } from "../hudApi";
 import type { ChatActivity } from "../hudTypes";
-import { waitTime } from "./cardFormats";
-import { QueueSign, TicketBadge, TONE_CARD, WaitText } from "./QueueCardParts";
+import { QueueSign, TicketBadge, TONE_CARD, useWaitTone, WaitText } from "./QueueCardParts";
 
 /** One waiting chat; only the first of its queue can be answered. */
-export function HudChatCard({
+export const HudChatCard = memo(function HudChatCard({
   chat,
   changed,
   firstInQueue,
-  now,
 }: {
   chat: ChatActivity;
   changed: boolean;
   firstInQueue: boolean;
-  now: number;
 }) {
   const navigate = useNavigate();
   const [answering, setAnswering] = useState(false);
-  const tone = waitTime(chat.entry_time, now).tone;
+  const tone = useWaitTone(chat.entry_time);
 
   const answer = async () => {
     setAnswering(true);
@@ -54,7 +51,7 @@ export function HudChatCard({
               {chat.client_location}
             </p>
           )}
-          <WaitText since={chat.entry_time} now={now} />
+          <WaitText since={chat.entry_time} />
         </div>
         <Button
           size="sm"
@@ -72,4 +69,4 @@ export function HudChatCard({
       </div>
     </div>
   );
-}
+});

@@ -3,6 +3,7 @@ import { ClockIcon } from "lucide-react";
 import { Badge } from "@/components/ui/misc";
 import { openPsaTicket } from "@/features/tickets";
 import { cn } from "@/lib/utils";
+import { useWallClock } from "@/lib/wallClock";
 import { waitTime, type WaitTone } from "./cardFormats";
 
 const TONE_TEXT: Record<WaitTone, string> = { urgent: "font-bold text-red-600", warning: "text-yellow-600", calm: "text-muted-foreground" };
@@ -12,12 +13,16 @@ export const TONE_CARD: Record<WaitTone, string> = {
   calm: "",
 };
 
-export function WaitText({ since, now }: { since: string | null | undefined; now: number }) {
-  const wait = waitTime(since, now);
+/** How urgent a wait is now; the card follows the clock only when the tone changes. */
+export const useWaitTone = (since: string | null | undefined) => useWallClock((now) => waitTime(since, now).tone);
+
+export function WaitText({ since }: { since: string | null | undefined }) {
+  const tone = useWaitTone(since);
+  const text = useWallClock((now) => waitTime(since, now).text);
   return (
-    <span className={cn("flex items-center gap-1 text-xs", TONE_TEXT[wait.tone])} data-testid="wait-time">
+    <span className={cn("flex items-center gap-1 text-xs", TONE_TEXT[tone])} data-testid="wait-time">
       <ClockIcon className="size-3" />
-      {wait.text}
+      {text}
     </span>
   );
 }

@@ -179,7 +179,12 @@ export function SupervisionDialogs({ mode, agentName, call, onDone }: Supervisio
                 placeholder="Enter phone number (e.g., 555-123-4567)"
                 value={number}
                 onChange={(event) => setNumber(event.target.value)}
-                onKeyDown={(event) => event.key === "Enter" && proceed()}
+                onKeyDown={(event) => {
+                  if (event.key !== "Enter") return;
+                  // Otherwise the same press goes on to the confirmation's focused "Cancel".
+                  event.preventDefault();
+                  proceed();
+                }}
               />
               <Button disabled={!number.trim()} onClick={() => proceed()}>
                 Continue

@@ -1,6 +1,9 @@
 import { useRef } from "react";
 import { ResponsiveGridLayout, useContainerWidth, verticalCompactor, type ResponsiveLayouts } from "react-grid-layout";
 import "react-grid-layout/css/styles.css";
+import { cn } from "@/lib/utils";
+import { useElementHeight } from "@/lib/useElementHeight";
+import { boardRows, fillingRowHeight, GRID_GAP, ROW_HEIGHT } from "../boardFit";
 import { GRID_BREAKPOINTS, GRID_COLUMNS } from "../hudDefaults";
 import type { HudWidget, LayoutSet } from "../hudTypes";
 import { HudWidgetView } from "../widgets/HudWidgetView";
@@ -14,11 +17,15 @@ interface HudGridProps {
   onLayoutsChange: (layouts: LayoutSet, byUser: boolean) => void;
   onWidgetChange: (id: string, patch: Partial<HudWidget>) => void;
   onRemoveWidget: (widget: HudWidget) => void;
+  /** Stretch the rows so the board fills the height it is given (board full screen). */
+  fillHeight?: boolean;
 }
 
 /** The movable, resizable tiles; moving and resizing only while editing. */
-export function HudGrid({ widgets, layouts, context, onLayoutsChange, onWidgetChange, onRemoveWidget }: HudGridProps) {
+export function HudGrid({ widgets, layouts, context, onLayoutsChange, onWidgetChange, onRemoveWidget, fillHeight = false }: HudGridProps) {
   const { width, containerRef, mounted } = useContainerWidth();
+  const area = useElementHeight<HTMLDivElement>();
+  const rowHeight = fillHeight && area.height > 0 ? fillingRowHeight(area.height, boardRows(layouts, width)) : ROW_HEIGHT;
   const gesture = useRef(false);
   const startGesture = () => {
     gesture.current = true;
@@ -28,35 +35,39 @@ export function HudGrid({ widgets, layouts, context, onLayoutsChange, onWidgetCh
     setTimeout(() => (gesture.current = false), 0);
   };
   return (
-    <div ref={containerRef} className="min-h-0 w-full">
-      {mounted && (
-        <ResponsiveGridLayout
-          width={width}
-          layouts={layouts as ResponsiveLayouts}
-          breakpoints={GRID_BREAKPOINTS}
-          cols={GRID_COLUMNS}
-          rowHeight={60}
-          compactor={verticalCompactor}
-          dragConfig={{ enabled: context.editing }}
-          resizeConfig={{ enabled: context.editing }}
-          onDragStart={startGesture}
-          onResizeStart={startGesture}
-          onDragStop={endGesture}
-          onResizeStop={endGesture}
-          onLayoutChange={(_, all) => onLayoutsChange(all as LayoutSet, gesture.current)}
-        >
-          {widgets.map((widget) => (
-            <div key={widget.id}>
-              <HudWidgetView
-                widget={widget}
-                context={context}
-                onChange={(patch) => onWidgetChange(widget.id, patch)}
-                onRemove={() => onRemoveWidget(widget)}
-              />
-            </div>
-          ))}
-        </ResponsiveGridLayout>
-      )}
+    <div ref={area.ref} className={cn("min-h-0 w-full", fillHeight && "flex-1")}>
+      <div ref={containerRef} className="w-full">
+        {mounted && (
+          <ResponsiveGridLayout
+            width={width}
+            layouts={layouts as ResponsiveLayouts}
+            breakpoints={GRID_BREAKPOINTS}
+            cols={GRID_COLUMNS}
+            rowHeight={rowHeight}
+            margin={[GRID_GAP, GRID_GAP]}
+            containerPadding={[GRID_GAP, GRID_GAP]}
+            compactor={verticalCompactor}
+            dragConfig={{ enabled: context.editing }}
+            resizeConfig={{ enabled: context.editing }}
+            onDragStart={startGesture}
+            onResizeStart={startGesture}
+            onDragStop={endGesture}
+            onResizeStop={endGesture}
+            onLayoutChange={(_, all) => onLayoutsChange(all as LayoutSet, gesture.current)}
+          >
+            {widgets.map((widget) => (
+              <div key={widget.id}>
+                <HudWidgetView
+                  widget={widget}
+                  context={context}
+                  onChange={(patch) => onWidgetChange(widget.id, patch)}
+                  onRemove={() => onRemoveWidget(widget)}
+                />
+              </div>
+            ))}
+          </ResponsiveGridLayout>
+        )}
+      </div>
     </div>
   );
 }

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useRef, useState, type KeyboardEvent } from "react";
 import { CheckIcon, ChevronLeftIcon, ChevronRightIcon, PlusIcon, RotateCcwIcon, XIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
@@ -19,6 +19,14 @@ export function HudTabBar({ tabs, rotation, onStep }: HudTabBarProps) {
   const [adding, setAdding] = useState<string | null>(null);
   const [dragged, setDragged] = useState<string | null>(null);
   const several = tabs.tabs.length > 1;
+  const tabList = useRef<HTMLDivElement>(null);
+
+  // The keyboard closes a tab from the tab itself (the cross beside it is for the pointer) and goes on to the tab shown next.
+  const closeOnDelete = (event: KeyboardEvent, id: string) => {
+    if (!several || event.key !== "Delete") return;
+    tabs.closeTab(id);
+    setTimeout(() => tabList.current?.querySelector<HTMLElement>('[role="tab"][aria-selected="true"]')?.focus());
+  };
 
   const finishRename = () => {
     if (renaming && renaming.name.trim()) tabs.renameTab(renaming.id, renaming.name.trim());
@@ -30,61 +38,68 @@ export function HudTabBar({ tabs, rotation, onStep }: HudTabBarProps) {
   };
 
   return (
-    <div className="flex flex-wrap items-center gap-1 border-b px-2 py-1" role="tablist" aria-label="Dashboards">
-      {tabs.tabs.map((tab) => (
-        <div
-          key={tab.id}
-          draggable={!renaming}
-          onDragStart={() => setDragged(tab.id)}
-          onDragOver={(event) => event.preventDefault()}
-          onDrop={() => {
-            if (dragged) tabs.moveTab(dragged, tab.id);
-            setDragged(null);
-          }}
-          className={cn(
-            "flex items-center rounded-md border text-sm",
-            tab.id === tabs.active.id ? "bg-accent font-medium" : "bg-background",
-          )}
-        >
-          {renaming?.id === tab.id ? (
-            <Input
-              autoFocus
-              aria-label="Tab name"
-              title="Press Enter to save, Escape to cancel"
-              className="h-7 w-36"
-              value={renaming.name}
-              onChange={(event) => setRenaming({ id: tab.id, name: event.target.value })}
-              onBlur={finishRename}
-              onKeyDown={(event) => {
-                if (event.key === "Enter") finishRename();
-                if (event.key === "Escape") setRenaming(null);
-              }}
-            />
-          ) : (
-            <button
-              type="button"
-              role="tab"
-              aria-selected={tab.id === tabs.active.id}
-              title="Double-click to rename, drag to reorder"
-              className="px-3 py-1"
-              onClick={() => tabs.showTab(tab.id)}
-              onDoubleClick={() => setRenaming({ id: tab.id, name: tab.name })}
-            >
-              {tab.name}
-            </button>
-          )}
-          {several && (
-            <button
-              type="button"
-              aria-label={`Close ${tab.name}`}
-              className="px-1 opacity-60 hover:opacity-100"
-              onClick={() => tabs.closeTab(tab.id)}
-            >
-              <XIcon className="size-3" />
-            </button>
-          )}
-        </div>
-      ))}
+    <div className="flex flex-wrap items-center gap-1 border-b px-2 py-1">
+      {/* Only the tabs belong to the tab list; the controls around it sit beside it. */}
+      <div ref={tabList} className="flex flex-wrap items-center gap-1" role="tablist" aria-label="Dashboards">
+        {tabs.tabs.map((tab) => (
+          <div
+            key={tab.id}
+            draggable={!renaming}
+            onDragStart={() => setDragged(tab.id)}
+            onDragOver={(event) => event.preventDefault()}
+            onDrop={() => {
+              if (dragged) tabs.moveTab(dragged, tab.id);
+              setDragged(null);
+            }}
+            className={cn(
+              "flex items-center rounded-md border text-sm",
+              tab.id === tabs.active.id ? "bg-accent font-medium" : "bg-background",
+            )}
+          >
+            {renaming?.id === tab.id ? (
+              <Input
+                autoFocus
+                aria-label="Tab name"
+                title="Press Enter to save, Escape to cancel"
+                className="h-7 w-36"
+                value={renaming.name}
+                onChange={(event) => setRenaming({ id: tab.id, name: event.target.value })}
+                onBlur={finishRename}
+                onKeyDown={(event) => {
+                  if (event.key === "Enter") finishRename();
+                  if (event.key === "Escape") setRenaming(null);
+                }}
+              />
+            ) : (
+              <button
+                type="button"
+                role="tab"
+                aria-selected={tab.id === tabs.active.id}
+                aria-keyshortcuts={several ? "Delete" : undefined}
+                title="Double-click to rename, drag to reorder"
+                className="px-3 py-1"
+                onClick={() => tabs.showTab(tab.id)}
+                onDoubleClick={() => setRenaming({ id: tab.id, name: tab.name })}
+                onKeyDown={(event) => closeOnDelete(event, tab.id)}
+              >
+                {tab.name}
+              </button>
+            )}
+            {several && (
+              <button
+                type="button"
+                aria-hidden
+                tabIndex={-1}
+                title={`Close ${tab.name}`}
+                className="px-1 opacity-60 hover:opacity-100"
+                onClick={() => tabs.closeTab(tab.id)}
+              >
+                <XIcon className="size-3" />
+              </button>
+            )}
+          </div>
+        ))}
+      </div>
       {adding === null ? (
         <Button
           size="icon"

@@ -6,6 +6,11 @@ import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel,
 import { Badge } from "@/components/ui/misc";
 import { cn } from "@/lib/utils";
 import { updatedAgo } from "../wallboardRules";
+import { useWallClock } from "@/lib/wallClock";
+
+function UpdatedAgo({ last }: { last: number }) {
+  return <>{useWallClock((now) => updatedAgo(last, now))}</>;
+}
 
 const WIDGET_TYPES: [string, string][] = [
   ["presence", "Presence Widget"],
@@ -21,7 +26,6 @@ interface HudToolbarProps {
   chats: number;
   connected: boolean;
   lastUpdate: number;
-  now: number;
   loading: boolean;
   editing: boolean;
   undo: { can: boolean; count: number; hint: string; run: () => void };
@@ -54,7 +58,7 @@ export function HudToolbar(props: HudToolbarProps) {
           {props.connected ? "Connected" : "Disconnected"}
         </span>
         <span className="text-muted-foreground" data-testid="hud-updated">
-          Updated: {updatedAgo(props.lastUpdate, props.now)}
+          Updated: <UpdatedAgo last={props.lastUpdate} />
         </span>
       </div>
       <div className="flex flex-wrap items-center gap-1">

@@ -4,7 +4,8 @@ import { voiceApi, type HudQueue } from "@/features/voice";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { hudApi } from "../hudApi";
 import type { ChatActivity, PhoneActivity, PresenceEntry, PresenceMap, QueueItem } from "../hudTypes";
-import { PRESENCE_MESSAGE_TYPES, readPresenceMessage, readPresenceSnapshot, type PresenceUpdate } from "../presenceFeed";
+import { coalesceUpdates, PRESENCE_MESSAGE_TYPES, readPresenceMessage, readPresenceSnapshot, type PresenceUpdate } from "../presenceFeed";
+import { shareUnchangedEntries, shareUnchangedItems } from "../sharedRecords";
 import { mergeQueueItems, queueItemKey } from "../wallboardRules";
 import { useTransientKeys } from "./useTransientKeys";
 
@@ -24,7 +25,7 @@ const changedKeys = (before: PresenceMap, after: PresenceMap) =>
 export function useHudFeed() {
   const role = useSessionSelector((auth) => auth.user?.role);
   const staff = role !== undefined && !CUSTOMER_ROLES.includes(role);
-  const { socket, isConnected, connectionId } = useWebSocketContext();
+  const { addMessageListener, send, isConnected, connectionId } = useWebSocketContext();
   const [presence, setPresence] = useState<PresenceMap | null>(null);
   const [calls, setCalls] = useState<PhoneActivity[]>([]);
   const [chats, setChats] = useState<ChatActivity[]>([]);
@@ -38,10 +39,17 @@ export function useHudFeed() {
   const tracking = useRef(false);
   const previous = useRef<{ presence: PresenceMap | null; items: QueueItem[] | null }>({ presence: null, items: null });
   const lists = useRef<{ calls: PhoneActivity[]; chats: ChatActivity[] }>({ calls: [], chats: [] });
+  const shown = useRef<PresenceMap | null>(null);
+  const pending = useRef<{ update: PresenceUpdate | null; frame: number | null }>({ update: null, frame: null });
 
   const apply = useCallback(
-    (update: PresenceUpdate) => {
+    (incoming: PresenceUpdate) => {
       const before = previous.current;
+      const update: PresenceUpdate = {
+        presence: incoming.presence && shareUnchangedEntries(shown.current, incoming.presence),
+        calls: incoming.calls && shareUnchangedItems(lists.current.calls, incoming.calls, (call) => `${call.call_id}-${call.queue_id}`),
+        chats: shareUnchangedItems(lists.current.chats, incoming.chats, (chat) => String(chat.chat_id)),
+      };
       if (update.presence) {
         if (tracking.current && before.presence) {
           markChanged(
@@ -55,6 +63,7 @@ export function useHudFeed() {
           );
         }
         previous.current = { ...previous.current, presence: update.presence };
+        shown.current = update.presence;
         setPresence(update.presence);
       }
       const nextCalls = update.calls ?? lists.current.calls;
@@ -82,16 +91,39 @@ export function useHudFeed() {
     [markChanged, markDepartedPresence, markDepartedItems],
   );
 
+  // A push waits for the next frame; pushes arriving meanwhile fold into it, so the board shows the latest
+  // state once a frame however fast the feed runs.
+  const dropPending = useCallback(() => {
+    if (pending.current.frame !== null) cancelAnimationFrame(pending.current.frame);
+    pending.current = { update: null, frame: null };
+  }, []);
+  const applySoon = useCallback(
+    (update: PresenceUpdate) => {
+      const waiting = pending.current;
+      waiting.update = coalesceUpdates(waiting.update, update);
+      if (waiting.frame !== null) return;
+      waiting.frame = requestAnimationFrame(() => {
+        const latest = pending.current.update;
+        pending.current = { update: null, frame: null };
+        if (latest) apply(latest);
+      });
+    },
+    [apply],
+  );
+
   const refresh = useCallback(async () => {
     setLoading(true);
     try {
-      apply(readPresenceSnapshot(await hudApi.getPresenceSnapshot()));
+      const snapshot = readPresenceSnapshot(await hudApi.getPresenceSnapshot());
+      // The snapshot arrived after any push still waiting: it wins.
+      dropPending();
+      apply(snapshot);
     } catch (failure) {
       console.error("Error loading presence data:", failure);
       setError("Failed to load presence data");
       setLoading(false);
     }
-  }, [apply]);
+  }, [apply, dropPending]);
 
   useEffect(() => {
     const timer = setTimeout(() => (tracking.current = true), TRACKING_DELAY_MS);
@@ -107,23 +139,24 @@ export function useHudFeed() {
   }, [staff, refresh]);
 
   useEffect(() => {
-    if (!staff || !socket || !isConnected) return;
-    const onMessage = (event: MessageEvent) => {
+    if (!staff || !isConnected) return;
+    const stop = addMessageListener((message) => {
+      if (!PRESENCE_MESSAGE_TYPES.includes(message.type)) return;
       try {
-        const message = JSON.parse(String(event.data));
-        if (PRESENCE_MESSAGE_TYPES.includes(message?.type)) apply(readPresenceMessage(message));
+        applySoon(readPresenceMessage(message));
       } catch (failure) {
         console.error("Error parsing WebSocket message in HudPage:", failure);
       }
-    };
-    socket.addEventListener("message", onMessage);
-    socket.send(JSON.stringify({ type: "subscribe_presence_updates" }));
+    });
+    send({ type: "subscribe_presence_updates" });
     return () => {
-      socket.removeEventListener("message", onMessage);
-      if (socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify({ type: "unsubscribe_presence_updates" }));
+      stop();
+      send({ type: "unsubscribe_presence_updates" });
       previous.current = { presence: null, items: null };
     };
-  }, [staff, socket, isConnected, connectionId, apply]);
+  }, [staff, isConnected, connectionId, addMessageListener, send, applySoon]);
+
+  useEffect(() => dropPending, [dropPending]);
 
   return {
     presence,

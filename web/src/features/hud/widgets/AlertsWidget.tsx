@@ -1,10 +1,12 @@
 import { AlertTriangleIcon, WifiOffIcon } from "lucide-react";
+import { useWallClock } from "@/lib/wallClock";
 import { buildAlerts } from "../wallboardRules";
 import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";
 
 export function AlertsWidget({ widget, context, onRemove }: WidgetProps) {
-  const alerts = buildAlerts(context.items, context.connected, context.now);
+  const now = useWallClock((time) => time);
+  const alerts = buildAlerts(context.items, context.connected, now);
   return (
     <WidgetFrame
       title={widget.title}

@@ -1,8 +1,10 @@
 import type { ReactNode } from "react";
-import { motion } from "motion/react";
 import { Input } from "@/components/ui/input";
 
-/** A card's slot in a widget: new and changed cards slide in one after another, departing ones slide out. */
+/**
+ * A card's slot in a widget: new and changed cards slide in one after another, departing ones slide out.
+ * Plain CSS animations, and only on the cards that move: a still card costs nothing.
+ */
 export function AnimatedEntry({
   changed,
   leaving,
@@ -14,15 +16,14 @@ export function AnimatedEntry({
   position: number;
   children: ReactNode;
 }) {
-  return (
-    <motion.div
-      initial={changed ? { opacity: 0, x: -16 } : false}
-      animate={leaving ? { opacity: 0, x: 24 } : { opacity: 1, x: 0 }}
-      transition={{ duration: leaving ? 0.4 : 0.3, delay: changed ? position * 0.06 : 0 }}
-    >
-      {children}
-    </motion.div>
-  );
+  if (leaving) return <div className="animate-[hud-slide-out_0.4s_ease-in_forwards]">{children}</div>;
+  if (changed)
+    return (
+      <div className="animate-[hud-slide-in_0.3s_ease-out_both]" style={{ animationDelay: `${position * 60}ms` }}>
+        {children}
+      </div>
+    );
+  return <div>{children}</div>;
 }
 
 /** The widget's "Filter..." box, saved with the tab on every keystroke. */

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useMemo, useRef, useState } from "react";
 import { Columns3Icon, FilterIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import {
@@ -14,6 +14,7 @@ import { STATUS_WORDS } from "../hudDefaults";
 import { filterPresence } from "../wallboardRules";
 import { AnimatedEntry, NameFilterBox } from "./AnimatedEntry";
 import { ChoiceSection, toggled } from "./ChoiceMenu";
+import { VirtualColumns } from "./VirtualColumns";
 import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";
 
@@ -23,7 +24,12 @@ export function PresenceWidget({ widget, context, onChange, onRemove }: WidgetPr
   const [queues, setQueues] = useState<string[]>([]);
   const statuses = widget.statusFilter ?? [];
   const columns = widget.columnCount ?? 1;
-  const shown = filterPresence(context.presence, widget, queues);
+  const { statusFilter, nameFilter } = widget;
+  const shown = useMemo(
+    () => filterPresence(context.presence, { statusFilter, nameFilter }, queues),
+    [context.presence, statusFilter, nameFilter, queues],
+  );
+  const body = useRef<HTMLDivElement>(null);
   const chosenCount = statuses.length + queues.length;
   return (
     <WidgetFrame
@@ -31,6 +37,7 @@ export function PresenceWidget({ widget, context, onChange, onRemove }: WidgetPr
       count={shown.length}
       editing={context.editing}
       onRemove={onRemove}
+      bodyRef={body}
       tools={
         <>
           <NameFilterBox value={widget.nameFilter} onChange={(nameFilter) => onChange({ nameFilter })} />
@@ -80,24 +87,27 @@ export function PresenceWidget({ widget, context, onChange, onRemove }: WidgetPr
       {shown.length === 0 ? (
         <EmptyWidget title="No users match the current filters" />
       ) : (
-        <div className="grid gap-2" style={{ gridTemplateColumns: `repeat(${columns}, minmax(0, 1fr))` }}>
-          {shown.map(([key, entry], index) => {
-            const leaving = context.leavingKeys.has(key);
+        <VirtualColumns
+          items={shown}
+          columns={columns}
+          scrollRef={body}
+          cardHeight={54}
+          keyOf={([key]) => key}
+          render={([key, entry], index) => {
             const changed = context.changed.has(key);
             return (
-              <AnimatedEntry key={key} changed={changed} leaving={leaving} position={index}>
+              <AnimatedEntry changed={changed} leaving={context.leavingKeys.has(key)} position={index}>
                 <HudAgentCard
                   presenceKey={key}
                   entry={entry}
                   changed={changed}
-                  now={context.now}
                   onTransferDrop={context.onTransferDrop}
                   onSupervise={context.onSupervise}
                 />
               </AnimatedEntry>
             );
-          })}
-        </div>
+          }}
+        />
       )}
     </WidgetFrame>
   );

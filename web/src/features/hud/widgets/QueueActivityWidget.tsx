@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useMemo, useRef, useState } from "react";
 import { FilterIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
@@ -7,19 +7,23 @@ import { HudChatCard } from "../cards/HudChatCard";
 import { ACTIVITY_TYPES, filterQueueItems, queueItemKey } from "../wallboardRules";
 import { AnimatedEntry, NameFilterBox } from "./AnimatedEntry";
 import { ChoiceSection, toggled } from "./ChoiceMenu";
+import { VirtualColumns } from "./VirtualColumns";
 import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";
 
 export function QueueActivityWidget({ widget, context, onChange, onRemove }: WidgetProps) {
   const [types, setTypes] = useState<string[]>([]);
   const [queues, setQueues] = useState<string[]>([]);
-  const shown = filterQueueItems(context.items, widget.nameFilter ?? "", types, queues);
+  const nameFilter = widget.nameFilter ?? "";
+  const shown = useMemo(() => filterQueueItems(context.items, nameFilter, types, queues), [context.items, nameFilter, types, queues]);
+  const body = useRef<HTMLDivElement>(null);
   return (
     <WidgetFrame
       title={widget.title}
       count={shown.length}
       editing={context.editing}
       onRemove={onRemove}
+      bodyRef={body}
       tools={
         <>
           <NameFilterBox value={widget.nameFilter} onChange={(nameFilter) => onChange({ nameFilter })} />
@@ -52,23 +56,27 @@ export function QueueActivityWidget({ widget, context, onChange, onRemove }: Wid
       {shown.length === 0 ? (
         <EmptyWidget title="No calls or chats in queue" detail="Calls and chats will appear here when active" />
       ) : (
-        <div className="grid gap-2">
-          {shown.map((item, index) => {
+        <VirtualColumns
+          items={shown}
+          columns={1}
+          scrollRef={body}
+          cardHeight={96}
+          keyOf={queueItemKey}
+          render={(item, index) => {
             const key = queueItemKey(item);
             const changed = context.changed.has(key);
-            const leaving = context.leavingKeys.has(key);
             const first = context.firstInQueue.has(key);
             return (
-              <AnimatedEntry key={key} changed={changed} leaving={leaving} position={index}>
+              <AnimatedEntry changed={changed} leaving={context.leavingKeys.has(key)} position={index}>
                 {item.activity_type === "call" ? (
-                  <HudCallCard call={item} changed={changed} firstInQueue={first} now={context.now} />
+                  <HudCallCard call={item} changed={changed} firstInQueue={first} />
                 ) : (
-                  <HudChatCard chat={item} changed={changed} firstInQueue={first} now={context.now} />
+                  <HudChatCard chat={item} changed={changed} firstInQueue={first} />
                 )}
               </AnimatedEntry>
             );
-          })}
-        </div>
+          }}
+        />
       )}
     </WidgetFrame>
   );

@@ -1,4 +1,4 @@
-import type { ReactNode } from "react";
+import type { ReactNode, RefObject } from "react";
 import { XIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { Badge } from "@/components/ui/misc";
@@ -12,10 +12,12 @@ interface WidgetFrameProps {
   editing: boolean;
   onRemove: () => void;
   children: ReactNode;
+  /** The scrolling body, for widgets that show only the cards in view. */
+  bodyRef?: RefObject<HTMLDivElement | null>;
 }
 
 /** A widget's card: heading with its count and tools, the remove button in edit mode, and a scrolling body. */
-export function WidgetFrame({ title, count, countTone, tools, editing, onRemove, children }: WidgetFrameProps) {
+export function WidgetFrame({ title, count, countTone, tools, editing, onRemove, children, bodyRef }: WidgetFrameProps) {
   return (
     <section
       aria-label={title}
@@ -36,7 +38,9 @@ export function WidgetFrame({ title, count, countTone, tools, editing, onRemove,
         )}
       </header>
       {tools && <div className="flex items-center gap-1 border-b px-2 py-1.5">{tools}</div>}
-      <div className="min-h-0 flex-1 overflow-y-auto p-2">{children}</div>
+      <div ref={bodyRef} className="min-h-0 flex-1 overflow-y-auto p-2">
+        {children}
+      </div>
     </section>
   );
 }

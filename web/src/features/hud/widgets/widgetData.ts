@@ -12,7 +12,6 @@ export interface WidgetContext {
   changed: ReadonlyMap<string, true>;
   hudQueues: HudQueue[];
   connected: boolean;
-  now: number;
   editing: boolean;
   onTransferDrop: (presenceKey: string, call: TransferCall) => void;
   onSupervise: (presenceKey: string, mode: SupervisionMode) => void;

@@ -3,7 +3,7 @@ import { useNavigate, useSearch } from "@tanstack/react-router";
 import { Building2, LayoutList, Plug, RefreshCw } from "lucide-react";
 import { Card, CardContent } from "@/components/ui/card";
 import { Spinner } from "@/components/ui/misc";
-import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
+import { KeptTabsContent, Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
 import { LoadFailureBanner } from "../LoadFailureBanner";
@@ -66,7 +66,7 @@ export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
   return (
     <FadeIn>
       <div className="relative space-y-4 p-4">
-        <h1 className="text-2xl font-semibold">ConnectWise</h1>
+        <h2 className="text-2xl font-semibold">ConnectWise</h2>
         {data.loading && (
           <div className="absolute inset-0 z-10 flex items-center justify-center backdrop-blur-sm" aria-label="Loading">
             <Spinner />
@@ -88,7 +88,10 @@ export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
                   <ConnectionTab data={data} onSaved={() => setTab("sync")} onDeleted={() => setTab("connection")} />
                 </TabsContent>
                 <TabsContent value="sync">{covered("sync", <SyncTab data={data} narrow={narrow} />)}</TabsContent>
-                <TabsContent value="boards">{covered("boards", <BoardsTab operations={psaOperations} />)}</TabsContent>
+                {/* Board settings load once when the page opens and keep unsaved choices across tabs. */}
+                <KeptTabsContent value="boards" shownTab={tab} eager>
+                  {covered("boards", <BoardsTab operations={psaOperations} />)}
+                </KeptTabsContent>
                 <TabsContent value="restrictions">
                   {covered("restrictions", psaOperations && <RestrictionsTab operations={psaOperations} />)}
                 </TabsContent>

@@ -14,7 +14,6 @@ import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
-import { useListPage } from "../shared/useListPage";
 import { agentQueryEntries, PRESENCE_COLOURS, PRESENCE_FILTER, presenceBadge } from "./presence";
 import { RemoveTeamsDialog, TeamsSyncDialog } from "./TeamsDialogs";
 
@@ -50,7 +49,7 @@ export function AgentsList({
 }) {
   const narrow = useConsoleNarrow(768, 768);
   const [refresh, setRefresh] = useState(0);
-  const { listPage, setListPage, andFirstPage } = useListPage();
+  const [listPage, setListPage] = useState(1);
   const [search, setSearch] = useState("");
   const [presence, setPresence] = useState("");
   const [type, setType] = useState("");
@@ -163,7 +162,7 @@ export function AgentsList({
           <NarrowToolbar
             placeholder="Search agents..."
             search={search}
-            onSearch={andFirstPage(setSearch)}
+            onSearch={setSearch}
             actions={
               <>
                 {teamsButtons}
@@ -171,12 +170,13 @@ export function AgentsList({
               </>
             }
           >
-            <FilterSelect label="All Presence" value={presence} options={PRESENCE_FILTER} onChange={andFirstPage(setPresence)} />
-            <FilterSelect label="All Types" value={type} options={TYPE_FILTER} onChange={andFirstPage(setType)} />
+            <FilterSelect label="All Presence" value={presence} options={PRESENCE_FILTER} onChange={setPresence} />
+            <FilterSelect label="All Types" value={type} options={TYPE_FILTER} onChange={setType} />
           </NarrowToolbar>
           <GenericListView
-            key={refresh}
             fetchItems={fetchList}
+            query={{ settledSearch, presence, type }}
+            refreshTrigger={refresh}
             keyField="agent_id"
             currentPage={listPage}
             onPageChange={setListPage}

@@ -221,7 +221,8 @@ export function JsonEditor(props: JsonEditorProps) {
           onDoubleClick={showEditControls && !isEditMode ? onToggleEditMode : undefined}
           onScroll={follow}
           onChange={(event) => edit(event.target.value)}
-          className="absolute inset-0 h-full w-full resize-none whitespace-pre bg-transparent pl-14 pt-2 leading-5 text-transparent caret-foreground outline-none"
+          // It starts where the text does, so the gutter's fold toggles stay clickable.
+          className="absolute inset-y-0 left-14 right-0 resize-none whitespace-pre bg-transparent pt-2 leading-5 text-transparent caret-foreground outline-none"
         />
       </div>
       {!check.valid && (

@@ -16,7 +16,6 @@ import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
-import { useListPage } from "../shared/useListPage";
 import { strategyBadgeText } from "./queueLabels";
 
 const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
@@ -48,7 +47,7 @@ export function QueuesList({
 }) {
   const narrow = useConsoleNarrow();
   const [refresh, setRefresh] = useState(0);
-  const { listPage, setListPage, andFirstPage } = useListPage();
+  const [listPage, setListPage] = useState(1);
   const [search, setSearch] = useState("");
   const [strategy, setStrategy] = useState("");
   const [recording, setRecording] = useState("");
@@ -145,13 +144,14 @@ export function QueuesList({
     <div className="flex h-full min-h-0 flex-col gap-2">
       {narrow ? (
         <>
-          <NarrowToolbar placeholder="Search queues..." search={search} onSearch={andFirstPage(setSearch)} actions={headerActions}>
-            <FilterSelect label="All Strategies" value={strategy} options={STRATEGY_FILTER} onChange={andFirstPage(setStrategy)} />
-            <FilterSelect label="All Recording" value={recording} options={RECORDING_FILTER} onChange={andFirstPage(setRecording)} />
+          <NarrowToolbar placeholder="Search queues..." search={search} onSearch={setSearch} actions={headerActions}>
+            <FilterSelect label="All Strategies" value={strategy} options={STRATEGY_FILTER} onChange={setStrategy} />
+            <FilterSelect label="All Recording" value={recording} options={RECORDING_FILTER} onChange={setRecording} />
           </NarrowToolbar>
           <GenericListView
-            key={refresh}
             fetchItems={fetchList}
+            query={{ settledSearch, strategy, recording }}
+            refreshTrigger={refresh}
             keyField="id"
             currentPage={listPage}
             onPageChange={setListPage}

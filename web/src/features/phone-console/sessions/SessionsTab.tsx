@@ -13,7 +13,6 @@ import { FilterSelect } from "../shared/FilterSelect";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { useDebounced } from "../shared/useDebounced";
-import { useListPage } from "../shared/useListPage";
 import { SESSION_STATUSES, SESSION_TYPES, sessionLength, sessionQueryEntries, sessionsNarrow } from "./sessionRules";
 
 type SessionRow = CallSessionSummary;
@@ -54,7 +53,7 @@ export function SessionsTab() {
   const { open, isMobile } = useSidebar();
   const narrow = sessionsNarrow(windowWidth, open, isMobile);
   const navigate = useNavigate();
-  const { listPage, setListPage, andFirstPage } = useListPage();
+  const [listPage, setListPage] = useState(1);
   const [search, setSearch] = useState("");
   const [type, setType] = useState("");
   const [status, setStatus] = useState("");
@@ -140,12 +139,13 @@ export function SessionsTab() {
   }
   return (
     <div className="flex h-full min-h-0 flex-col gap-2">
-      <NarrowToolbar placeholder="Search sessions..." search={search} onSearch={andFirstPage(setSearch)}>
-        <FilterSelect label="All Types" value={type} options={SESSION_TYPES} onChange={andFirstPage(setType)} />
-        <FilterSelect label="All Status" value={status} options={SESSION_STATUSES} onChange={andFirstPage(setStatus)} />
+      <NarrowToolbar placeholder="Search sessions..." search={search} onSearch={setSearch}>
+        <FilterSelect label="All Types" value={type} options={SESSION_TYPES} onChange={setType} />
+        <FilterSelect label="All Status" value={status} options={SESSION_STATUSES} onChange={setStatus} />
       </NarrowToolbar>
       <GenericListView
         fetchItems={fetchList}
+        query={{ settledSearch, type, status }}
         keyField="session_id"
         currentPage={listPage}
         onPageChange={setListPage}

@@ -17,7 +17,6 @@ import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
 import { useDebounced } from "../shared/useDebounced";
-import { useListPage } from "../shared/useListPage";
 
 const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
 
@@ -42,7 +41,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
   const role = useSessionSelector((auth) => auth.user?.role);
   const mayDelete = hasRole(role, ADMIN_ROLES);
   const [refresh, setRefresh] = useState(0);
-  const { listPage, setListPage, andFirstPage } = useListPage();
+  const [listPage, setListPage] = useState(1);
   const [search, setSearch] = useState("");
   const settledSearch = useDebounced(search);
   const [deleting, setDeleting] = useState<WorkflowRecord | null>(null);
@@ -134,10 +133,11 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
             <h2 className="text-lg font-semibold">Workflows</h2>
             {newButton}
           </div>
-          <NarrowToolbar placeholder="Search workflows..." search={search} onSearch={andFirstPage(setSearch)} />
+          <NarrowToolbar placeholder="Search workflows..." search={search} onSearch={setSearch} />
           <GenericListView
-            key={refresh}
             fetchItems={fetchList}
+            query={settledSearch}
+            refreshTrigger={refresh}
             keyField="id"
             currentPage={listPage}
             onPageChange={setListPage}

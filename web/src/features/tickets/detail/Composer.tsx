@@ -3,6 +3,7 @@ import TextareaAutosize from "react-textarea-autosize";
 import { Send } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
+import { useDraft } from "@/lib/useDraft";
 import { ticketApi } from "../api/ticketApi";
 import type { TimelineItem } from "../api/ticketTypes";
 import { AttachFilesButton } from "../files/AttachFilesButton";
@@ -17,9 +18,9 @@ interface Props {
 
 type Stage = "uploading" | "processing" | null;
 
-/** Notes and file uploads; a failure puts the text (and files) back. */
+/** Notes and file uploads; a failure puts the text (and files) back. The text waits for the user's return per ticket. */
 export function Composer({ ticketId, inputRef, onAdded, onNotFound }: Props) {
-  const [text, setText] = useState("");
+  const [text, setText] = useDraft(`ticket:${ticketId}`);
   const [files, setFiles] = useState<File[]>([]);
   const [sending, setSending] = useState(false);
   const [stage, setStage] = useState<Stage>(null);

@@ -26,7 +26,8 @@ function CopyId({ id }: { id: number }) {
     setTimeout(() => setCopied(false), 2000);
   };
   return (
-    <button type="button" onClick={() => void copy()} aria-label="Copy ticket id">
+    <button type="button" onClick={() => void copy()}>
+      <span className="sr-only">Copy ticket id </span>
       <Badge className="gap-1 font-mono">
         #{id}
         {copied && <Check className="size-3" aria-hidden />}

@@ -74,7 +74,7 @@ export function VoiceAgentsPage() {
       action={<ScreenAction icon={RefreshCw} text="Sync" onClick={() => setSyncOpen(true)} />}
       list={
         <GenericListView
-          key={refresh}
+          refreshTrigger={refresh}
           fetchItems={fetchAgentsList}
           keyField="agent_id"
           currentPage={listPage}

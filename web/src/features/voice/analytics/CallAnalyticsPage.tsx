@@ -96,7 +96,7 @@ export function CallAnalyticsPage() {
     <div className="space-y-6 overflow-y-auto p-6">
       <header className="flex flex-wrap items-end justify-between gap-4">
         <div>
-          <h1 className="text-2xl font-bold">Call Analytics</h1>
+          <h2 className="text-2xl font-bold">Call Analytics</h2>
           <p className="text-muted-foreground">Comprehensive call center performance metrics</p>
         </div>
         <div className="flex flex-wrap gap-2">

@@ -122,7 +122,7 @@ export function AudioFilesPage() {
       action={<ScreenAction icon={Upload} text="Upload" onClick={() => setUploadOpen(true)} />}
       list={
         <GenericListView
-          key={refresh}
+          refreshTrigger={refresh}
           fetchItems={fetchList}
           keyField="id"
           currentPage={listPage}

@@ -59,7 +59,7 @@ export function CallDetailsPage({ callId }: { callId: string }) {
     <div className="mx-auto max-w-5xl space-y-6 overflow-y-auto p-6">
       <div className="flex items-center gap-3">
         {back}
-        <h1 className="text-2xl font-bold">Call Details</h1>
+        <h2 className="text-2xl font-bold">Call Details</h2>
       </div>
       <Card>
         <CardHeader>

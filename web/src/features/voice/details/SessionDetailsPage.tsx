@@ -87,7 +87,7 @@ export function SessionDetailsPage({ sessionId }: { sessionId: string }) {
           </Link>
         </Button>
         <SessionIcon className="size-5" aria-hidden />
-        <h1 className="text-2xl font-bold">Session Details</h1>
+        <h2 className="text-2xl font-bold">Session Details</h2>
       </div>
       <Card>
         <CardHeader className="flex-row items-start justify-between">

@@ -107,7 +107,7 @@ export function CallHistoryPage() {
       action={actions(true)}
       list={
         <GenericListView
-          key={refresh}
+          refreshTrigger={refresh}
           fetchItems={fetchGroupList}
           keyField="call_group_id"
           currentPage={listPage}

@@ -110,7 +110,7 @@ export function VoiceQueuesPage() {
       action={<ScreenAction icon={Plus} text="New" onClick={openNew} />}
       list={
         <GenericListView
-          key={refresh}
+          refreshTrigger={refresh}
           fetchItems={fetchQueuesList}
           keyField="name"
           currentPage={listPage}

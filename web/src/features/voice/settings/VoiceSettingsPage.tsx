@@ -22,7 +22,7 @@ export function VoiceSettingsPage() {
   return (
     <div className="mx-auto max-w-4xl space-y-6 overflow-y-auto p-6">
       <header>
-        <h1 className="text-2xl font-bold">Voice System Settings</h1>
+        <h2 className="text-2xl font-bold">Voice System Settings</h2>
         <p className="text-muted-foreground">Configure phone system version and voice-related settings</p>
       </header>
       <PhoneSystemVersionCard />

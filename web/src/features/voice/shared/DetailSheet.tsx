@@ -1,6 +1,7 @@
 import type { ReactNode } from "react";
 import { Dialog as DialogPrimitive } from "radix-ui";
 import { XIcon } from "lucide-react";
+import { useReturnFocus } from "@/components/ui/returnFocus";
 
 interface Props {
   open: boolean;
@@ -15,11 +16,13 @@ interface Props {
  * recording player keeps working while it is open.
  */
 export function DetailSheet({ open, onClose, title, description, children }: Props) {
+  const returnFocus = useReturnFocus();
   return (
     <DialogPrimitive.Root open={open} modal={false} onOpenChange={(next) => !next && onClose()}>
       <DialogPrimitive.Portal>
         <DialogPrimitive.Content
           onInteractOutside={(event) => event.preventDefault()}
+          {...returnFocus}
           className="fixed inset-y-0 right-0 z-50 flex w-full max-w-xl flex-col gap-4 overflow-y-auto border-l bg-background p-6 pb-24 shadow-xl"
         >
           <div>

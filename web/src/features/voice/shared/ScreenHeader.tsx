@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 export function ScreenHeader({ title, action }: { title: string; action?: ReactNode }) {
   return (
     <div className="flex items-center justify-between gap-2 border-b px-3 py-2">
-      <h1 className="text-lg font-semibold">{title}</h1>
+      <h2 className="text-lg font-semibold">{title}</h2>
       {action}
     </div>
   );

@@ -1,5 +1,4 @@
 import { useEffect, useRef, useState } from "react";
-import { resolveMonacoUrl } from "@/lib/env";
 import { cn } from "@/lib/utils";
 import { loadMonaco } from "./loadMonaco";
 
@@ -25,7 +24,7 @@ export function MonacoJsonEditor({ value, onChange, className }: Props) {
 
   useEffect(() => {
     let disposed = false;
-    loadMonaco(resolveMonacoUrl())
+    loadMonaco()
       .then((monaco) => {
         if (disposed || !host.current) return;
         const created = monaco.editor.create(host.current, {

@@ -178,7 +178,7 @@ export function WorkflowsV2Page() {
       action={<ScreenAction icon={Plus} text="New" onClick={openNew} />}
       list={
         <GenericListView
-          key={refresh}
+          refreshTrigger={refresh}
           fetchItems={fetchList}
           keyField="id"
           currentPage={listPage}

@@ -28,6 +28,11 @@ describe("workflowSaveRefusal", () => {
     ["Main", "{}", "Workflow definition cannot be empty"],
     ["Main", "", "Workflow definition cannot be empty"],
     ["Main", "null", "Workflow definition cannot be empty"],
+    ["Main", "[]", "Invalid JSON definition"],
+    ["Main", '[{"nodes": {}}]', "Invalid JSON definition"],
+    ["Main", "5", "Invalid JSON definition"],
+    ["Main", '"flow"', "Invalid JSON definition"],
+    ["Main", "true", "Invalid JSON definition"],
     ["Main", '{"nodes": {}}', null],
   ])("%j with %j", (name, text, refusal) => expect(workflowSaveRefusal(name, text)).toBe(refusal));
 });

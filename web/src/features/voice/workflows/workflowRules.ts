@@ -26,14 +26,14 @@ export function definitionState(text: string): { valid: boolean; holidays: boole
   }
 }
 
-/** Why a workflow cannot be saved, in the order the checks run; null when it can. */
+/** Why a workflow cannot be saved, in the order the checks run; null when it can. A definition is a JSON object. */
 export function workflowSaveRefusal(name: string, definitionText: string): string | null {
   if (name.trim() === "") return "Workflow name is required";
   const state = definitionState(definitionText);
   if (!state.valid) return "Invalid JSON definition";
   const definition = state.definition;
-  if (!definition || (typeof definition === "object" && !Array.isArray(definition) && Object.keys(definition).length === 0)) {
-    return "Workflow definition cannot be empty";
-  }
+  if (definition === null) return "Workflow definition cannot be empty";
+  if (typeof definition !== "object" || Array.isArray(definition)) return "Invalid JSON definition";
+  if (Object.keys(definition).length === 0) return "Workflow definition cannot be empty";
   return null;
 }
