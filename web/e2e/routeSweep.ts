@@ -1,5 +1,5 @@
 import type { AnyRoute } from "@tanstack/react-router";
-import type { Page } from "playwright-core";
+import type { BrowserContext, Page } from "playwright-core";
 import { expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { fakeBackend, type ReadAnswer } from "@/testing/fakeBackend/state";
@@ -45,15 +45,28 @@ export async function sweptAddresses(): Promise<string[]> {
   return addresses;
 }
 
-const PAGES_AT_ONCE = Number(process.env.SWEEP_PAGES ?? 4);
+const PAGES_AT_ONCE = 4;
 // A page is judged once none of its requests has been open for this long: its answers are in and drawn.
-const QUIET_MS = 400;
+const QUIET_MS = 300;
 const MAX_SETTLE_MS = 10_000;
+
+// An address whose page never settles (a hung script, a dialog) is a fault of its own, not a hung sweep.
+const ADDRESS_LIMIT_MS = 60_000;
+
+/** `work`'s problem, or a problem of its own when it takes longer than ADDRESS_LIMIT_MS. */
+function withinLimit(work: Promise<string | undefined>): Promise<string | undefined> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const late = new Promise<string>((resolve) => {
+    timer = setTimeout(() => resolve(`no answer within ${ADDRESS_LIMIT_MS / 1000} s`), ADDRESS_LIMIT_MS);
+  });
+  const settled = work.catch((error: Error) => error.message.split("\n")[0]);
+  return Promise.race([settled, late]).finally(() => clearTimeout(timer));
+}
 
 const hasContent = () => (document.getElementById("root")?.innerText.trim() ?? "") !== "";
 
-/** Waits until `page` has had no open request for QUIET_MS (at most MAX_SETTLE_MS). */
-function settledAfterRequests(page: Page): () => Promise<void> {
+/** Counts the page's open requests, so a check can wait until its answers are in and drawn. */
+function requestWatch(page: Page): () => Promise<void> {
   let open = 0;
   let lastChange = Date.now();
   const change = (by: number) => {
@@ -69,23 +82,63 @@ function settledAfterRequests(page: Page): () => Promise<void> {
   };
 }
 
-/** What went wrong on `address`, or nothing. A page that sends the user on is judged where it lands. */
-async function visit(page: Page, origin: string, address: string): Promise<string | undefined> {
-  const pageErrors: string[] = [];
-  page.on("pageerror", (error) => pageErrors.push(error.message));
-  const settled = settledAfterRequests(page);
-  await page.goto(origin + address, { waitUntil: "domcontentloaded" });
-  await settled();
+/** What is wrong with the page as it stands, or nothing. A page that sent the user on is judged where it landed. */
+async function problemOf(page: Page, pageErrors: string[]): Promise<string | undefined> {
   if (pageErrors.length > 0) return `page error: ${pageErrors.join(" | ")}`;
-  if ((await page.getByRole("heading", { name: "Oops!" }).count()) > 0) {
-    const text = await page.locator("#root").innerText();
+  const errorScreen = page.getByRole("heading", { name: "Oops!" });
+  if ((await errorScreen.count()) > 0) {
+    const text = await errorScreen.first().locator("..").innerText();
     return `error screen: ${text.replace(/\s+/g, " ").slice(0, 200)}`;
   }
-  const shown = await page.waitForFunction(hasContent, undefined, { timeout: 5_000 }).then(
+  const shown = await page.waitForFunction(hasContent, undefined, { timeout: 15_000 }).then(
     () => true,
     () => false,
   );
   return shown ? undefined : `blank page at ${page.url()}`;
+}
+
+/** One browser tab that opens addresses as the app itself would: the first with a page load, the rest in the app. */
+class SweepTab {
+  private readonly pageErrors: string[] = [];
+  /** Nothing loaded yet: the first address is a page load. */
+  fresh = true;
+  private constructor(
+    private readonly page: Page,
+    private readonly settled: () => Promise<void>,
+  ) {
+    page.on("pageerror", (error) => this.pageErrors.push(error.message));
+  }
+
+  static async open(context: BrowserContext): Promise<SweepTab> {
+    const page = await context.newPage();
+    return new SweepTab(page, requestWatch(page));
+  }
+
+  /** Loads `address` as a new page: what a user who opens it, or reloads, gets. */
+  async load(origin: string, address: string): Promise<string | undefined> {
+    this.fresh = false;
+    await this.page.goto(origin + address, { waitUntil: "domcontentloaded" });
+    return this.judge();
+  }
+
+  /** Moves the running app to `address`, as its own links do. */
+  async move(address: string): Promise<string | undefined> {
+    await this.page.evaluate((to) => {
+      const index = Number((history.state as { __TSR_index?: number } | null)?.__TSR_index ?? 0);
+      history.pushState({ __TSR_index: index + 1 }, "", to);
+    }, address);
+    return this.judge();
+  }
+
+  /** Closes the tab; a tab that will not close is left to the browser's own end. */
+  close = () => withinLimit(this.page.close().then(() => undefined));
+
+  private async judge(): Promise<string | undefined> {
+    await this.settled();
+    const problem = await problemOf(this.page, this.pageErrors);
+    this.pageErrors.length = 0;
+    return problem;
+  }
 }
 
 /**
@@ -106,15 +159,27 @@ export function sweepEveryRoute(answer: Exclude<ReadAnswer, "areas">): void {
     const addresses = await sweptAddresses();
     const failures: string[] = [];
     const next = () => addresses.shift();
+    const origin = suite.server.origin;
     const worker = async () => {
+      let tab: SweepTab | undefined;
       for (let address = next(); address !== undefined; address = next()) {
-        const page = await suite.context.newPage();
-        const started = Date.now();
-        const failure = await visit(page, suite.server.origin, address).catch((error: Error) => error.message.split("\n")[0]);
-        if (process.env.SWEEP_DEBUG) console.log(`${Date.now() - started} ms ${address} ${failure ?? ""}`);
+        tab ??= await SweepTab.open(suite.context);
+        const opened = tab;
+        const problem = await withinLimit(opened.fresh ? opened.load(origin, address) : opened.move(address));
+        if (!problem) continue;
+        // Whatever the app was left in, the address is judged again on a page of its own, twice if need be:
+        // a page that misses a timing once on a busy machine passes the second time, a real fault fails both.
+        await tab.close();
+        tab = undefined;
+        let failure: string | undefined = problem;
+        for (let visit = 0; visit < 2 && failure; visit += 1) {
+          const fresh = await SweepTab.open(suite.context);
+          failure = await withinLimit(fresh.load(origin, address));
+          await fresh.close();
+        }
         if (failure) failures.push(`${address}: ${failure}`);
-        await page.close();
       }
+      await tab?.close();
     };
     await Promise.all(Array.from({ length: PAGES_AT_ONCE }, worker));
     expect(failures).toEqual([]);

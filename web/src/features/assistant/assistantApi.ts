@@ -23,9 +23,6 @@ const accessCheckReply = record({ has_access: z.catch(z.boolean(), false) });
 export const assistantApi = {
   ssoToken: () => checkedReply(ssoReply, apiClient.get("/ai-sso-token")),
   /** Whether `user` may use the assistant; the header and the sidebar share one answer. */
-  hasAccess: (user: string) =>
-    sharedRequest(
-      `ai-access-check:${user}`,
-      async () => (await checkedReply(accessCheckReply, apiClient.get("/ai-access-check"))).has_access,
-    ),
+  accessCheck: (user: string) =>
+    sharedRequest(`ai-access-check:${user}`, () => checkedReply(accessCheckReply, apiClient.get("/ai-access-check"))),
 };

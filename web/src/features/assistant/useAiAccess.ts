@@ -13,8 +13,8 @@ export function useAiAccess(): boolean {
     if (!staff) return;
     let current = true;
     assistantApi
-      .hasAccess(String(uuid ?? ""))
-      .then((hasAccess) => current && setAccess(hasAccess))
+      .accessCheck(String(uuid ?? ""))
+      .then((data) => current && setAccess(Boolean(data.has_access)))
       .catch(() => current && setAccess(false));
     return () => {
       current = false;

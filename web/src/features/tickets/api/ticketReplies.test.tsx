@@ -11,6 +11,20 @@ vi.mock("sonner", () => ({ toast }));
 
 const ticket = { id: 101, summary: "Printer", status: "New", closed_flag: false };
 
+const renderMyTickets = () =>
+  render(
+    <TooltipProvider>
+      <TicketListPane
+        operation="getMyTickets"
+        search={{ page: 1 }}
+        go={vi.fn()}
+        tableAllowed={false}
+        isMobile={false}
+        onSwitchToTable={vi.fn()}
+      />
+    </TooltipProvider>,
+  );
+
 beforeEach(() => {
   resetSession("session");
   vi.clearAllMocks();
@@ -29,18 +43,7 @@ describe("ticket replies of the wrong shape", () => {
   ])("the list falls back to no tickets for $name", async ({ body }) => {
     const lines = consoleLines();
     answerWith("/tickets/my-tickets", body);
-    render(
-      <TooltipProvider>
-        <TicketListPane
-          operation="getMyTickets"
-          search={{ page: 1 }}
-          go={vi.fn()}
-          tableAllowed={false}
-          isMobile={false}
-          onSwitchToTable={vi.fn()}
-        />
-      </TooltipProvider>,
-    );
+    renderMyTickets();
     expect(await screen.findByText("No tickets available")).toBeInTheDocument();
     expect(screen.getByRole("tab", { name: "All (0)" })).toBeInTheDocument();
     expect(lines).toHaveBeenCalledWith("Error fetching tickets:", expect.anything());
@@ -48,18 +51,7 @@ describe("ticket replies of the wrong shape", () => {
 
   it("counts read as zero when a list answer leaves them out", async () => {
     answerWith("/tickets/my-tickets", { count: 1, results: [ticket] });
-    render(
-      <TooltipProvider>
-        <TicketListPane
-          operation="getMyTickets"
-          search={{ page: 1 }}
-          go={vi.fn()}
-          tableAllowed={false}
-          isMobile={false}
-          onSwitchToTable={vi.fn()}
-        />
-      </TooltipProvider>,
-    );
+    renderMyTickets();
     expect(await screen.findByText("Printer")).toBeInTheDocument();
     expect(screen.getByRole("tab", { name: "Open (0)" })).toBeInTheDocument();
   });
