@@ -1,3 +1,4 @@
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { AlertsWidget } from "./AlertsWidget";
 import { PresenceWidget } from "./PresenceWidget";
 import { QueueActivityWidget } from "./QueueActivityWidget";
@@ -7,7 +8,16 @@ import type { WidgetProps } from "./widgetData";
 
 const BY_TYPE = { presence: PresenceWidget, queueActivity: QueueActivityWidget, stats: StatsWidget, alerts: AlertsWidget };
 
+/** One widget; a widget that fails to draw shows a retry panel and leaves the rest of the board alone. */
 export function HudWidgetView(props: WidgetProps) {
+  return (
+    <SectionBoundary label={props.widget.title || "This widget"} className="h-full">
+      <WidgetBody {...props} />
+    </SectionBoundary>
+  );
+}
+
+function WidgetBody(props: WidgetProps) {
   const View = BY_TYPE[props.widget.type as keyof typeof BY_TYPE];
   if (View) return <View {...props} />;
   return (
