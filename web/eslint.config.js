@@ -1,9 +1,13 @@
 import { readdirSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import js from "@eslint/js";
 import { defineConfig } from "eslint/config";
 import globals from "globals";
 import reactHooks from "eslint-plugin-react-hooks";
+import { importX } from "eslint-plugin-import-x";
+import { createTypeScriptImportResolver } from "eslint-import-resolver-typescript";
 import tseslint from "typescript-eslint";
+import folderCycles from "./eslint/folderCycles.js";
 
 // Floors, top to bottom: routes -> app -> features -> components -> lib. An import never points up,
 // and a feature reaches another feature only through its index.ts. Imports across floors use `@/`;
@@ -21,17 +25,19 @@ const features = readdirSync(new URL("./src/features", import.meta.url), { withF
 const above = (folders, why) => ({ group: folders.flatMap((folder) => [`@/${folder}`, `@/${folder}/**`]), message: why });
 
 const FLOOR_RULES = {
-  lib: [above(["app", "features", "components", "routes", "pages"], "lib/ is the lowest floor: it imports nothing above it.")],
-  app: [above(["routes"], "app/ sits below routes/.")],
-  components: [above(["app", "features", "routes", "pages"], "components/ knows no feature and nothing of app/ or routes/.")],
+  lib: [above(["app", "features", "components", "routes"], "lib/ is the lowest floor: it imports nothing above it.")],
+  app: [
+    above(["routes"], "app/ sits below routes/."),
+    {
+      group: ["@/features/*/**"],
+      message: "app/ reaches a feature through its front door; a page module that must stay a lazy chunk says so where it is imported.",
+    },
+  ],
+  components: [above(["app", "features", "routes"], "components/ knows no feature and nothing of app/ or routes/.")],
 };
 
 const featureRules = (area) => [
-  above(["routes", "pages"], "A feature imports nothing of routes/."),
-  {
-    group: ["@/app/**", "!@/app/store", "!@/app/hooks"],
-    message: "A feature uses only @/app/store and @/app/hooks of app/.",
-  },
+  above(["routes", "app"], "A feature imports nothing of app/ or routes/; the store is @/lib/store."),
   {
     group: ["@/features/*/**", `!@/features/${area}/**`],
     message: "Another area is reached only through its front door: import from @/features/<area>.",
@@ -73,6 +79,20 @@ export default defineConfig(
       "react-hooks/rules-of-hooks": "error",
       "react-hooks/exhaustive-deps": "error",
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_", ignoreRestSiblings: true }],
+    },
+  },
+  {
+    // Files that import each other, and folders that do so through different files, cannot be read one at a time.
+    files: ["src/**/*.{ts,tsx}"],
+    ignores: TESTS,
+    plugins: { "import-x": importX, folders: folderCycles },
+    settings: {
+      ...importX.flatConfigs.typescript.settings,
+      "import-x/resolver-next": [createTypeScriptImportResolver({ project: "tsconfig.json" })],
+    },
+    rules: {
+      "import-x/no-cycle": ["error", { ignoreExternal: true }],
+      "folders/no-folder-cycle": ["error", { src: fileURLToPath(new URL("./src", import.meta.url)) }],
     },
   },
   // e2e/ drives Chromium from Node; its `use...` helpers are not React hooks.

@@ -1,12 +1,13 @@
 import { useMemo } from "react";
 import { Provider } from "react-redux";
 import { RouterProvider } from "@tanstack/react-router";
-import { useAppSelector } from "@/app/hooks";
-import { store } from "@/app/store";
+import { useAppSelector } from "@/lib/store";
+import { store } from "@/lib/store";
 import { ChunkErrorReloadEffect } from "@/app/ChunkErrorReloadEffect";
 import { HostStartupEffect } from "@/app/host/HostStartupEffect";
 import { ThemeProvider } from "@/components/layout/theme/ThemeProvider";
 import { TitleBarLayout } from "@/app/layout/titlebar/TitleBarLayout";
+// By path, not by front door: the doors also carry pages and menus that must stay out of the entry chunk.
 import { GlobalDeepLinkHandler } from "@/features/auth-signin/GlobalDeepLinkHandler";
 import { MicrosoftLoginDialog } from "@/features/auth-signin/MicrosoftLoginDialog";
 import { LicenseBillingProvider } from "@/features/remote-access/LicenseBillingProvider";

@@ -1,6 +1,6 @@
 import { render, screen } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import { ErrorPage } from "@/pages/ErrorPage";
+import { ErrorPage } from "@/app/pages/ErrorPage";
 import { claimChunkReload, isChunkLoadError } from "./chunkReload";
 
 const chunkError = new Error("Failed to fetch dynamically imported module: /assets/members.lazy-abc.js");

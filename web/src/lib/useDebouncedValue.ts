@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 
+/** The value once it has stayed unchanged for `delayMs`. */
 export function useDebouncedValue<T>(value: T, delayMs: number): T {
   const [settled, setSettled] = useState(value);
   useEffect(() => {

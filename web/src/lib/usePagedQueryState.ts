@@ -1,5 +1,5 @@
 import { useCallback, useState } from "react";
-import { useDebouncedValue } from "./useDebouncedValue";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 
 /** Search, page and page size of a small paged picker; a new search or size goes back to page 1. */
 export function usePagedQueryState(initialPageSize: number) {

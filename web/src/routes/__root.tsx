@@ -3,8 +3,8 @@ import { AppToaster } from "@/components/ui/toaster";
 import { CompanyProvider } from "@/components/routing/CompanyProvider";
 import { DeepLinkProcessor } from "@/features/auth-signin/DeepLinkProcessor";
 import { useResolvedTheme } from "@/components/layout/theme/ThemeProvider";
-import { NotFoundPage } from "@/pages/NotFoundPage";
-import { RootErrorComponent } from "@/pages/RootErrorComponent";
+import { NotFoundPage } from "@/app/pages/NotFoundPage";
+import { RootErrorComponent } from "@/app/pages/RootErrorComponent";
 import { publicRoute } from "./guards";
 import type { RouterContext } from "./routerContext";
 

@@ -1,5 +1,5 @@
 import { notFound, redirect, type AnyRoute } from "@tanstack/react-router";
-import { NotFoundPage } from "@/pages/NotFoundPage";
+import { NotFoundPage } from "@/app/pages/NotFoundPage";
 import { dashboardRoute } from "./dashboardRoutes";
 import { adminRoles, layoutIndex, requirePermission as permission, staffRoles } from "./guards";
 import { lazyPage } from "./lazyPage";

@@ -1,4 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { LandingPage } from "@/pages/LandingPage";
+import { LandingPage } from "@/app/pages/LandingPage";
 
 export const Route = createLazyRoute("/")({ component: LandingPage });

@@ -1,8 +1,8 @@
 import { createRouter, type RouterHistory } from "@tanstack/react-router";
 import { claimChunkReload, isChunkLoadError, ROUTER_CHUNK_TEXTS } from "@/lib/chunkReload";
 import { pageNavigation } from "@/lib/navigation";
-import { RootErrorComponent } from "@/pages/RootErrorComponent";
-import { RouteLoading } from "@/pages/RouteLoading";
+import { RootErrorComponent } from "@/app/pages/RootErrorComponent";
+import { RouteLoading } from "@/app/pages/RouteLoading";
 import { routeTree } from "./routeTree";
 import { parsePlainSearch, stringifyPlainSearch } from "./searchSerialization";
 

@@ -1,4 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { UnauthorizedPage } from "@/pages/UnauthorizedPage";
+import { UnauthorizedPage } from "@/app/pages/UnauthorizedPage";
 
 export const Route = createLazyRoute("/unauthorized")({ component: UnauthorizedPage });

@@ -3,7 +3,7 @@ import { Provider } from "react-redux";
 import { render } from "@testing-library/react";
 import { createMemoryHistory } from "@tanstack/react-router";
 import { App } from "@/App";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { createAppRouter } from "@/routes/router";
 
 export function renderWithStore(ui: ReactElement) {

@@ -1,4 +1,4 @@
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { logout, setAuthType, setCredentials } from "@/lib/session/authSlice";
 import type { AuthType, User } from "@/lib/session/types";
 

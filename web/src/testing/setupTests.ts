@@ -1,7 +1,7 @@
 import "@testing-library/jest-dom/vitest";
 import { cleanup } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, beforeEach, vi } from "vitest";
-import { forgetLoadedImpersonationTokens } from "@/lib/api/impersonation";
+import { forgetLoadedImpersonationTokens } from "@/lib/session/impersonation";
 import { forgetSharedRequests } from "@/lib/api/sharedRequest";
 import { pageNavigation } from "@/lib/navigation";
 import { forgetSessionOnlyTokens } from "@/lib/session/tokenStorage";

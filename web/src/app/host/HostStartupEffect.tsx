@@ -1,15 +1,16 @@
 import { useEffect } from "react";
-import { authService } from "@/lib/session/authService";
+import { authService } from "@/lib/api/authService";
 import { commands, getCurrentWindow, isInsideHost, osPlatform } from "@/lib/host";
 import { installCloseRequestHandler } from "./closeRequestHandler";
 import { platformClasses } from "./platformClasses";
 import { fitWindowToScreen } from "./windowFitting";
 
+/** Inside the host, the version goes into the log once at start, for support sessions. */
 export function logAppVersion(): void {
   if (!isInsideHost()) return;
   commands
     .getAppVersion()
-    .then((version) => console.log("App version: " + version))
+    .then((version) => console.info(`App version: ${version}`))
     .catch((error) => console.error("Failed to get app version:", error));
 }
 

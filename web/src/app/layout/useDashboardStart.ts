@@ -1,13 +1,11 @@
 import { useEffect, useState } from "react";
-import { useAppDispatch } from "@/app/hooks";
-import { loadAppSettings } from "@/features/app-settings/loadAppSettings";
-import { recalculateOfficeAndChatStatus } from "@/features/app-settings/appSettingsSlice";
-import { accountApi } from "@/features/auth/accountApi";
-import { checkAndRequestPushPermissions } from "@/features/push/checkAndRequestPushPermissions";
-import { authService } from "@/lib/session/authService";
+import { useAppDispatch, store } from "@/lib/store";
+import { loadAppSettings, recalculateOfficeAndChatStatus } from "@/features/app-settings";
+import { accountApi } from "@/features/auth";
+import { checkAndRequestPushPermissions } from "@/features/push";
+import { authService } from "@/lib/api/authService";
 import { setChatQueueStatus, setCredentials } from "@/lib/session/authSlice";
 import { removeSessionCopies, storeSessionCopies } from "@/lib/session/sessionCopies";
-import { store } from "@/app/store";
 import { isTokenExpired } from "@/lib/api/jwt";
 import { getAccessToken, getRefreshToken } from "@/lib/session/tokenStorage";
 import { goToSignIn } from "@/lib/navigation";

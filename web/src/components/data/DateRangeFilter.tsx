@@ -3,7 +3,7 @@ import { CalendarIcon, X } from "lucide-react";
 import { DayPicker, type DateRange } from "react-day-picker";
 import "react-day-picker/style.css";
 import { Button } from "@/components/ui/button";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
 
 const WIRE = "yyyy-MM-dd";
 const SHOWN = "MMM d, yyyy";

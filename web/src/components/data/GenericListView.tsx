@@ -1,6 +1,6 @@
 import { useEffect, useEffectEvent, useRef, useState, type ReactNode } from "react";
 import { ChevronFirst, ChevronLast, ChevronLeft, ChevronRight, Inbox } from "lucide-react";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
 import { OPENABLE_ROW_CLASS, useOpenableRows } from "./openableRow";
 import { Pagination, PaginationButton, PaginationContent, PaginationItem, pageRange } from "./pagination";

@@ -1,6 +1,6 @@
 import { useEffect, useEffectEvent, useState, type CSSProperties, type ReactNode } from "react";
 import { ArrowDown, ArrowUp, ArrowUpDown } from "lucide-react";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import type { SortOrder } from "@/lib/api/conventions";
 import { cn } from "@/lib/utils";

@@ -13,7 +13,3 @@ export function Input({ className, ...props }: ComponentProps<"input">) {
     />
   );
 }
-
-export function Label({ className, ...props }: ComponentProps<"label">) {
-  return <label data-slot="label" className={cn("text-sm font-medium leading-none", className)} {...props} />;
-}

@@ -1,8 +1,9 @@
 import { useEffect, useState } from "react";
 import { useResolvedTheme } from "@/components/layout/theme/ThemeProvider";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { apiUrl } from "@/lib/api/apiUrl";
-import { errorText, messageOf } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
+import { messageOf } from "@/lib/api/conventions";
 import { isInsideHost } from "@/lib/host";
 import { analyticsApi } from "./analyticsApi";
 import { browserFrameAddress, dashboardPath, hostFrameAddress, isSafeUid } from "./dashboardAddress";
@@ -47,7 +48,7 @@ export function DashboardFrame(props: DashboardFrameProps) {
       .then((next) => current && setAddress(next))
       .catch((failure: unknown) => {
         console.error("Failed to create Grafana session:", failure);
-        if (current) setError(errorText(failure, "", ["error", "detail"]) || messageOf(failure, "Failed to authenticate with Grafana"));
+        if (current) setError(replyText(failure, "", ["error", "detail"]) || messageOf(failure, "Failed to authenticate with Grafana"));
       });
     return () => {
       current = false;

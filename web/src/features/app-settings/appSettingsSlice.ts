@@ -1,4 +1,5 @@
-import { createSlice, type PayloadAction } from "@reduxjs/toolkit";
+import { createSlice, type PayloadAction, type WithSlice } from "@reduxjs/toolkit";
+import { rootReducer } from "@/lib/store";
 import { isOfficeOpenAt, type Holiday, type OfficeHoursConfig } from "./officeHoursRule";
 
 export interface AppSettingsState {
@@ -69,7 +70,18 @@ const appSettingsSlice = createSlice({
       recompute(state);
     },
   },
+  selectors: {
+    selectIsOfficeOpen: (state) => state.isOfficeOpen,
+    selectIsChatServiceAvailable: (state) => state.isChatServiceAvailable,
+  },
 });
+
+declare module "@/lib/store" {
+  // eslint-disable-next-line @typescript-eslint/no-empty-object-type -- the slice joins the store's type here
+  interface LazyLoadedSlices extends WithSlice<typeof appSettingsSlice> {}
+}
+
+const registered = appSettingsSlice.injectInto(rootReducer);
 
 export const {
   fetchAppSettingsStart,
@@ -80,6 +92,4 @@ export const {
   updateIsAnyAgentOnlineViaWebSocket,
   recalculateOfficeAndChatStatus,
 } = appSettingsSlice.actions;
-export const appSettingsReducer = appSettingsSlice.reducer;
-
-export const isChatServiceAvailable = (state: { appSettings: AppSettingsState }) => state.appSettings.isChatServiceAvailable;
+export const { selectIsOfficeOpen, selectIsChatServiceAvailable } = registered.selectors;

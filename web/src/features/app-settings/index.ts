@@ -1,5 +1,6 @@
 export {
-  appSettingsReducer,
+  selectIsChatServiceAvailable,
+  selectIsOfficeOpen,
   recalculateOfficeAndChatStatus,
   updateHolidaysViaWebSocket,
   updateIsAnyAgentOnlineViaWebSocket,

@@ -1,4 +1,4 @@
-import type { AppDispatch } from "@/app/store";
+import type { AppDispatch } from "@/lib/store";
 import { messageOf } from "@/lib/api/conventions";
 import { appSettingsApi } from "./appSettingsApi";
 import { fetchAppSettingsFailure, fetchAppSettingsStart, fetchAppSettingsSuccess } from "./appSettingsSlice";

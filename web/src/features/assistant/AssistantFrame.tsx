@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from "react";
-import { Spinner } from "@/components/ui/misc";
-import { errorText, messageOf } from "@/lib/api/conventions";
+import { Spinner } from "@/components/ui/spinner";
+import { replyText } from "@/lib/api/replyText";
+import { messageOf } from "@/lib/api/conventions";
 import { resolveAiUrl } from "@/lib/env";
 import { assistantApi, type SsoPayload } from "./assistantApi";
 import { assistantOrigin, bridgeAddress, LAST_CHAT_KEY } from "./assistantAddress";
@@ -39,7 +40,7 @@ export function AssistantFrame({ chatRoute, onRouteChange }: AssistantFrameProps
       .then(setPayload)
       .catch((error: unknown) => {
         console.error("Failed to get AI SSO token:", error);
-        setFailure(errorText(error, "", ["error"]) || messageOf(error, "Failed to authenticate"));
+        setFailure(replyText(error, "", ["error"]) || messageOf(error, "Failed to authenticate"));
       });
   }, []);
 

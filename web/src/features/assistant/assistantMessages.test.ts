@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import "@/app/store";
+import "@/lib/store";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { handleAssistantMessage } from "./assistantMessages";
 

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { hasRole, STAFF_ROLES } from "@/lib/session/types";
 import { assistantApi } from "./assistantApi";
 

@@ -3,7 +3,7 @@ import { Eye } from "lucide-react";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { auditApi, type AuditEvent } from "./auditApi";
 import { AuditEventDialog } from "./AuditEventDialog";
 

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { setAuthType } from "@/lib/session/authSlice";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { isInsideHost } from "@/lib/host";
 import { pageNavigation } from "@/lib/navigation";
 import { oauthApi } from "./oauthApi";

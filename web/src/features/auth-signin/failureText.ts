@@ -1,12 +1,12 @@
 import { isAxiosError } from "axios";
 import { isBadReply } from "@/lib/api/badReply";
+import { replyField } from "@/lib/api/replyText";
 import { isServerUnreachable, unreachableText } from "@/lib/api/serverUnreachable";
 
 /** Status and message of a failed call: the answer's `message` for HTTP failures, else the error's own. */
 export function failureOf(error: unknown): { status: number | undefined; message: string | undefined } {
   if (isAxiosError(error)) {
-    const body = error.response?.data as { message?: unknown } | undefined;
-    return { status: error.response?.status, message: typeof body?.message === "string" ? body.message : error.message };
+    return { status: error.response?.status, message: replyField(error, ["message"]) ?? error.message };
   }
   const status = (error as { status?: unknown } | null)?.status;
   return {

@@ -1,6 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { authReply } from "@/lib/session/sessionReplies";
+import { authReply } from "@/lib/api/sessionReplies";
 import type { AuthResponse } from "@/lib/session/types";
 
 /** Sign-in calls made outside the shared session flow. */

@@ -1,4 +1,4 @@
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { accountApi } from "@/features/auth";
 import { setAuthType, setCredentials } from "@/lib/session/authSlice";
 import type { AuthResponse, User } from "@/lib/session/types";

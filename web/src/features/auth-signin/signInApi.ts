@@ -3,7 +3,7 @@ import { checkedReply } from "@/lib/api/checkReply";
 import { optionalFlag, optionalText, record } from "@/lib/api/replyShapes";
 import { ServerUnreachableError } from "@/lib/api/serverUnreachable";
 import { logWebPageReply, webPageFailure } from "@/lib/api/webPageReply";
-import { authReply } from "@/lib/session/sessionReplies";
+import { authReply } from "@/lib/api/sessionReplies";
 import { apiUrl } from "@/lib/api/apiUrl";
 
 export interface PlainAnswer {

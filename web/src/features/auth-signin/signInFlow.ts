@@ -1,4 +1,4 @@
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { pageNavigation } from "@/lib/navigation";
 import { sameOriginPath, homeForRole } from "./returnTarget";
 

@@ -1,6 +1,6 @@
 import { http, HttpResponse } from "msw";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { pageNavigation } from "@/lib/navigation";
 import { fakeBackend } from "@/testing/fakeBackend/state";

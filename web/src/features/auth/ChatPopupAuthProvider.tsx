@@ -1,13 +1,13 @@
 import { useEffect, useRef, type ReactNode } from "react";
 import { useRouterState } from "@tanstack/react-router";
-import { useAppDispatch, useAppSelector } from "@/app/hooks";
+import { useAppDispatch, useAppSelector } from "@/lib/store";
 import { httpStatus } from "@/lib/api/conventions";
 import { decodeJwt, isTokenExpired } from "@/lib/api/jwt";
 import { getAccessToken, getRefreshToken, removeStoredTokens } from "@/lib/session/tokenStorage";
 import { isInsideHost } from "@/lib/host";
 import { readJson, storageKeys } from "@/lib/storageKeys";
 import { accountApi } from "./accountApi";
-import { authService } from "@/lib/session/authService";
+import { authService } from "@/lib/api/authService";
 import { setAuthType, setCredentials, setInitialized } from "@/lib/session/authSlice";
 import { storeSessionCopies } from "@/lib/session/sessionCopies";
 import type { Company, User } from "@/lib/session/types";

@@ -1,7 +1,7 @@
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
 import { flag, record, successMessage } from "@/lib/api/replyShapes";
-import { meReply, userReply } from "@/lib/session/sessionReplies";
+import { meReply, userReply } from "@/lib/api/sessionReplies";
 import type { User } from "@/lib/session/types";
 
 export type ProfileChanges = Partial<Pick<User, "first_name" | "last_name" | "phone_number">>;

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { pageNavigation } from "@/lib/navigation";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeUser } from "@/testing/fakeBackend/users";

@@ -1,4 +1,4 @@
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { removeStoredTokens } from "@/lib/session/tokenStorage";
 import { pageNavigation } from "@/lib/navigation";
 import { readJson, storageKeys } from "@/lib/storageKeys";

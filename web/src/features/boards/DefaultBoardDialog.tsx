@@ -1,8 +1,7 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
-import type { Board } from "./boardTypes";
+import { BoardSelect, type Board } from "@/components/BoardSelect";
 
 interface DefaultBoardDialogProps {
   boards: Board[];
@@ -25,18 +24,7 @@ export function DefaultBoardDialog({ boards, countText, one, sending, onCancel, 
             Choose a default board for {countText} selected {one ? "company" : "companies"}
           </DialogDescription>
         </DialogHeader>
-        <Select value={boardId} onValueChange={setBoardId}>
-          <SelectTrigger aria-label="Default board">
-            <SelectValue placeholder="Select a board..." />
-          </SelectTrigger>
-          <SelectContent>
-            {boards.map((board) => (
-              <SelectItem key={board.id} value={String(board.id)}>
-                {board.name}
-              </SelectItem>
-            ))}
-          </SelectContent>
-        </Select>
+        <BoardSelect boards={boards} value={boardId} onChange={setBoardId} placeholder="Select a board..." label="Default board" />
         <p className="text-sm text-muted-foreground">
           The selected board will be set as the default board and added to visible boards for each company.
         </p>

@@ -1,5 +1,5 @@
 import { X } from "lucide-react";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 
 interface SelectionBadgesProps<T> {
   items: T[];

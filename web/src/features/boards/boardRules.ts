@@ -1,4 +1,5 @@
-import { errorText, httpStatus } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
+import { httpStatus } from "@/lib/api/conventions";
 import type { BulkAction } from "./boardTypes";
 
 export const counted = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
@@ -19,7 +20,7 @@ export function queuedText(action: BulkAction, boards: number, excluded: number)
 
 /** The answer's own error first, then what the status says, then the action's fall-back. */
 export function bulkFailureText(error: unknown, action: BulkAction): string {
-  const own = errorText(error, "", ["error"]);
+  const own = replyText(error, "", ["error"]);
   if (own) return own;
   const status = httpStatus(error);
   if (status === 403) return "You do not have permission to perform this action";
@@ -28,7 +29,7 @@ export function bulkFailureText(error: unknown, action: BulkAction): string {
 }
 
 export function defaultBoardFailureText(error: unknown): string {
-  const own = errorText(error, "", ["error"]);
+  const own = replyText(error, "", ["error"]);
   if (own) return own;
   return httpStatus(error) === 403 ? "You do not have permission to perform this action" : "Failed to update default board";
 }

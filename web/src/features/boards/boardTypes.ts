@@ -1,7 +1,4 @@
-export interface Board {
-  id: number;
-  name: string;
-}
+export type { Board } from "@/components/BoardSelect";
 
 export interface CompanyRow {
   id: number;

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { ChevronDown, Phone, PhoneOff } from "lucide-react";
 import { toast } from "sonner";
-import { useAppDispatch } from "@/app/hooks";
+import { useAppDispatch } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import {
   DropdownMenu,
@@ -10,8 +10,9 @@ import {
   DropdownMenuLabel,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "@/components/ui/menu";
-import { Badge, Spinner } from "@/components/ui/misc";
+} from "@/components/ui/dropdown-menu";
+import { Badge } from "@/components/ui/badge";
+import { Spinner } from "@/components/ui/spinner";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { STAFF_ROLES, hasRole } from "@/lib/session/types";
 import { cn } from "@/lib/utils";

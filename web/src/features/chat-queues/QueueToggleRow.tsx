@@ -1,6 +1,6 @@
 import { Check } from "lucide-react";
-import { DropdownMenuItem } from "@/components/ui/menu";
-import { Spinner } from "@/components/ui/misc";
+import { DropdownMenuItem } from "@/components/ui/dropdown-menu";
+import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
 
 interface Props {

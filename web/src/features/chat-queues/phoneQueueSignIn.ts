@@ -1,6 +1,6 @@
 import { toast } from "sonner";
 import { voiceApi } from "@/features/voice";
-import { phoneSignInError } from "./phoneSignInError";
+import { serverFaultText } from "@/lib/api/replyText";
 
 export interface PhoneQueueRef {
   id: number | string;
@@ -21,7 +21,7 @@ export async function setPhoneQueueSignIn(queue: PhoneQueueRef, signIn: boolean)
     } else toast.error(reply?.message || (signIn ? "Failed to sign in to queue" : "Failed to sign out from queue"));
   } catch (error) {
     console.error("Error changing phone queue sign-in:", error);
-    toast.error(phoneSignInError(error, fallback));
+    toast.error(serverFaultText(error, fallback));
   }
 }
 
@@ -37,7 +37,7 @@ export async function signOutOfPhoneQueues(): Promise<boolean> {
     toast.error(reply?.message || fallback);
   } catch (error) {
     console.error("Error signing out of phone queues:", error);
-    toast.error(phoneSignInError(error, fallback));
+    toast.error(serverFaultText(error, fallback));
   }
   return false;
 }

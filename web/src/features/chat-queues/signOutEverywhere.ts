@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import type { AppDispatch } from "@/app/store";
+import type { AppDispatch } from "@/lib/store";
 import { setChatQueueSignIn, signInFailure, type QueueRef } from "./chatQueueSignIn";
 
 /**

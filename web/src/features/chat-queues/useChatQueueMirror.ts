@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { useAppDispatch, useAppSelector } from "@/app/hooks";
+import { useAppDispatch, useAppSelector } from "@/lib/store";
 import { setChatQueueStatus, setChatQueues, updateChatQueueSignIn } from "@/lib/session/authSlice";
 import { chatQueueApi } from "./chatQueueApi";
 

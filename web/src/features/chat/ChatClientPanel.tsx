@@ -1,7 +1,8 @@
 import { ExternalLink } from "lucide-react";
-import { Avatar, Badge } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
+import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
-import { openExternalLink } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
 import type { ChatRecord } from "./chatTypes";
 import { initialsOf } from "./typingText";
 

@@ -1,5 +1,5 @@
 import { useCallback, type ReactNode, type UIEvent } from "react";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { ChatConsoleModel } from "./useChatConsole";
 import { ChatListRow } from "./ChatListRow";
 import { TimeFilterChoice } from "./TimeFilterChoice";

@@ -1,6 +1,7 @@
 import { memo } from "react";
 import { Headset } from "lucide-react";
-import { Avatar, Badge } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
+import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
 import { useWallClock } from "@/lib/wallClock";
 import type { ChatRecord } from "./chatTypes";

@@ -1,4 +1,4 @@
-import { openExternalLink } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
 import type { ChatTags as Tags } from "./chatTypes";
 
 const chip = "max-w-[150px] truncate rounded-full px-2 py-0.5 text-[11px] font-medium";

@@ -1,4 +1,5 @@
-import { useAppSelector } from "@/app/hooks";
+import { selectIsChatServiceAvailable } from "@/features/app-settings";
+import { useAppSelector } from "@/lib/store";
 import { Button, type ButtonProps } from "@/components/ui/button";
 import { Tooltip } from "@/components/ui/tooltip";
 import type { StartChatFlow } from "./useStartChat";
@@ -13,7 +14,7 @@ export function ChatWithUsButton({
   size?: ButtonProps["size"];
   startingText?: string;
 }) {
-  const available = useAppSelector((state) => state.appSettings.isChatServiceAvailable);
+  const available = useAppSelector(selectIsChatServiceAvailable);
   if (!available) {
     return (
       <Tooltip label="No support agents are currently available" side="bottom">

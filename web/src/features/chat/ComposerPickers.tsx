@@ -1,7 +1,8 @@
 import { useState, type ReactNode } from "react";
 import { Pencil } from "lucide-react";
 import { Popover as PopoverPrimitive } from "radix-ui";
-import { Avatar, Badge } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
+import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { chatApi, type ChatTemplate, type MemberCandidate } from "./chatApi";
 import type { PickerKind } from "./composerPickers";

@@ -1,5 +1,6 @@
 import { useNavigate } from "@tanstack/react-router";
-import { useAppSelector } from "@/app/hooks";
+import { selectIsChatServiceAvailable } from "@/features/app-settings";
+import { useAppSelector } from "@/lib/store";
 import { Button } from "@/components/ui/button";
 import type { ChatRecord } from "./chatTypes";
 import { ChatWithUsButton } from "./ChatWithUsButton";
@@ -64,7 +65,7 @@ export function ClosedNotice({ chat, flow }: { chat: ChatRecord; flow: StartChat
 
 /** The customer's page with no chat selected. */
 export function CustomerWelcome({ flow }: { flow: StartChatFlow }) {
-  const available = useAppSelector((state) => state.appSettings.isChatServiceAvailable);
+  const available = useAppSelector(selectIsChatServiceAvailable);
   const navigate = useNavigate();
   if (!available) {
     return (

@@ -1,6 +1,6 @@
 import { memo } from "react";
 import { format } from "date-fns";
-import { Avatar } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
 import { cn } from "@/lib/utils";
 import type { ChatMessage } from "./chatTypes";
 import { MessageText } from "./MessageText";

@@ -1,4 +1,4 @@
-import { openExternalLink } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
 import { BREAK_LENGTH, linkify } from "./linkify";
 
 /** Message text as text: line breaks kept, addresses as link elements, long runs free to break. */

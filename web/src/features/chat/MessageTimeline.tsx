@@ -3,7 +3,7 @@ import { ArrowDown } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { useElementHeight } from "@/lib/useElementHeight";
 import type { ChatMessage, TypingUser } from "./chatTypes";
-import { DaySeparator } from "./DaySeparator";
+import { DaySeparator } from "@/components/DaySeparator";
 import { dayGroups } from "./dayGroups";
 import { MessageBubble } from "./MessageBubble";
 import { sameSender } from "./messageRules";

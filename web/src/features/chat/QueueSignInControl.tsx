@@ -1,9 +1,9 @@
 import { Check, LogIn, LogOut } from "lucide-react";
 import { toast } from "sonner";
-import { useAppDispatch } from "@/app/hooks";
+import { useAppDispatch } from "@/lib/store";
 import { Button } from "@/components/ui/button";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
-import { Spinner } from "@/components/ui/misc";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
+import { Spinner } from "@/components/ui/spinner";
 import { setChatQueueSignIn, useQueueToggles, type QueueRef } from "@/features/chat-queues";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";

@@ -1,4 +1,4 @@
-import { Avatar } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
 import type { TypingUser } from "./chatTypes";
 import { initialsOf, typingText } from "./typingText";
 

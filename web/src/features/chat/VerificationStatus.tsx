@@ -1,7 +1,7 @@
 import { BadgeCheck, Info, MailCheck } from "lucide-react";
 import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { Button } from "@/components/ui/button";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
 import { appSettingsDefaults } from "@/lib/settings";
 import type { ChatRecord } from "./chatTypes";
 

@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import type { AppDispatch } from "@/app/store";
+import type { AppDispatch } from "@/lib/store";
 import { chatQueueApi } from "@/features/chat-queues";
 import { setChatQueueStatus, setChatQueues } from "@/lib/session/authSlice";
 import type { User } from "@/lib/session/types";

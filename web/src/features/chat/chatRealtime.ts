@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import type { AppDispatch } from "@/app/store";
+import type { AppDispatch } from "@/lib/store";
 import { setChatQueueStatus, updateChatQueueSignIn } from "@/lib/session/authSlice";
 import type { ChatPageStore } from "./chatPageStore";
 import { toChatRecord, toDate, type ChatWire } from "./chatRecord";

@@ -1,1 +1,3 @@
-export { DaySeparator } from "./DaySeparator";
+export { chatStartApi, type OpenChat } from "./chatStartApi";
+export { closeChatsAndStartNew } from "./closeChatsAndStartNew";
+export { openChatsText } from "./openChatsText";

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState, useSyncExternalStore } from "react";
 import { useNavigate } from "@tanstack/react-router";
-import { useAppDispatch } from "@/app/hooks";
+import { useAppDispatch } from "@/lib/store";
 import { useWebSocketContext, attentionNotifier } from "@/features/realtime";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { hasRole } from "@/lib/session/types";

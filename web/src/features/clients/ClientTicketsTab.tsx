@@ -1,13 +1,14 @@
 import { useCallback, useState } from "react";
 import { ExternalLink } from "lucide-react";
 import { toast } from "sonner";
-import { openExternalLink } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
+import { Spinner } from "@/components/ui/spinner";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { cn } from "@/lib/utils";
 import { clientApi } from "./clientApi";

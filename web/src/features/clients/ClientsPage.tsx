@@ -11,7 +11,7 @@ import { presentColumns } from "@/components/data/presentColumns";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { AddClientDialog } from "./AddClientDialog";
 import { clientApi } from "./clientApi";

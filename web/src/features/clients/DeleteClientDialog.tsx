@@ -1,6 +1,6 @@
 import { toast } from "sonner";
 import { AsyncConfirmDialog } from "@/components/ui/async-confirm-dialog";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import { clientApi } from "./clientApi";
 import type { EditableClient } from "./types";
 
@@ -13,7 +13,7 @@ export function DeleteClientDialog({ client, onClose, onDeleted }: { client: Edi
       onDeleted();
     } catch (error) {
       console.error("Error deleting client:", error);
-      toast.error(errorText(error, "Failed to delete client", ["detail"]));
+      toast.error(replyText(error, "Failed to delete client", ["detail"]));
     }
   };
   return (

@@ -1,6 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import { clientDetailsReply, clientPageReply, clientTicketsReply, contactsReply } from "./clientReplies";
 
 /** The reason a 2xx answer to adding a client still means it failed, or null for success. */
@@ -29,7 +29,7 @@ export const clientApi = {
     try {
       body = (await apiClient.post<unknown>("/clients", { contact_id: contactId, email })).data;
     } catch (error) {
-      throw new Error(errorText(error, "Failed to add client", ["message"]), { cause: error });
+      throw new Error(replyText(error, "Failed to add client", ["message"]), { cause: error });
     }
     const refusal = addClientRefusal(body);
     if (refusal) throw new Error(refusal);

@@ -5,7 +5,7 @@ import { GenericTableView } from "@/components/data/GenericTableView";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
 import { usePermissions } from "@/lib/session/usePermissions";
-import { openExternalLink } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
 import type { Company } from "./api/companyTypes";
 import { CompanyDetailsView, type DetailsSlots } from "./details/CompanyDetailsView";
 import { CompaniesList } from "./list/CompaniesList";

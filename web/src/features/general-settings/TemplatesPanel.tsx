@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useState } from "react";
 import { HoverCard } from "radix-ui";
 import { Pencil, Plus, Send, Trash2 } from "lucide-react";
 import { toast } from "sonner";
@@ -9,7 +9,8 @@ import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tabl
 import { AlertDialog, AlertDialogCancel, AlertDialogContent, AlertDialogDescription, AlertDialogTitle } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { TemplateDialog, type Template } from "./TemplateDialog";
 
 const capital = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
@@ -132,15 +133,11 @@ export function TemplatesPanel({ narrow }: { narrow: boolean }) {
   const [deleting, setDeleting] = useState<Template | null>(null);
   const [reloads, setReloads] = useState(0);
   const [search, setSearch] = useState("");
-  const [settledSearch, setSettledSearch] = useState("");
   const [listPage, setListPage] = useState(1);
   const reload = () => setReloads((count) => count + 1);
   const actions: Actions = { onUse: setUsing, onEdit: setEditing, onDelete: setDeleting };
 
-  useEffect(() => {
-    const timer = setTimeout(() => setSettledSearch(search), 300);
-    return () => clearTimeout(timer);
-  }, [search]);
+  const settledSearch = useDebouncedValue(search, 300);
 
   const fetchList = useCallback(
     ({ page, pageSize }: ListQuery) =>

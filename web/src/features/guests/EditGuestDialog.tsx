@@ -4,9 +4,10 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
-import { LoadingOverlay } from "@/components/ui/misc";
+import { LoadingOverlay } from "@/components/ui/spinner";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
-import { errorText, messageOf } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
+import { messageOf } from "@/lib/api/conventions";
 import { guestApi } from "./guestApi";
 import { useCompanyChoices } from "./useCompanyChoices";
 import type { CompanyChoice, Guest } from "./types";
@@ -14,7 +15,7 @@ import type { CompanyChoice, Guest } from "./types";
 const ROW_CHOICES = [5, 10, 20, 50];
 
 function failureText(error: unknown): string {
-  const fromAnswer = errorText(error, "", ["message"]);
+  const fromAnswer = replyText(error, "", ["message"]);
   return fromAnswer || messageOf(error, "Failed to update guest company");
 }
 

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { MinimizeIcon, MonitorIcon } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
 import { SupervisionDialogs, type SupervisionMode } from "./cards/SupervisionDialogs";
 import type { TransferCall } from "./cards/TransferDrag";

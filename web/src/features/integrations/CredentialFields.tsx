@@ -1,4 +1,5 @@
-import { Input, Label } from "@/components/ui/input";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { SecretInput } from "@/components/ui/secret-input";
 
 export interface CredentialField<K extends string> {

@@ -1,1 +1,1 @@
-export {};
+export { boardPreferencesApi } from "./connectwise/connectwiseApi";

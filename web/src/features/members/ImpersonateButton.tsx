@@ -3,7 +3,7 @@ import { AlertTriangle, UserCog } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { storeImpersonationTokens } from "@/lib/api/impersonation";
+import { storeImpersonationTokens } from "@/lib/session/impersonation";
 import { setImpersonationBearer } from "@/lib/api/impersonationHeader";
 import { pageNavigation } from "@/lib/navigation";
 import { storageKeys } from "@/lib/storageKeys";

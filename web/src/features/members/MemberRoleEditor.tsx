@@ -10,7 +10,7 @@ import {
   type CustomRole,
 } from "@/features/roles";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { currentMemberRole, saveMemberRole } from "./saveMemberRole";
 import type { MemberDetails } from "./types";
 

@@ -6,7 +6,7 @@ import { useTableOrListFetch, type FetchView, type PageRequest } from "@/compone
 import { presentColumns } from "@/components/data/presentColumns";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Input } from "@/components/ui/input";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { roleColumn, useCustomRoles } from "@/features/roles";
 import { ImpersonateButton } from "./ImpersonateButton";

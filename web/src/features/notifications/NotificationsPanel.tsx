@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Bell, ChevronLeft, ChevronRight, X } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
 import { useAvailableWidth, SIDEBAR_ICON_WIDTH, SIDEBAR_WIDTH } from "@/components/layout/AvailableWidthProvider";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";

@@ -1,11 +1,12 @@
 import { useEffect, useEffectEvent, useState, type ReactNode } from "react";
 import { useForm, type UseFormRegisterReturn } from "react-hook-form";
 import { zodResolver } from "@hookform/resolvers/zod";
-import { isAxiosError } from "axios";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle, DialogTrigger } from "@/components/ui/dialog";
-import { Input, Label } from "@/components/ui/input";
+import { Input } from "@/components/ui/input";
+import { replyField } from "@/lib/api/replyText";
+import { Label } from "@/components/ui/label";
 import { notificationApi, type NotificationTemplate } from "./notificationApi";
 import { NOTIFICATION_PRIORITIES, NOTIFICATION_TYPES, PriorityBadge, priorityLabel, TypeBadge, typeLabel } from "./notificationLooks";
 import { EMPTY_NOTIFICATION, sendNotificationSchema, type SendNotificationValues } from "./sendNotificationSchema";
@@ -128,8 +129,7 @@ export function SendNotificationDialog({
         onSuccess?.();
       } else toast.error(answer.message || "Failed to create notification");
     } catch (error) {
-      const message = isAxiosError(error) ? (error.response?.data as { message?: string } | undefined)?.message : undefined;
-      toast.error(message || "Failed to create notification");
+      toast.error(replyField(error, ["message"]) || "Failed to create notification");
     } finally {
       setSending(false);
     }

@@ -1,4 +1,4 @@
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { readJson, storageKeys } from "@/lib/storageKeys";
 import { LAST_TOKEN_KEY, PushNotificationService as push } from "./PushNotificationService";
 

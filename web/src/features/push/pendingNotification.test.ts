@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { installFakeBridge } from "@/testing/fakeBridge";
 import { signIn } from "@/testing/session";

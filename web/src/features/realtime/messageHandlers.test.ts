@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { installFakeBridge } from "@/testing/fakeBridge";
 import { attentionNotifier } from "./attentionNotifier";
 import { handleRealtimeMessage, type MessageContext } from "./messageHandlers";

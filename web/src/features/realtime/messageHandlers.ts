@@ -1,5 +1,5 @@
 import { toast } from "sonner";
-import type { AppDispatch } from "@/app/store";
+import type { AppDispatch } from "@/lib/store";
 import { updateHolidaysViaWebSocket, updateIsAnyAgentOnlineViaWebSocket, updateOfficeHoursViaWebSocket } from "@/features/app-settings";
 import { addChatQueue, removeChatQueue } from "@/lib/session/authSlice";
 import { dismissChatToasts, openChatPage, takeChat, type ChatNavigate } from "./chatRequestActions";

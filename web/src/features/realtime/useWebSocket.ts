@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useRef, useSyncExternalStore } from "react";
-import { store } from "@/app/store";
-import { useAppDispatch, useAppSelector } from "@/app/hooks";
+import { store } from "@/lib/store";
+import { useAppDispatch, useAppSelector } from "@/lib/store";
 import { attentionNotifier } from "./attentionNotifier";
 import type { ChatNavigate } from "./chatRequestActions";
 import { handleRealtimeMessage } from "./messageHandlers";

@@ -1,7 +1,7 @@
 import { Settings, Users } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { AssignedAvatars } from "./AssignedAvatars";
 import { cut } from "./computerText";
 import { ConnectButton } from "./ConnectButton";

@@ -1,5 +1,5 @@
 import { Tooltip } from "@/components/ui/tooltip";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import type { ReleasedLicense } from "./types";
 
 export interface SeatOutlook {

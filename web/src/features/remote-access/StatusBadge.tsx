@@ -1,4 +1,4 @@
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
 
 export function StatusBadge({ online }: { online: boolean }) {

@@ -4,10 +4,10 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
-import { LoadingOverlay } from "@/components/ui/misc";
+import { LoadingOverlay } from "@/components/ui/spinner";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import type { SuccessMessage } from "@/lib/api/conventions";
 import { lastSeenText } from "./deviceDates";
 import { remoteAccessApi } from "./remoteAccessApi";
@@ -53,7 +53,7 @@ export function UserDeviceAssignmentDialog(props: UserDeviceAssignmentDialogProp
         onAssignmentComplete();
       } else toast.error(answer.message || outcome.refused);
     } catch (error) {
-      toast.error(outcome.failed + errorText(error, "An unexpected error occurred.", ["detail"]));
+      toast.error(outcome.failed + replyText(error, "An unexpected error occurred.", ["detail"]));
     } finally {
       setBusy(false);
     }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { csvCell } from "./csvText";
+import { csvField } from "@/lib/csv";
 import { usersCsv, usersCsvFileName } from "./usersCsv";
 
 describe("CSV cells", () => {
@@ -15,7 +15,7 @@ describe("CSV cells", () => {
     ["\rx", `"'\rx"`],
     ["a=b", '"a=b"'],
   ])("%j", (value, expected) => {
-    expect(csvCell(value)).toBe(expected);
+    expect(csvField(value, "always")).toBe(expected);
   });
 });
 

@@ -1,4 +1,4 @@
-import { csvText } from "./csvText";
+import { csvText } from "@/lib/csv";
 import type { AssignedComputer, RemoteUser } from "./types";
 
 export const USERS_CSV_HEADER = [
@@ -18,9 +18,9 @@ export interface UsersCsvRow {
 
 const joinedOrNone = (parts: string[]) => (parts.length > 0 ? parts.join("; ") : "None");
 
+/** The column names as they are, then one line per user with every value quoted. */
 export function usersCsv(rows: UsersCsvRow[]): string {
-  return csvText(
-    USERS_CSV_HEADER,
+  const lines = csvText(
     rows.map(({ user, computers, releasedThisMonth }) => [
       `${user.first_name} ${user.last_name}`.trim(),
       user.username,
@@ -31,7 +31,9 @@ export function usersCsv(rows: UsersCsvRow[]): string {
         computers.map((computer) => `${computer.computer_name} - OS: ${computer.operating_system}, IP: ${computer.network_address}`),
       ),
     ]),
+    "always",
   );
+  return rows.length > 0 ? `${USERS_CSV_HEADER.join(",")}\n${lines}` : USERS_CSV_HEADER.join(",");
 }
 
 export function usersCsvFileName(now = new Date()): string {

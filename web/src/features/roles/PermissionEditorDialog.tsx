@@ -2,7 +2,7 @@ import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { LoadingOverlay } from "@/components/ui/misc";
+import { LoadingOverlay } from "@/components/ui/spinner";
 import { customRolesApi } from "./customRolesApi";
 import { allSelected, groupPermissions, hasChanges, savedPermissions, selectAll } from "./permissionGroups";
 import type { RoleDialogProps } from "./roleTexts";

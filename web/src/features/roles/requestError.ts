@@ -1,4 +1,4 @@
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 
 /** The answer's `message`, else the fall-back. */
-export const messageOr = (error: unknown, fallback: string) => errorText(error, fallback, ["message"]);
+export const messageOr = (error: unknown, fallback: string) => replyText(error, fallback, ["message"]);

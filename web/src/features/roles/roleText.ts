@@ -1,5 +1,5 @@
 import { httpStatus } from "@/lib/api/conventions";
-import { isAxiosError } from "axios";
+import { replyField } from "@/lib/api/replyText";
 
 /** `members_view` reads "Members View". */
 export function permissionDisplayName(code: string): string {
@@ -15,9 +15,8 @@ export const customRoleName = (role: string) => role.slice(CUSTOM_PREFIX.length)
 
 /** The toast for a failed role change. */
 export function roleUpdateErrorText(error: unknown): string {
-  const body: unknown = isAxiosError(error) ? error.response?.data : undefined;
-  const message = body && typeof body === "object" ? (body as { message?: unknown }).message : undefined;
-  if (typeof message === "string" && message) return `Error: ${message}`;
+  const message = replyField(error, ["message"]);
+  if (message) return `Error: ${message}`;
   const status = httpStatus(error);
   if (status === 403) return "You do not have permission to update this user";
   if (status === 404) return "User not found";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { AccountDetails } from "./AccountDetails";
 import { AccountLogsDialog } from "./AccountLogsDialog";

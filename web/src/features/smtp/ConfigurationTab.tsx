@@ -1,9 +1,11 @@
 import { useState, type ReactNode } from "react";
 import { toast } from "sonner";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
+import { Spinner } from "@/components/ui/spinner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Input, Label } from "@/components/ui/input";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { Switch } from "@/components/ui/switch";
 import type { ConfigurationForm, ListKey } from "./configurationForm";
 import { DnsRecordDialog } from "./DnsRecordDialog";

@@ -2,10 +2,11 @@ import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Input, Label } from "@/components/ui/input";
-import { Spinner } from "@/components/ui/misc";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
+import { Spinner } from "@/components/ui/spinner";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import { useRunning } from "@/lib/useRunning";
 import { toAccountUserName } from "./accountUserName";
 import { smtpService } from "./smtpService";
@@ -49,7 +50,7 @@ export function CreateAccountDialog({ companyId, identifier, onClose, onCreated 
         toast.success(answer.message || "Email service account created successfully");
         onCreated();
       } catch (error) {
-        toast.error(errorText(error, "Failed to create email service account", ["detail"]), { duration: 8000, closeButton: true });
+        toast.error(replyText(error, "Failed to create email service account", ["detail"]), { duration: 8000, closeButton: true });
       }
     });
 

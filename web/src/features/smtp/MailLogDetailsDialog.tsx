@@ -1,7 +1,7 @@
 import type { ReactNode } from "react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { processingTimeText } from "./mailLogText";
 import { statusBadgeClass, statusLabel } from "./mailStatusLook";
 import type { MailLogEntry } from "./smtpTypes";

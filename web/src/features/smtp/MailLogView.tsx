@@ -5,7 +5,7 @@ import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { MailLogDetailsDialog } from "./MailLogDetailsDialog";
 import { cardTimeText, hiddenLogColumns, logTimestampText, processingTimeText, sizeText } from "./mailLogText";
 import { statusBadgeClass, statusBadgeText, statusLabel } from "./mailStatusLook";

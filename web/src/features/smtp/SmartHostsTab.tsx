@@ -7,7 +7,7 @@ import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { AlertDialog, AlertDialogCancel, AlertDialogContent, AlertDialogDescription, AlertDialogTitle } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { copyWithToast } from "./copyText";
 import { SmartHostDialog } from "./SmartHostDialog";
 import { pageSmartHosts } from "./smartHostQuery";

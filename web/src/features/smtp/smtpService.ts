@@ -1,7 +1,7 @@
 import type { AxiosResponse } from "axios";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import * as replies from "./smtpReplies";
 import * as rules from "./smtpRules";
 import type { CompanySmtpUser, SmartHostValues, SmtpConfig, SmtpResult } from "./smtpTypes";
@@ -38,7 +38,7 @@ export const smtpService = {
     try {
       return await checkedReply(replies.domainsReply, apiClient.get("/smtp/available-domains"));
     } catch (error) {
-      throw new Error(errorText(error, "Failed to load available domains", ["detail"]), { cause: error });
+      throw new Error(replyText(error, "Failed to load available domains", ["detail"]), { cause: error });
     }
   },
   getRemoteServers: async () =>

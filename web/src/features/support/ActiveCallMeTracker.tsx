@@ -3,10 +3,12 @@ import { Phone, PhoneOff, X } from "lucide-react";
 import { toast } from "sonner";
 import { AlertDialog, AlertDialogCancel, AlertDialogContent, AlertDialogDescription, AlertDialogTitle } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
+import { Badge } from "@/components/ui/badge";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
 import { cn } from "@/lib/utils";
-import { formatPhone, readActiveCallbacks, ticketApi, writeActiveCallbacks, type ActiveCallback } from "@/features/tickets";
+import { formatPhone } from "@/lib/phoneNumber";
+import { readActiveCallbacks, writeActiveCallbacks, type ActiveCallback } from "@/lib/activeCallbacks";
+import { ticketApi } from "@/features/tickets";
 import { stateCounts } from "./trackerPass";
 import { useActiveCallbacks } from "./useActiveCallbacks";
 

@@ -1,9 +1,10 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Input, Label } from "@/components/ui/input";
-import { Spinner } from "@/components/ui/misc";
-import { cachePhone, formatPhone, phoneDigits, readCachedPhone } from "@/features/tickets";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
+import { Spinner } from "@/components/ui/spinner";
+import { cachePhone, formatPhone, phoneDigits, readCachedPhone } from "@/lib/phoneNumber";
 import { dedupeRepeatedText } from "./dedupeRepeatedText";
 
 interface Props {

@@ -4,8 +4,8 @@ import { Check, ChevronsUpDown } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Input } from "@/components/ui/input";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
-import { Avatar } from "@/components/ui/misc";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
+import { Avatar } from "@/components/ui/avatar";
 import type { User } from "@/lib/session/types";
 
 import { supportApi, type ContactSearchResult } from "./supportApi";

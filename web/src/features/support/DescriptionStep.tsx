@@ -1,5 +1,6 @@
 import type { Dispatch, RefObject, SetStateAction } from "react";
-import { AttachFilesButton, FileChips } from "@/features/tickets";
+import { AttachFilesButton } from "@/components/files/AttachFilesButton";
+import { FileChips } from "@/components/files/FileChips";
 
 interface Props {
   collapsed: boolean;

@@ -1,7 +1,7 @@
 import { CheckCircle2, TriangleAlert } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { openChatsText, type OpenChat } from "@/features/tickets";
+import { openChatsText, type OpenChat } from "@/features/chat";
 import { dedupeRepeatedText } from "./dedupeRepeatedText";
 import { errorDialogText } from "./supportRules";
 

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState, type MouseEvent } from "react";
-import { useAppSelector } from "@/app/hooks";
-import { Badge } from "@/components/ui/misc";
+import { selectIsChatServiceAvailable, selectIsOfficeOpen } from "@/features/app-settings";
+import { useAppSelector } from "@/lib/store";
+import { Badge } from "@/components/ui/badge";
 import { Button } from "@/components/ui/button";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";
@@ -28,8 +29,8 @@ function revealMethods(block: HTMLElement | null) {
 /** New request: describe, let the guide prepare the ticket, then choose how support answers. */
 export function SupportPage() {
   const user = useSessionSelector((auth) => auth.user);
-  const officeOpen = useAppSelector((state) => state.appSettings.isOfficeOpen);
-  const chatAvailable = useAppSelector((state) => state.appSettings.isChatServiceAvailable);
+  const officeOpen = useAppSelector(selectIsOfficeOpen);
+  const chatAvailable = useAppSelector(selectIsChatServiceAvailable);
   const [description, setDescription] = useState("");
   const [files, setFiles] = useState<File[]>([]);
   const [contact, setContact] = useState<ContactSearchResult | null>(null);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { ActiveCallback } from "@/features/tickets";
+import type { ActiveCallback } from "@/lib/activeCallbacks";
 import { dedupeRepeatedText } from "./dedupeRepeatedText";
 import { applyGuideEvent, emptyGuideResult } from "./guideProgress";
 import { prefixedSummary } from "./prefixedSummary";

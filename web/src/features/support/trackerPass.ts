@@ -1,4 +1,4 @@
-import type { ActiveCallback, CallbackState } from "@/features/tickets";
+import type { ActiveCallback, CallbackState } from "@/lib/activeCallbacks";
 
 /** What one pass of status checks found for a call: gone, or in a state. */
 export type CheckOutcome = { callId: string; removed: true } | { callId: string; removed: false; state: CallbackState };

@@ -1,12 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
-import {
-  CALLBACK_STATUS_CHANGED,
-  readActiveCallbacks,
-  sameCall,
-  ticketApi,
-  writeActiveCallbacks,
-  type ActiveCallback,
-} from "@/features/tickets";
+import { CALLBACK_STATUS_CHANGED, readActiveCallbacks, sameCall, writeActiveCallbacks, type ActiveCallback } from "@/lib/activeCallbacks";
+import { ticketApi } from "@/features/tickets";
 import { applyPass, outcomeOf, type CheckOutcome } from "./trackerPass";
 
 const CHECK_EVERY_MS = 10_000;

@@ -1,23 +1,14 @@
 import { useState } from "react";
 import { useNavigate } from "@tanstack/react-router";
 import { toast } from "sonner";
-import {
-  appendActiveCallback,
-  chatStartApi,
-  closeChatsAndStartNew,
-  navigateToCompanyTicket,
-  navigateToMyTicket,
-  openExternalLink,
-  openSchedulingPage,
-  schedulingUrlOf,
-  ticketApi,
-  timeZestApi,
-  type OpenChat,
-  type Ticket,
-} from "@/features/tickets";
+import { appendActiveCallback } from "@/lib/activeCallbacks";
+import { chatStartApi, closeChatsAndStartNew, type OpenChat } from "@/features/chat";
+import { navigateToCompanyTicket, navigateToMyTicket, ticketApi, type Ticket } from "@/features/tickets";
+import { openExternalLink } from "@/lib/openExternalLink";
+import { openSchedulingPage, schedulingUrlOf, timeZestApi } from "@/features/scheduling";
 import type { User } from "@/lib/session/types";
 import { createSupportTicket, type RequestForm } from "./createSupportTicket";
-import { replyText } from "./errorText";
+import { replyText } from "@/lib/api/replyText";
 import { prefixedSummary, type SummaryPrefix } from "./prefixedSummary";
 import { contactName } from "./supportApi";
 import { createdTicketView } from "./supportRules";
@@ -68,7 +59,7 @@ export function useTicketCreation({ form, user, clearForm, clearContact }: Optio
       setSubmittedOpen(true);
       clearForm();
     } catch (error) {
-      toast.error(replyText(error, "Failed to create ticket. Please try again."));
+      toast.error(replyText(error, "Failed to create ticket. Please try again.", ["message", "detail"]));
       fail({ kind: "submit" });
     } finally {
       setRunning(null);
@@ -100,13 +91,13 @@ export function useTicketCreation({ form, user, clearForm, clearContact }: Optio
           });
         }
       } catch (error) {
-        toast.error(replyText(error, "Failed to request callback. Please try again or contact support directly."));
+        toast.error(replyText(error, "Failed to request callback. Please try again or contact support directly.", ["message", "detail"]));
       }
       setCallbackOpen(false);
       setSubmittedOpen(true);
       clearForm();
     } catch (error) {
-      toast.error(replyText(error, "Failed to create ticket or request callback. Please try again."));
+      toast.error(replyText(error, "Failed to create ticket or request callback. Please try again.", ["message", "detail"]));
       fail({ kind: "callback", phone });
     } finally {
       setRunning(null);
@@ -141,7 +132,7 @@ export function useTicketCreation({ form, user, clearForm, clearContact }: Optio
         toChat();
       }
     } catch (error) {
-      toast.error(replyText(error, "Failed to create support request. Please try again."));
+      toast.error(replyText(error, "Failed to create support request. Please try again.", ["message", "detail"]));
       fail({ kind: "chat" });
     } finally {
       setRunning(null);
@@ -187,7 +178,7 @@ export function useTicketCreation({ form, user, clearForm, clearContact }: Optio
         setSubmittedOpen(true);
       }
     } catch (error) {
-      toast.error(replyText(error, "Failed to create ticket for scheduling. Please try again."));
+      toast.error(replyText(error, "Failed to create ticket for scheduling. Please try again.", ["message", "detail"]));
       fail({ kind: "schedule" });
     } finally {
       setRunning(null);

@@ -2,9 +2,10 @@ import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
-import { surveyService, type Board, type BoardStatuses } from "./surveyService";
+import { BoardSelect, type Board } from "@/components/BoardSelect";
+import { surveyService, type BoardStatuses } from "./surveyService";
 import type { SurveyTemplate } from "./surveyTypes";
 
 export const activeTechSurveys = (surveys: SurveyTemplate[]) =>
@@ -103,24 +104,16 @@ export function AddMappingDialog({
         </div>
         <div className="grid gap-1">
           <Label htmlFor="mapping-board">Board</Label>
-          <Select
+          <BoardSelect
+            id="mapping-board"
+            boards={boards}
             value={boardId || undefined}
-            onValueChange={(value) => {
+            onChange={(value) => {
               setBoardId(value);
               setStatusId("");
             }}
-          >
-            <SelectTrigger id="mapping-board">
-              <SelectValue placeholder="Select a board" />
-            </SelectTrigger>
-            <SelectContent>
-              {boards.map((board) => (
-                <SelectItem key={board.id} value={String(board.id)}>
-                  {board.name}
-                </SelectItem>
-              ))}
-            </SelectContent>
-          </Select>
+            placeholder="Select a board"
+          />
         </div>
         <div className="grid gap-1">
           <Label htmlFor="mapping-status">Status</Label>

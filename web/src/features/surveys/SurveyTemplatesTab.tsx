@@ -6,7 +6,7 @@ import { toast } from "sonner";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { pageLocally } from "./clientPaging";
 import { EmailRecipientsDialog } from "./EmailRecipientsDialog";
 import { clientSurveyLink } from "./surveyLinks";

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useState } from "react";
 import { Plus } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { AddMappingDialog } from "./AddMappingDialog";
 import { EditMappingDialog, type MappingTarget } from "./EditMappingDialog";
 import { surveyService } from "./surveyService";

@@ -36,11 +36,9 @@ function compact<T extends object>(record: T): Partial<T> {
   return Object.fromEntries(Object.entries(record).filter(([, value]) => value !== undefined && value !== "")) as Partial<T>;
 }
 
-export interface Board {
-  id: number;
-  name: string;
-  inactive?: boolean;
-}
+import type { Board } from "@/components/BoardSelect";
+
+export type { Board };
 
 export const surveyService = {
   async getSurveys(): Promise<SurveyTemplate[]> {

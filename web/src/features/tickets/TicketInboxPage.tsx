@@ -1,6 +1,6 @@
 import { lazy, Suspense, useCallback, useEffect, useState } from "react";
 import { SectionBoundary } from "@/components/SectionBoundary";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";
 import type { TicketListOperation } from "./api/ticketApi";

@@ -1,5 +1,5 @@
 import { formatDistanceToNow } from "date-fns";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
 
 const PRIORITY_COLOURS: Record<string, string> = {

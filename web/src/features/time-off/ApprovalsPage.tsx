@@ -1,8 +1,8 @@
 import { useCallback, useEffect, useState } from "react";
 import { CheckCircle2 } from "lucide-react";
 import { toast } from "sonner";
-import { useAppSelector } from "@/app/hooks";
-import { Spinner } from "@/components/ui/misc";
+import { useAppSelector } from "@/lib/store";
+import { Spinner } from "@/components/ui/spinner";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { usageYears } from "./approvalsRules";

@@ -1,10 +1,10 @@
 import { useEffect, useRef, useState } from "react";
 import { addMonths, isSameDay, isSameMonth } from "date-fns";
 import { Plus } from "lucide-react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { CalendarEvent } from "./calendarEvent";
 import { CalendarLegend } from "./CalendarLegend";
 import { eventsOnDay, isAdminViewer, mayOpenEvent, monthGrid } from "./calendarRules";

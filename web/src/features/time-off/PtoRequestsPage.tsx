@@ -15,7 +15,7 @@ import { PtoRequestDetailsDialog } from "./PtoRequestDetailsDialog";
 import { PtoRequestDialog } from "./PtoRequestDialog";
 import { ptoService } from "./ptoService";
 import type { PtoRequest } from "./ptoTypes";
-import { useDebouncedValue } from "./useDebouncedValue";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 
 const EMPTY: PageAnswer<PtoRequest> = { items: [], total: 0, total_pages: 0 };
 

@@ -55,9 +55,3 @@ export const isAdminViewer = (viewer: Viewer | null) => viewer?.role === "ADMIN"
 export function rowScale(contentWidth: number): number {
   return Math.min(1, Math.max(0.8, contentWidth / 550));
 }
-
-/** Moving to another month keeps the day of the month, clipped to the month's length. */
-export function sameDayIn(month: Date, dayOfMonth: number): Date {
-  const last = endOfMonth(month).getDate();
-  return new Date(month.getFullYear(), month.getMonth(), Math.min(dayOfMonth, last));
-}

@@ -1,4 +1,4 @@
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
 import { colourOfType, PTO_TYPES, statusOf, type PtoColour, type PtoStatus } from "./ptoTypes";
 

@@ -1,6 +1,6 @@
 import { format } from "date-fns";
 import type { TableColumn } from "@/components/data/tableTypes";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { PtoStatusBadge, PtoTypeBadge } from "./ptoBadges";
 import { PTO_TYPES, type PtoRequest } from "./ptoTypes";
 

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { DropdownMenuItem } from "@/components/ui/menu";
+import { DropdownMenuItem } from "@/components/ui/dropdown-menu";
 import { isInsideHost, osPlatform } from "@/lib/host";
 import { runUpdateCheck } from "./runUpdateCheck";
 import { isUpdateCheckRunning } from "./updateCheckState";

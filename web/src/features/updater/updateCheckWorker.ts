@@ -53,9 +53,3 @@ export function startPeriodicUpdateChecks(checkIntervalHours = 1, skip = true): 
     if (worker === started) endWorker();
   };
 }
-
-export function stopUpdateChecks(): void {
-  updateCheckState.updateCheckInProgress = false;
-  updateCheckState.activeManualCheckId = null;
-  endWorker();
-}

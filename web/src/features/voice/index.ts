@@ -1,6 +1,13 @@
 export { voiceApi } from "./voiceApi";
 export type { VoiceApi } from "./voiceApi";
-export type * from "./voiceTypes";
+export type * from "./shared/voicePage";
+export type * from "./agents/agentTypes";
+export type * from "./queues/queueTypes";
+export type * from "./audio/audioTypes";
+export type * from "./settings/settingsTypes";
+export type * from "./workflows/workflowTypes";
+export type * from "./history/historyTypes";
+export type * from "./analytics/analyticsTypes";
 export { recordingApi } from "./recordingApi";
 export { useRecordingPlayer } from "./player/useRecordingPlayer";
 export type { RecordingPlayer } from "./player/useRecordingPlayer";

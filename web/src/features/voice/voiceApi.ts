@@ -1,6 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import type { NewQueueMembership } from "./voiceTypes";
+import type { NewQueueMembership } from "./queues/queueTypes";
 import * as replies from "./voiceReplies";
 import type { Reply } from "@/lib/api/replyShapes";
 

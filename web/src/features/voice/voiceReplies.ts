@@ -14,10 +14,9 @@ import {
   text,
   type Reply,
 } from "@/lib/api/replyShapes";
+import type { AgentAnalytics, AnalyticsOverview, HourlyCount, QueueAnalytics } from "./analytics/analyticsTypes";
+import type { AudioFileRecord } from "./audio/audioTypes";
 import type {
-  AgentAnalytics,
-  AnalyticsOverview,
-  AudioFileRecord,
   CallDetailGroup,
   CallDetailRecord,
   CallEvent,
@@ -25,24 +24,12 @@ import type {
   CallSession,
   CallSessionSummary,
   CallTranscript,
-  HolidayNodesAnswer,
-  HourlyCount,
-  HudQueue,
-  LegacyAgentRecord,
-  LegacyQueueRecord,
-  MyAgentStatus,
-  PhoneSystemVersion,
-  QueueAnalytics,
-  QueueMembership,
-  QueueSignInResult,
-  RecordingConfig,
   SessionsAnswer,
-  TeamsSyncResult,
-  VoiceAgentRecord,
-  VoiceQueueRecord,
-  WorkflowRecord,
-  WorkflowV2Record,
-} from "./voiceTypes";
+} from "./history/historyTypes";
+import type { HolidayNodesAnswer, WorkflowRecord, WorkflowV2Record } from "./workflows/workflowTypes";
+import type { HudQueue, LegacyQueueRecord, QueueMembership, VoiceQueueRecord } from "./queues/queueTypes";
+import type { LegacyAgentRecord, MyAgentStatus, QueueSignInResult, TeamsSyncResult, VoiceAgentRecord } from "./agents/agentTypes";
+import type { PhoneSystemVersion, RecordingConfig } from "./settings/settingsTypes";
 
 const details = z.catch(z.optional(z.record(z.string(), z.unknown())), undefined);
 const textList = z.catch(z.optional(z.array(z.string())), undefined);

@@ -1,6 +1,6 @@
 import { http, HttpResponse } from "msw";
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { setCredentials } from "@/lib/session/authSlice";
 import { SIGNED_OUT_STORAGE_KEYS } from "@/lib/session/sessionListener";
 import { fakeBackend } from "@/testing/fakeBackend/state";

@@ -1,5 +1,5 @@
 import type { AuthResponse } from "@/lib/session/types";
-import { authReply } from "@/lib/session/sessionReplies";
+import { authReply } from "@/lib/api/sessionReplies";
 import apiClient from "./apiClient";
 import { checkedReply } from "./checkReply";
 

@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { installFakeBridge, memoryCredentialStore } from "@/testing/fakeBridge";
 import { tokenExpiringIn } from "@/testing/jwt";
 import { resetSession } from "@/testing/session";
-import { authService } from "./authService";
+import { authService } from "@/lib/api/authService";
 
 function hostWith(tokens: Record<string, string | undefined>) {
   resetSession("jwt"); // before the bridge: signing out clears the credential store

@@ -1,6 +1,6 @@
 import { createListenerMiddleware } from "@reduxjs/toolkit";
 import { logout, setCredentials } from "@/lib/session/authSlice";
-import { removeImpersonationTokens } from "@/lib/api/impersonation";
+import { removeImpersonationTokens } from "@/lib/session/impersonation";
 import { removeAccessToken, removeRefreshToken } from "@/lib/session/tokenStorage";
 import { storageKeys, writeJson } from "@/lib/storageKeys";
 

@@ -2,7 +2,7 @@ import { renderHook } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { Provider } from "react-redux";
 import { describe, expect, it } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { makeUser } from "@/testing/fakeBackend/users";
 import { resetSession, signIn } from "@/testing/session";
 import { usePermissions } from "./usePermissions";

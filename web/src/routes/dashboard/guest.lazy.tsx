@@ -1,4 +1,4 @@
 import { createLazyRoute } from "@tanstack/react-router";
-import { GuestPage } from "@/pages/GuestPage";
+import { GuestPage } from "@/features/auth/GuestPage";
 
 export const Route = createLazyRoute("/dashboard/guest")({ component: GuestPage });

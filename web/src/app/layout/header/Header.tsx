@@ -1,13 +1,13 @@
 import { useNavigate, useRouterState } from "@tanstack/react-router";
 import { PanelLeft, Plus } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { AgentAvailabilityMenu } from "@/features/chat-queues/AgentAvailabilityMenu";
+import { AgentAvailabilityMenu } from "@/features/chat-queues";
 import { AssistantToggle } from "@/features/assistant";
-import { NotificationBell } from "@/features/notifications/NotificationBell";
+import { NotificationBell } from "@/features/notifications";
 import { ActiveCallMeTracker } from "@/features/support";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { STAFF_ROLES, hasRole } from "@/lib/session/types";
-import { Separator } from "@/components/ui/misc";
+import { Separator } from "@/components/ui/separator";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { Breadcrumbs } from "./Breadcrumbs";
 import { HeaderUserMenu } from "./HeaderUserMenu";

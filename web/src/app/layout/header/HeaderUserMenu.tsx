@@ -1,7 +1,13 @@
 import { useState } from "react";
-import { useAppSelector } from "@/app/hooks";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
-import { CheckForUpdatesItem } from "@/features/updater/CheckForUpdatesItem";
+import { useAppSelector } from "@/lib/store";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/ui/dropdown-menu";
+import { CheckForUpdatesItem } from "@/features/updater";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { isInsideHost, openExternalAddress } from "@/lib/host";
 import { appSettingsDefaults } from "@/lib/settings";

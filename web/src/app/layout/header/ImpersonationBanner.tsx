@@ -1,8 +1,8 @@
 import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { accountApi } from "@/features/auth/accountApi";
-import { impersonationAccessToken, loadImpersonationTokens, removeImpersonationTokens } from "@/lib/api/impersonation";
+import { accountApi } from "@/features/auth";
+import { impersonationAccessToken, loadImpersonationTokens, removeImpersonationTokens } from "@/lib/session/impersonation";
 import { setImpersonationBearer } from "@/lib/api/impersonationHeader";
 import { currentPathAndSearch, pageNavigation } from "@/lib/navigation";
 import { storageKeys } from "@/lib/storageKeys";

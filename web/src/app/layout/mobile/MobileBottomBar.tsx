@@ -13,7 +13,7 @@ import {
   User as UserIcon,
   type LucideIcon,
 } from "lucide-react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { ADMIN_ROLES, hasRole, STAFF_ROLES } from "@/lib/session/types";

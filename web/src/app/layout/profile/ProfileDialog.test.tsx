@@ -1,7 +1,7 @@
 import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { describe, expect, it } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import { pageNavigation } from "@/lib/navigation";
 import { fakeBackend } from "@/testing/fakeBackend/state";
 import { makeUser } from "@/testing/fakeBackend/users";

@@ -1,7 +1,7 @@
 import { useEffect } from "react";
 import { Controller, useForm } from "react-hook-form";
 import { toast } from "sonner";
-import { useAppDispatch, useAppSelector } from "@/app/hooks";
+import { useAppDispatch, useAppSelector } from "@/lib/store";
 import {
   AlertDialog,
   AlertDialogAction,
@@ -13,12 +13,12 @@ import {
 } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Input, Label } from "@/components/ui/input";
-import { Badge } from "@/components/ui/misc";
-import { accountApi } from "@/features/auth/accountApi";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
+import { Badge } from "@/components/ui/badge";
+import { accountApi, cachedPhoneKey, endLocalSession } from "@/features/auth";
 import { setCredentials } from "@/lib/session/authSlice";
 import type { User } from "@/lib/session/types";
-import { cachedPhoneKey, endLocalSession } from "@/features/auth/signOut";
 import { initialsOf } from "@/lib/utils";
 import { decideProfileSave, type ProfileForm } from "./profileChanges";
 import { accountRole, formatPhone, phoneDigits, roleBadge } from "./phoneNumber";

@@ -1,4 +1,4 @@
-import { Avatar } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
 import type { User } from "@/lib/session/types";
 import { initialsOf } from "@/lib/utils";
 

@@ -1,4 +1,4 @@
-import type { ProfileChanges } from "@/features/auth/accountApi";
+import type { ProfileChanges } from "@/features/auth";
 import type { User } from "@/lib/session/types";
 
 export interface ProfileForm {

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { signOut } from "@/features/auth/signOut";
+import { signOut } from "@/features/auth";
 
 /** Runs the sign-out once; `busy` drives "Logging out...". */
 export function useSignOutAction(options: { keepCachedPhone?: boolean } = {}) {

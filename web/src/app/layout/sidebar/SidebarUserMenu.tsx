@@ -1,7 +1,13 @@
 import { useState } from "react";
 import { LogOut, Palette, User as UserIcon } from "lucide-react";
-import { useAppSelector } from "@/app/hooks";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
+import { useAppSelector } from "@/lib/store";
+import {
+  DropdownMenu,
+  DropdownMenuContent,
+  DropdownMenuItem,
+  DropdownMenuSeparator,
+  DropdownMenuTrigger,
+} from "@/components/ui/dropdown-menu";
 import { ProfileDialog } from "../profile/ProfileDialog";
 import { UserIdentity } from "../profile/UserIdentity";
 import { useSignOutAction } from "../profile/useSignOutAction";

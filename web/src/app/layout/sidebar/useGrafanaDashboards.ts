@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { useAppSelector } from "@/app/hooks";
+import { useAppSelector } from "@/lib/store";
 import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
 import { dashboardsApi, type GrafanaDashboard } from "./dashboardsApi";
 import type { DashboardEntry } from "./navigation";

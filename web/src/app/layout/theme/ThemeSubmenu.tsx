@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { DropdownMenuSub, DropdownMenuSubContent, DropdownMenuSubTrigger } from "@/components/ui/menu";
+import { DropdownMenuSub, DropdownMenuSubContent, DropdownMenuSubTrigger } from "@/components/ui/dropdown-menu";
 import { ThemeControl } from "./ThemeControl";
 
 /** The "Theme" entry of the user menus. */

@@ -1,4 +1,4 @@
-import { DropdownMenuItem } from "@/components/ui/menu";
+import { DropdownMenuItem } from "@/components/ui/dropdown-menu";
 import { ADDABLE_TYPES, NODE_TYPES, type AddableNodeType } from "../flowModel";
 import { MenuOnDemand, type MenuTrigger } from "./MenuOnDemand";
 

@@ -11,7 +11,7 @@ import {
   Volume2Icon,
   type LucideIcon,
 } from "lucide-react";
-import { DropdownMenuItem } from "@/components/ui/menu";
+import { DropdownMenuItem } from "@/components/ui/dropdown-menu";
 import { cn } from "@/lib/utils";
 import {
   FIXED_NODE_IDS,

@@ -1,5 +1,5 @@
 import { cloneElement, useState, type KeyboardEvent, type PointerEvent, type ReactElement, type ReactNode } from "react";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "@/components/ui/menu";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuTrigger } from "@/components/ui/dropdown-menu";
 
 export type MenuTrigger = ReactElement<{ onPointerDown?: (event: PointerEvent) => void; onKeyDown?: (event: KeyboardEvent) => void }>;
 

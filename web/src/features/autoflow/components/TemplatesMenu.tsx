@@ -1,7 +1,7 @@
 import { useRef } from "react";
 import { ChevronDownIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/ui/menu";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuTrigger } from "@/components/ui/dropdown-menu";
 
 /** "Templates": export the flow as a file, or import one (read as text). */
 export function TemplatesMenu({ onExport, onImport }: { onExport: () => void; onImport: (text: string) => void }) {

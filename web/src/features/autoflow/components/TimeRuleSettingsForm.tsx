@@ -1,7 +1,8 @@
 import { useState } from "react";
 import { PlusIcon, Trash2Icon, XIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { Input, Label } from "@/components/ui/input";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { isDefaultBranch, type TimeRuleBranch, type TimeRuleSettings } from "../flowModel";
 import { useDebouncedCommit } from "./useDebouncedCommit";
 

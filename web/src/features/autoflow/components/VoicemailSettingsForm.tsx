@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
-import { Input, Label } from "@/components/ui/input";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import type { VoicemailSettings } from "../flowModel";
 import { useDebouncedCommit } from "./useDebouncedCommit";
 

@@ -6,7 +6,7 @@ import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { SectionBoundary } from "@/components/SectionBoundary";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";

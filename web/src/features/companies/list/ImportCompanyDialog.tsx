@@ -4,8 +4,8 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
-import { Spinner } from "@/components/ui/misc";
-import { errorText } from "@/lib/api/conventions";
+import { Spinner } from "@/components/ui/spinner";
+import { replyText } from "@/lib/api/replyText";
 import { cn } from "@/lib/utils";
 import { companyApi } from "../api/companyApi";
 import type { PsaCompany } from "../api/companyTypes";
@@ -65,7 +65,7 @@ export function ImportCompanyDialog({ open, onOpenChange, onImported }: Props) {
         toast.error(answer.detail || IMPORT_FAILED);
       }
     } catch (error) {
-      toast.error(errorText(error, IMPORT_FAILED, ["detail"]));
+      toast.error(replyText(error, IMPORT_FAILED, ["detail"]));
     } finally {
       setImporting(false);
     }

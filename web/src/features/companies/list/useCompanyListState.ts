@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { SortOrder } from "@/lib/api/conventions";
-import { useDebouncedValue } from "../useDebouncedValue";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 
 /** What the companies page remembers of its views: page, size, sort, filters, search and refreshes. */
 export function useCompanyListState() {

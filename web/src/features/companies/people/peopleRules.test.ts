@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { csvField, csvText } from "./csvFile";
+import { csvField, csvText } from "@/lib/csv";
 import { licensedUsersCsvName, licensedUsersCsvRows, usersCsvName } from "./peopleExports";
 import { activeLicenceCount, processUsers, roleBadge, userKey, usersTabRoleBadge, type LocalView } from "./peopleRules";
 

@@ -1,6 +1,6 @@
 import { useRef, useState } from "react";
 import { toast } from "sonner";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import type { Company } from "../api/companyTypes";
 import { peopleApi } from "./peopleApi";
 import { RemoteAccessWarning, type WarningSubject } from "./RemoteAccessWarning";
@@ -37,7 +37,7 @@ export function useAssignment(company: Pick<Company, "name" | "remote_access">) 
       }
       toast.error(result.message || failed);
     } catch (error) {
-      toast.error(`${failed}: ${errorText(error, UNEXPECTED, ["detail"])}`);
+      toast.error(`${failed}: ${replyText(error, UNEXPECTED, ["detail"])}`);
     } finally {
       setBusy(false);
     }

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
-import { useDebouncedValue } from "../useDebouncedValue";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { peopleApi, type DevicePage } from "./peopleApi";
 import type { ActiveUsers, CompanyDevice, CompanyUser, LicenceSummary } from "./peopleTypes";
 

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { useDebouncedValue } from "../useDebouncedValue";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 
 /** A search text (debounced 300 ms), a page and a page size; a new search or size starts at page 1. */
 export function usePagedSearch(initialPageSize = 10) {

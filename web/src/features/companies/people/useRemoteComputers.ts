@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
-import { useDebouncedValue } from "../useDebouncedValue";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { peopleApi, usersOf, type DevicePage } from "./peopleApi";
 import type { CompanyUser } from "./peopleTypes";
 import type { Sort } from "./tableParts";

@@ -1,4 +1,4 @@
-import { Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { additionName } from "./additionNames";
 import type { useAgreementMapping } from "./useAgreementMapping";

@@ -3,7 +3,7 @@ import { Building2 } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { cn } from "@/lib/utils";
 import { companyApi } from "../api/companyApi";

@@ -14,7 +14,8 @@ import {
 import { toast } from "sonner";
 import { AlertDialog, AlertDialogCancel, AlertDialogContent, AlertDialogDescription, AlertDialogTitle } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
+import { Spinner } from "@/components/ui/spinner";
 import { voiceApi } from "@/features/voice";
 import { usePermissions } from "@/lib/session/usePermissions";
 import { cn } from "@/lib/utils";

@@ -3,7 +3,7 @@ import { useNavigate } from "@tanstack/react-router";
 import { MapPinIcon, MessageCircleIcon } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
 import { hudApi } from "../hudApi";
 import type { ChatActivity } from "../hudTypes";

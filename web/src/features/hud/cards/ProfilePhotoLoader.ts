@@ -1,3 +1,4 @@
+import { replyField } from "@/lib/api/replyText";
 import { hudApi } from "../hudApi";
 
 const TIME_LIMIT_MS = 3000;
@@ -39,8 +40,9 @@ export function createProfilePhotoLoader(fetchPhoto: FetchPhoto, createUrl: (blo
         throw new Error("Image load timeout", { cause: error });
       }
       if (error instanceof Error && error.message === "Image not found") throw error;
-      const text = (error as { response?: { data?: { error?: string } } })?.response?.data?.error;
-      throw new Error(text || (error instanceof Error && error.message) || "Unknown error occurred", { cause: error });
+      throw new Error(replyField(error, ["error"]) || (error instanceof Error && error.message) || "Unknown error occurred", {
+        cause: error,
+      });
     } finally {
       clearTimeout(timer);
       inFlight.delete(key);

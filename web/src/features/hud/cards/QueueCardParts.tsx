@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { ClockIcon } from "lucide-react";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { openPsaTicket } from "@/features/tickets";
 import { cn } from "@/lib/utils";
 import { useWallClock } from "@/lib/wallClock";

@@ -2,7 +2,7 @@ import { useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Avatar } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
 import { voiceApi } from "@/features/voice";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { initialsOf } from "@/lib/utils";

@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { CheckIcon } from "lucide-react";
-import { DropdownMenuItem, DropdownMenuLabel } from "@/components/ui/menu";
+import { DropdownMenuItem, DropdownMenuLabel } from "@/components/ui/dropdown-menu";
 
 /** A titled section of check items in a menu; choosing keeps the menu open. */
 export function ChoiceSection({

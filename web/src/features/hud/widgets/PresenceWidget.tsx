@@ -8,7 +8,7 @@ import {
   DropdownMenuLabel,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "@/components/ui/menu";
+} from "@/components/ui/dropdown-menu";
 import { HudAgentCard } from "../cards/HudAgentCard";
 import { STATUS_WORDS } from "../hudDefaults";
 import { filterPresence } from "../wallboardRules";

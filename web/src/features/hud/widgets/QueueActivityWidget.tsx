@@ -1,7 +1,7 @@
 import { useMemo, useRef, useState } from "react";
 import { FilterIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { DropdownMenu, DropdownMenuContent, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/menu";
+import { DropdownMenu, DropdownMenuContent, DropdownMenuSeparator, DropdownMenuTrigger } from "@/components/ui/dropdown-menu";
 import { HudCallCard } from "../cards/HudCallCard";
 import { HudChatCard } from "../cards/HudChatCard";
 import { ACTIVITY_TYPES, filterQueueItems, queueItemKey } from "../wallboardRules";

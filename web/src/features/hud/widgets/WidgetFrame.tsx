@@ -1,7 +1,7 @@
 import type { ReactNode, RefObject } from "react";
 import { XIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
 
 interface WidgetFrameProps {

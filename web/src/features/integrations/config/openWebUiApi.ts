@@ -1,7 +1,7 @@
 import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import { optionalNumber, optionalText, record, type Reply } from "@/lib/api/replyShapes";
 import { configReply } from "./configReply";
 import type { ConfigReply, ConfigValues } from "./useConfigForm";
@@ -35,7 +35,7 @@ export const openWebUiApi = {
       return await checkedReply(configReply, apiClient.post("/openwebui/config", values));
     } catch (error) {
       console.error("Failed to update OpenWebUI config:", error);
-      return { success: false, error: errorText(error, "Failed to update OpenWebUI configuration", ["error"]) };
+      return { success: false, error: replyText(error, "Failed to update OpenWebUI configuration", ["error"]) };
     }
   },
   async remove(): Promise<ConfigReply> {
@@ -43,7 +43,7 @@ export const openWebUiApi = {
       return await checkedReply(configReply, apiClient.delete("/openwebui/config"));
     } catch (error) {
       console.error("Failed to delete OpenWebUI config:", error);
-      return { success: false, error: errorText(error, "Failed to delete OpenWebUI configuration", ["error"]) };
+      return { success: false, error: replyText(error, "Failed to delete OpenWebUI configuration", ["error"]) };
     }
   },
   async sendTestEvent(): Promise<TestEventReply> {
@@ -51,7 +51,7 @@ export const openWebUiApi = {
       return await checkedReply(testEventReply, apiClient.post("/openwebui/test"));
     } catch (error) {
       console.error("Failed to send OpenWebUI test event:", error);
-      return { success: false, error: errorText(error, "Failed to send test event", ["error"]) };
+      return { success: false, error: replyText(error, "Failed to send test event", ["error"]) };
     }
   },
 };

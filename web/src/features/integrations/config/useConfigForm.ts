@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import type { ConfigFormTexts } from "./configFormTexts";
 
 export type ConfigValues = Record<string, string | boolean>;
@@ -82,7 +82,7 @@ export function useConfigForm({ texts, api, empty, deleted = empty, keptAfterSav
       }
     } catch (error) {
       console.error(texts.saveLog, error);
-      toast.error(errorText(error, texts.saveError, ["error"]));
+      toast.error(replyText(error, texts.saveError, ["error"]));
     } finally {
       setBusy(false);
     }
@@ -102,7 +102,7 @@ export function useConfigForm({ texts, api, empty, deleted = empty, keptAfterSav
       }
     } catch (error) {
       console.error(texts.deleteLog, error);
-      toast.error(errorText(error, texts.deleteError, ["error"]));
+      toast.error(replyText(error, texts.deleteError, ["error"]));
     } finally {
       setBusy(false);
     }

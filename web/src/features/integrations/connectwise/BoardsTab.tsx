@@ -1,83 +1,19 @@
-import { useCallback, useEffect, useState } from "react";
+import { useState } from "react";
 import { Loader2 } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
-import { Input, Label } from "@/components/ui/input";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
-import { Badge } from "@/components/ui/misc";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
+import { Badge } from "@/components/ui/badge";
+import { BoardSelect } from "@/components/BoardSelect";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Switch } from "@/components/ui/switch";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
-import {
-  APP_PRIORITIES,
-  preferencesOf,
-  type BoardPreferences,
-  type PsaBoard,
-  type PsaPriority,
-  type StatusPreference,
-} from "./boardPreferenceTypes";
+import { APP_PRIORITIES, type PsaBoard, type StatusPreference } from "./boardPreferenceTypes";
 import { boardPreferencesApi } from "./connectwiseApi";
 import { mappedPriority, withMapping } from "./priorityMap";
-import { asStatusList, type PsaOperations } from "./psaOperations";
-
-function useBoardSettings(operations?: PsaOperations) {
-  const [boards, setBoards] = useState<PsaBoard[]>([]);
-  const [priorities, setPriorities] = useState<PsaPriority[]>([]);
-  const [preferences, setPreferences] = useState<BoardPreferences>(preferencesOf(null));
-  const [loading, setLoading] = useState(true);
-  const [statusBoard, setStatusBoard] = useState<number | null>(null);
-  const [statuses, setStatuses] = useState<StatusPreference[]>([]);
-  const [statusesLoading, setStatusesLoading] = useState(false);
-
-  const chooseStatusBoard = useCallback(
-    async (boardId: number) => {
-      setStatusBoard(boardId);
-      setStatuses([]);
-      if (!operations) return;
-      setStatusesLoading(true);
-      try {
-        setStatuses(asStatusList(await operations.getBoardStatusPreferences(boardId)));
-      } catch (error) {
-        console.error("Failed to load board statuses:", error);
-        toast.error("Failed to load board statuses");
-      } finally {
-        setStatusesLoading(false);
-      }
-    },
-    [operations],
-  );
-
-  useEffect(() => {
-    Promise.all([boardPreferencesApi.getBoards(), boardPreferencesApi.getPreferences(), boardPreferencesApi.getPriorities()])
-      .then(([boardList, stored, priorityList]) => {
-        setBoards(boardList ?? []);
-        setPriorities(priorityList ?? []);
-        if (stored) {
-          const read = preferencesOf(stored);
-          setPreferences(read);
-          if (read.default_board !== null) void chooseStatusBoard(read.default_board);
-        }
-      })
-      .catch((error: unknown) => {
-        console.error("Failed to load boards:", error);
-        toast.error("Failed to load boards");
-      })
-      .finally(() => setLoading(false));
-  }, [chooseStatusBoard]);
-
-  return {
-    boards,
-    priorities,
-    preferences,
-    setPreferences,
-    loading,
-    statusBoard,
-    chooseStatusBoard,
-    statuses,
-    setStatuses,
-    statusesLoading,
-  };
-}
+import { useBoardSettings } from "./useBoardSettings";
 
 function Section({ title, description, children }: { title: string; description: string; children: React.ReactNode }) {
   return (
@@ -149,23 +85,18 @@ function BoardChoice({
   onChange: (id: number) => void;
 }) {
   return (
-    <Select value={value === null ? "" : String(value)} onValueChange={(id) => onChange(Number(id))}>
-      <SelectTrigger aria-label={label}>
-        <SelectValue placeholder={placeholder} />
-      </SelectTrigger>
-      <SelectContent>
-        {boards.map((board) => (
-          <SelectItem key={board.id} value={String(board.id)}>
-            {board.name}
-          </SelectItem>
-        ))}
-      </SelectContent>
-    </Select>
+    <BoardSelect
+      boards={boards}
+      value={value === null ? "" : String(value)}
+      onChange={(id) => onChange(Number(id))}
+      placeholder={placeholder}
+      label={label}
+    />
   );
 }
 
-export function BoardsTab({ operations }: { operations?: PsaOperations }) {
-  const settings = useBoardSettings(operations);
+export function BoardsTab() {
+  const settings = useBoardSettings();
   const { boards, priorities, preferences, setPreferences, loading, statusBoard, statuses, setStatuses, statusesLoading } = settings;
   const [saving, setSaving] = useState(false);
   const toggleVisible = (id: number) =>

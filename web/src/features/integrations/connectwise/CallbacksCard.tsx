@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { toast } from "sonner";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { Switch } from "@/components/ui/switch";
 import { connectwiseApi } from "./connectwiseApi";
 import type { ConnectWiseData } from "./useConnectWiseData";

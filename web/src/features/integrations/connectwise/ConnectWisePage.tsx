@@ -2,7 +2,7 @@ import { useEffect, useRef, useState, type ReactNode } from "react";
 import { useNavigate, useSearch } from "@tanstack/react-router";
 import { Building2, LayoutList, Plug, RefreshCw } from "lucide-react";
 import { Card, CardContent } from "@/components/ui/card";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { KeptTabsContent, Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
@@ -10,7 +10,6 @@ import { LoadFailureBanner } from "../LoadFailureBanner";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { BoardsTab } from "./BoardsTab";
 import { ConnectionTab } from "./ConnectionTab";
-import type { PsaOperations } from "./psaOperations";
 import { RestrictionsTab } from "./RestrictionsTab";
 import { SyncTab } from "./SyncTab";
 import { useConnectWiseData } from "./useConnectWiseData";
@@ -25,11 +24,6 @@ const NOTICES: Record<Exclude<ConnectWiseTab, "connection">, string> = {
   boards: "Complete the Connection settings before configuring board options",
   restrictions: "Complete the Connection settings before configuring company restrictions",
 };
-
-interface ConnectWisePageProps {
-  /** The ticket area's board-status and restriction operations; without them those parts stay empty. */
-  psaOperations?: PsaOperations;
-}
 
 function useTab(): [ConnectWiseTab, (tab: ConnectWiseTab) => void, boolean] {
   const search = useSearch({ strict: false }) as { tab?: unknown };
@@ -47,7 +41,7 @@ function useTab(): [ConnectWiseTab, (tab: ConnectWiseTab) => void, boolean] {
   return [tab, setTab, named.current];
 }
 
-export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
+export function ConnectWisePage() {
   const narrow = useIsNarrow(650);
   const [tab, setTab, addressNamedTab] = useTab();
   const data = useConnectWiseData((record) => {
@@ -90,11 +84,9 @@ export function ConnectWisePage({ psaOperations }: ConnectWisePageProps) {
                 <TabsContent value="sync">{covered("sync", <SyncTab data={data} narrow={narrow} />)}</TabsContent>
                 {/* Board settings load once when the page opens and keep unsaved choices across tabs. */}
                 <KeptTabsContent value="boards" shownTab={tab} eager>
-                  {covered("boards", <BoardsTab operations={psaOperations} />)}
+                  {covered("boards", <BoardsTab />)}
                 </KeptTabsContent>
-                <TabsContent value="restrictions">
-                  {covered("restrictions", psaOperations && <RestrictionsTab operations={psaOperations} />)}
-                </TabsContent>
+                <TabsContent value="restrictions">{covered("restrictions", <RestrictionsTab />)}</TabsContent>
               </CardContent>
             </Card>
           </Tabs>

@@ -1,23 +1,28 @@
 import { http, HttpResponse } from "msw";
 import { screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { describe, expect, it, vi } from "vitest";
+import { describe, expect, it } from "vitest";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { renderWithStore } from "@/testing/render";
 import { server } from "@/testing/server";
 import { RestrictionsTab } from "./RestrictionsTab";
 
-function fakeOperations() {
-  return {
-    getBoardStatusPreferences: vi.fn(),
-    getRestrictedCompanies: vi
-      .fn()
-      .mockResolvedValue([
+/** The restrictions of the back end: what was added and how often the list was read. */
+function fakeRestrictions() {
+  const seen = { added: [] as unknown[], reads: 0 };
+  server.use(
+    http.get(`${apiUrl}/api/connectwise/restricted-companies`, () => {
+      seen.reads++;
+      return HttpResponse.json([
         { id: 3, company_name: "Contoso", restrict_registration: false, restrict_login: true, restrict_as_default: false, notes: "Audit" },
-      ]),
-    addRestrictedCompany: vi.fn().mockResolvedValue({}),
-    removeRestrictedCompany: vi.fn().mockResolvedValue(undefined),
-  };
+      ]);
+    }),
+    http.post(`${apiUrl}/api/connectwise/restricted-companies`, async ({ request }) => {
+      seen.added.push(await request.json());
+      return HttpResponse.json({});
+    }),
+  );
+  return seen;
 }
 
 describe("RestrictionsTab", () => {
@@ -30,9 +35,9 @@ describe("RestrictionsTab", () => {
         return HttpResponse.json({ items: [{ id: 7, name: "A&B #1 Ltd" }] });
       }),
     );
-    const operations = fakeOperations();
+    const restrictions = fakeRestrictions();
     const user = userEvent.setup();
-    renderWithStore(<RestrictionsTab operations={operations} />);
+    renderWithStore(<RestrictionsTab />);
     const contoso = await screen.findByRole("listitem", { name: "Contoso" });
     expect(contoso).toHaveTextContent("No Login");
     expect(contoso).not.toHaveTextContent("No Registration");
@@ -45,22 +50,19 @@ describe("RestrictionsTab", () => {
 
     await user.click(screen.getByRole("button", { name: "Add Restriction" }));
     await waitFor(() =>
-      expect(operations.addRestrictedCompany).toHaveBeenCalledWith({
-        company_id: 7,
-        restrict_registration: true,
-        restrict_login: true,
-        restrict_as_default: true,
-        notes: "",
-      }),
+      expect(restrictions.added).toEqual([
+        { company_id: 7, restrict_registration: true, restrict_login: true, restrict_as_default: true, notes: "" },
+      ]),
     );
-    expect(operations.getRestrictedCompanies).toHaveBeenCalledTimes(2);
+    await waitFor(() => expect(restrictions.reads).toBe(2));
   });
 
   it("asks nothing for an emptied search text", async () => {
     let calls = 0;
     server.use(http.get(`${apiUrl}/api/companies`, () => (calls++, HttpResponse.json({ items: [{ id: 1, name: "Fabrikam" }] }))));
     const user = userEvent.setup();
-    renderWithStore(<RestrictionsTab operations={fakeOperations()} />);
+    fakeRestrictions();
+    renderWithStore(<RestrictionsTab />);
     await user.click(await screen.findByRole("button", { name: "Select company..." }));
     const box = screen.getByPlaceholderText("Search companies...");
     await user.type(box, "Fab");

@@ -4,10 +4,11 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Checkbox } from "@/components/ui/checkbox";
 import { Input } from "@/components/ui/input";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/menu";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Popover, PopoverContent, PopoverTrigger } from "@/components/ui/popover";
+import { Badge } from "@/components/ui/badge";
+import { Spinner } from "@/components/ui/spinner";
 import type { CompanyRestriction } from "./boardPreferenceTypes";
-import { asRestrictions, type PsaOperations } from "./psaOperations";
+import { boardPreferencesApi } from "./connectwiseApi";
 import { useCompanySearch } from "./useCompanySearch";
 
 const FLAGS = [
@@ -66,7 +67,7 @@ function CompanyPicker({
   );
 }
 
-export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
+export function RestrictionsTab() {
   const [restrictions, setRestrictions] = useState<CompanyRestriction[]>([]);
   const [loading, setLoading] = useState(true);
   const [chosen, setChosen] = useState<{ id: number; name: string } | null>(null);
@@ -77,14 +78,14 @@ export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
   const load = useCallback(async () => {
     setLoading(true);
     try {
-      setRestrictions(asRestrictions(await operations.getRestrictedCompanies()));
+      setRestrictions(await boardPreferencesApi.getRestrictions());
     } catch (error) {
       console.error("Failed to load restricted companies:", error);
       toast.error("Failed to load restricted companies");
     } finally {
       setLoading(false);
     }
-  }, [operations]);
+  }, []);
 
   useEffect(() => {
     void load();
@@ -94,7 +95,7 @@ export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
     if (!chosen) return void toast.error("Please select a company");
     setAdding(true);
     try {
-      await operations.addRestrictedCompany({ company_id: chosen.id, ...flags, notes });
+      await boardPreferencesApi.addRestriction({ company_id: chosen.id, ...flags, notes });
       setChosen(null);
       setFlags(ALL_ON);
       setNotes("");
@@ -110,7 +111,7 @@ export function RestrictionsTab({ operations }: { operations: PsaOperations }) {
 
   const remove = async (restriction: CompanyRestriction) => {
     try {
-      await operations.removeRestrictedCompany(restriction.id);
+      await boardPreferencesApi.removeRestriction(restriction.id);
       setRestrictions((list) => list.filter((kept) => kept.id !== restriction.id));
       toast.success("Restriction removed successfully");
     } catch (error) {

@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import type { Frequency, SyncSchedule, Weekday } from "./connectwiseTypes";
 import { FREQUENCIES, ordinal, QUARTER_HOURS, timeFieldLabel, WEEKDAYS, withFrequency } from "./scheduleRules";

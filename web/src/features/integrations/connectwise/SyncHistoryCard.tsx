@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { durationText, shortDateTime, syncTypeLabel } from "./runText";
 import { SyncHistoryDialog } from "./SyncHistoryDialog";
 import type { ConnectWiseData } from "./useConnectWiseData";

@@ -3,7 +3,8 @@ import { ArrowLeft, ChevronFirst, ChevronLast, ChevronLeft, ChevronRight, Histor
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Badge, Spinner } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
+import { Spinner } from "@/components/ui/spinner";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import type { SyncRun, SyncRunDetail } from "./connectwiseTypes";

@@ -1,7 +1,8 @@
 import apiClient from "@/lib/api/apiClient";
-import { checkedReply } from "@/lib/api/checkReply";
+import { checkedReply, parseReply } from "@/lib/api/checkReply";
+import { anyReply } from "@/lib/api/replyShapes";
 import type { ConnectionSettings, CustomSyncJob, SyncType } from "./connectwiseTypes";
-import type { BoardPreferences, StatusPreference } from "./boardPreferenceTypes";
+import type { BoardPreferences, CompanyRestriction, NewRestriction, StatusPreference } from "./boardPreferenceTypes";
 import * as replies from "./connectwiseReplies";
 import type { ScheduleChoice } from "./scheduleRules";
 
@@ -13,6 +14,12 @@ export interface HistoryQuery {
 }
 
 type JobBody = Omit<CustomSyncJob, "id" | "next_run_time">;
+
+// An answer that is no list reads as none; a list's entries must fit.
+const asStatusList = (answer: unknown): StatusPreference[] =>
+  parseReply("GET /connectwise/board-status-preferences", replies.statusListReply, Array.isArray(answer) ? answer : []);
+const asRestrictions = (answer: unknown): CompanyRestriction[] =>
+  parseReply("GET /connectwise/restricted-companies", replies.restrictionsReply, Array.isArray(answer) ? answer : []);
 
 const data = async <T>(request: Promise<{ data: T }>) => (await request).data;
 
@@ -52,7 +59,14 @@ export const boardPreferencesApi = {
   getPreferences: () => checkedReply(replies.preferencesReply, apiClient.get("/connectwise/global-board-preferences")),
   getPriorities: () => checkedReply(replies.prioritiesReply, apiClient.get("/connectwise/ticket-priorities")),
   savePreferences: (preferences: BoardPreferences) => data(apiClient.put("/connectwise/global-board-preferences", preferences)),
+  getStatuses: async (boardId: number) =>
+    asStatusList(await checkedReply(anyReply, apiClient.get(`/connectwise/board-status-preferences/${boardId}`))),
   saveStatuses: (boardId: number, statuses: StatusPreference[]) =>
     data(apiClient.put(`/connectwise/board-status-preferences/${boardId}`, statuses)),
+  getRestrictions: async () => asRestrictions(await checkedReply(anyReply, apiClient.get("/connectwise/restricted-companies"))),
+  addRestriction: (body: NewRestriction) => data(apiClient.post<unknown>("/connectwise/restricted-companies", body)),
+  removeRestriction: async (id: number) => {
+    await apiClient.delete(`/connectwise/restricted-companies/${id}`);
+  },
   searchCompanies: (search: string) => checkedReply(replies.companySearchReply, apiClient.get("/companies", { params: { search } })),
 };

@@ -5,8 +5,8 @@ import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
-import { Badge } from "@/components/ui/misc";
-import { errorText } from "@/lib/api/conventions";
+import { Badge } from "@/components/ui/badge";
+import { replyText } from "@/lib/api/replyText";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
@@ -76,7 +76,7 @@ export function SecretInventoryPage() {
       }
     } catch (error) {
       console.error("Error syncing Key Vault secrets:", error);
-      toast.error(errorText(error, "Error syncing Key Vault secrets", ["error"]));
+      toast.error(replyText(error, "Error syncing Key Vault secrets", ["error"]));
     } finally {
       setSyncing(false);
     }

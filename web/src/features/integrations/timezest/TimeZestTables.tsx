@@ -4,9 +4,9 @@ import { toast } from "sonner";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { PageAnswer, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "@/components/ui/select";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import {
   syncSummary,
   teamTypeColour,
@@ -36,7 +36,7 @@ function SyncButton({ api, narrow, onSynced }: { api: TimeZestOperations; narrow
       } else toast.error((reply.error as string) || "Failed to sync TimeZest data");
     } catch (error) {
       console.error("Error syncing TimeZest data:", error);
-      toast.error(errorText(error, "Error syncing TimeZest data", ["error"]));
+      toast.error(replyText(error, "Error syncing TimeZest data", ["error"]));
     } finally {
       setSyncing(false);
     }
@@ -78,7 +78,7 @@ export function BoardsTable({ api, teams }: { api: TimeZestOperations; teams: Ti
       } else toast.error((reply.error as string) || "Failed to update board mapping");
     } catch (error) {
       console.error("Error updating board mapping:", error);
-      toast.error(errorText(error, "Error updating board mapping", ["error"]));
+      toast.error(replyText(error, "Error updating board mapping", ["error"]));
     } finally {
       setUpdating(null);
     }

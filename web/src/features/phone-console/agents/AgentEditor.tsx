@@ -1,172 +1,36 @@
-import { useCallback, useEffect, useState } from "react";
-import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent } from "@/components/ui/card";
-import { Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
-import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
-import { failureText } from "../shared/failureText";
-import { PRESENCES, warningToastText } from "./presence";
+import { PRESENCES } from "./presence";
+import { formOf, useAgentEditor, type AgentEditorProps } from "./useAgentEditor";
 import { EditorHeader, EditToggle } from "../shared/EditorHeader";
 import { EditorNotice } from "../shared/EditorNotice";
 import { textBinding } from "../shared/textBinding";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 
-interface AgentForm {
-  agent_id: string;
-  uri: string;
-  available: boolean;
-  presence: string;
-  is_teams: boolean;
-  teams_object_id: string;
-  email: string;
-  queue_ids: (number | string)[];
-}
-
-const NEW_AGENT: AgentForm = {
-  agent_id: "",
-  uri: "",
-  available: false,
-  presence: "offline",
-  is_teams: false,
-  teams_object_id: "",
-  email: "",
-  queue_ids: [],
-};
-
-const formOf = (agent: LegacyAgentRecord): AgentForm => ({
-  agent_id: agent.agent_id,
-  uri: agent.uri ?? "",
-  available: Boolean(agent.available),
-  presence: agent.presence ?? "offline",
-  is_teams: Boolean(agent.is_teams),
-  teams_object_id: agent.teams_object_id ?? "",
-  email: agent.email ?? "",
-  queue_ids: agent.queue_ids ?? [],
-});
-
-/** The request body: the Teams id only for a Teams agent that has one, the e-mail only when given. */
-export function legacyAgentBody(form: AgentForm): Record<string, unknown> {
-  const body: Record<string, unknown> = {
-    agent_id: form.agent_id,
-    uri: form.uri,
-    available: form.available,
-    presence: form.presence,
-    is_teams: form.is_teams,
-  };
-  if (form.is_teams && form.teams_object_id) body.teams_object_id = form.teams_object_id;
-  if (form.email) body.email = form.email;
-  body.queue_ids = form.queue_ids;
-  return body;
-}
-
-interface Props {
-  agentId: number | null;
-  onBack: () => void;
-  onAgentCreated: (id: number | string) => void;
-}
-
-export function AgentEditor({ agentId, onBack, onAgentCreated }: Props) {
-  const creating = agentId === null;
-  const [stored, setStored] = useState<LegacyAgentRecord | null>(null);
-  const [form, setForm] = useState<AgentForm>(NEW_AGENT);
-  const [queues, setQueues] = useState<LegacyQueueRecord[] | null>(null);
-  const [loading, setLoading] = useState(!creating);
-  const [editing, setEditing] = useState(creating);
-  const [saving, setSaving] = useState(false);
-  const [quickRunning, setQuickRunning] = useState(false);
-  const [confirmDelete, setConfirmDelete] = useState(false);
-
-  const show = useCallback((agent: LegacyAgentRecord | null) => {
-    setStored(agent);
-    if (agent) setForm(formOf(agent));
-  }, []);
-
-  useEffect(() => {
-    voiceApi
-      .getQueues("?page=1&page_size=1000")
-      .then((page) => setQueues(page.items ?? []))
-      .catch((error) => {
-        console.error("Error loading queues:", error);
-        setQueues([]);
-      });
-  }, []);
-
-  useEffect(() => {
-    if (agentId === null) return;
-    setLoading(true);
-    voiceApi
-      .getAgent(agentId)
-      .then(show)
-      .catch(() => toast.error("Error loading agent. Please try again."))
-      .finally(() => setLoading(false));
-  }, [agentId, show]);
-
-  const change = (changes: Partial<AgentForm>) => setForm((current) => ({ ...current, ...changes }));
-  const save = async () => {
-    setSaving(true);
-    try {
-      const body = legacyAgentBody(form);
-      if (agentId === null) {
-        const created = await voiceApi.createAgent(body);
-        toast.success("Agent created successfully!");
-        setEditing(false);
-        onAgentCreated(created.id ?? created.agent_id);
-      } else {
-        // The agent id is fixed after creation.
-        delete body.agent_id;
-        show(await voiceApi.updateAgent(agentId, body));
-        toast.success("Agent saved successfully!");
-        setEditing(false);
-      }
-    } catch {
-      toast.error(`Error ${creating ? "creating" : "saving"} agent. Please try again.`);
-    } finally {
-      setSaving(false);
-    }
-  };
-
-  const quick = async (queue: LegacyQueueRecord, signIn: boolean) => {
-    if (!stored) return;
-    setQuickRunning(true);
-    try {
-      const answer: QueueSignInResult = signIn
-        ? await voiceApi.signInAgentToQueue(stored.id ?? stored.agent_id, queue.id)
-        : await voiceApi.signOutAgentFromQueue(stored.id ?? stored.agent_id, queue.id);
-      if (answer.success) {
-        setForm((current) => ({
-          ...current,
-          queue_ids: signIn ? [...current.queue_ids, queue.id] : current.queue_ids.filter((id) => id !== queue.id),
-        }));
-        if (answer.warning) toast.warning(warningToastText(answer.message, answer.warning));
-        else toast.success(answer.message);
-      } else toast.error(answer.message || (signIn ? "Failed to sign in to queue" : "Failed to sign out from queue"));
-    } catch (error) {
-      toast.error(
-        failureText(error, signIn ? "Error signing in to queue. Please try again." : "Error signing out from queue. Please try again."),
-      );
-    } finally {
-      setQuickRunning(false);
-    }
-  };
-
-  const remove = async () => {
-    if (agentId === null) return;
-    try {
-      const answer = await voiceApi.deleteAgent(agentId);
-      if (answer.success) {
-        toast.success("Agent deleted successfully!");
-        onBack();
-      } else toast.error(answer.message);
-    } catch (error) {
-      toast.error(error instanceof Error && error.message ? error.message : "Error deleting agent. Please try again.");
-    } finally {
-      setConfirmDelete(false);
-    }
-  };
-
+export function AgentEditor(props: AgentEditorProps) {
+  const { onBack } = props;
+  const {
+    creating,
+    stored,
+    form,
+    setForm,
+    queues,
+    loading,
+    editing,
+    setEditing,
+    saving,
+    quickRunning,
+    confirmDelete,
+    setConfirmDelete,
+    change,
+    save,
+    quick,
+    remove,
+  } = useAgentEditor(props);
   if (loading || (!creating && !stored)) {
     return <EditorNotice backText="Back to Agents" onBack={onBack} text={loading ? "Loading agent..." : "Agent not found."} />;
   }

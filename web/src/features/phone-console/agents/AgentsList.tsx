@@ -4,16 +4,16 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { voiceApi, type LegacyAgentRecord } from "@/features/voice";
-import { failureText } from "../shared/failureText";
+import { serverFaultText } from "@/lib/api/replyText";
 import { FilterSelect } from "../shared/FilterSelect";
 import { NarrowRow } from "../shared/NarrowRow";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebounced } from "../shared/useDebounced";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { agentQueryEntries, PRESENCE_COLOURS, PRESENCE_FILTER, presenceBadge } from "./presence";
 import { RemoveTeamsDialog, TeamsSyncDialog } from "./TeamsDialogs";
 
@@ -53,7 +53,7 @@ export function AgentsList({
   const [search, setSearch] = useState("");
   const [presence, setPresence] = useState("");
   const [type, setType] = useState("");
-  const settledSearch = useDebounced(search);
+  const settledSearch = useDebouncedValue(search, 300);
   const [syncOpen, setSyncOpen] = useState(false);
   const [removeOpen, setRemoveOpen] = useState(false);
   const reload = () => setRefresh((count) => count + 1);
@@ -93,7 +93,7 @@ export function AgentsList({
       toast.success(`Agent ${agent.agent_id} signed out from all queues successfully`);
       reload();
     } catch (error) {
-      toast.error(failureText(error, "Error signing out agent from all queues. Please try again."));
+      toast.error(serverFaultText(error, "Error signing out agent from all queues. Please try again."));
     }
   };
   const signOutButton = (agent: LegacyAgentRecord) =>

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 import { ChevronDown, Copy, Download, FileAudio, Play, Square, Trash2, Upload } from "lucide-react";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { cn } from "@/lib/utils";
 import { recordingApi, useRecordingPlayer, voiceApi, type AudioFileRecord } from "@/features/voice";

@@ -5,7 +5,7 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { voiceApi, type LegacyQueueRecord } from "@/features/voice";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
@@ -15,7 +15,7 @@ import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebounced } from "../shared/useDebounced";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { strategyBadgeText } from "./queueLabels";
 
 const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
@@ -51,7 +51,7 @@ export function QueuesList({
   const [search, setSearch] = useState("");
   const [strategy, setStrategy] = useState("");
   const [recording, setRecording] = useState("");
-  const settledSearch = useDebounced(search);
+  const settledSearch = useDebouncedValue(search, 300);
   const [deleting, setDeleting] = useState<LegacyQueueRecord | null>(null);
   const [running, setRunning] = useState(false);
 

@@ -4,7 +4,7 @@ import { MessageSquare, Phone, PhoneIncoming, PhoneOutgoing, Users, type LucideI
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { useSidebar } from "@/components/layout/sidebar/SidebarProvider";
 import { voiceApi, type CallSessionSummary } from "@/features/voice";
@@ -12,7 +12,7 @@ import { DateOverTime, localDate, localTime } from "../shared/dates";
 import { FilterSelect } from "../shared/FilterSelect";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
-import { useDebounced } from "../shared/useDebounced";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { SESSION_STATUSES, SESSION_TYPES, sessionLength, sessionQueryEntries, sessionsNarrow } from "./sessionRules";
 
 type SessionRow = CallSessionSummary;
@@ -57,7 +57,7 @@ export function SessionsTab() {
   const [search, setSearch] = useState("");
   const [type, setType] = useState("");
   const [status, setStatus] = useState("");
-  const settledSearch = useDebounced(search);
+  const settledSearch = useDebouncedValue(search, 300);
   const openSession = (session: SessionRow) =>
     void navigate({ to: "/dashboard/admin/session-details/$sessionId", params: { sessionId: session.session_id } });
 

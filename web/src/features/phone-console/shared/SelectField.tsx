@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 
 interface Props {
   id: string;

@@ -1,5 +1,6 @@
 import type { ComponentProps, ReactNode } from "react";
-import { Input, Label } from "@/components/ui/input";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 
 type TextFieldProps = ComponentProps<typeof Input> & {
   id: string;

@@ -11,9 +11,9 @@ import {
 } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent } from "@/components/ui/card";
-import { Label } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { TextField } from "../shared/TextField";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi } from "@/features/voice";
 import { JsonEditor } from "../json-editor/JsonEditor";

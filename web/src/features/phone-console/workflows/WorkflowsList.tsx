@@ -5,10 +5,10 @@ import { GenericListView, type ListQuery } from "@/components/data/GenericListVi
 import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { ADMIN_ROLES, hasRole } from "@/lib/session/types";
-import { errorText } from "@/lib/api/conventions";
+import { replyText } from "@/lib/api/replyText";
 import { voiceApi, type WorkflowRecord } from "@/features/voice";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
@@ -16,7 +16,7 @@ import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebounced } from "../shared/useDebounced";
+import { useDebouncedValue } from "@/lib/useDebouncedValue";
 
 const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
 
@@ -43,7 +43,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
   const [refresh, setRefresh] = useState(0);
   const [listPage, setListPage] = useState(1);
   const [search, setSearch] = useState("");
-  const settledSearch = useDebounced(search);
+  const settledSearch = useDebouncedValue(search, 300);
   const [deleting, setDeleting] = useState<WorkflowRecord | null>(null);
   const [running, setRunning] = useState(false);
 
@@ -75,7 +75,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
       setDeleting(null);
       setRefresh((count) => count + 1);
     } catch (error) {
-      toast.error(errorText(error, "Failed to delete workflow", ["error"]));
+      toast.error(replyText(error, "Failed to delete workflow", ["error"]));
     } finally {
       setRunning(false);
     }

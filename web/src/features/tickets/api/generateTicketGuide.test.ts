@@ -1,6 +1,6 @@
 import { http, HttpResponse } from "msw";
 import { beforeEach, describe, expect, it } from "vitest";
-import { store } from "@/app/store";
+import { store } from "@/lib/store";
 import apiClient from "@/lib/api/apiClient";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { setCredentials } from "@/lib/session/authSlice";

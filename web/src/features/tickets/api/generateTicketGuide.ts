@@ -2,7 +2,7 @@ import apiClient from "@/lib/api/apiClient";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { csrfToken } from "@/lib/api/csrf";
 import { sessionStore } from "@/lib/session/sessionStore";
-import { clientGuard, clientRefresh } from "@/lib/session/sessionRefresh";
+import { clientGuard, clientRefresh } from "@/lib/api/sessionRefresh";
 import { GuideLineReader } from "./guideLineReader";
 import type { TicketGuideEvent } from "./ticketTypes";
 

@@ -1,7 +1,5 @@
 import apiClient from "@/lib/api/apiClient";
-import { apiUrl } from "@/lib/api/apiUrl";
 import { callName, checkedReply, parseReply } from "@/lib/api/checkReply";
-import { anyReply } from "@/lib/api/replyShapes";
 import { createTicketBody } from "./createTicketBody";
 import { downloadName } from "./downloadName";
 import { generateTicketGuide } from "./generateTicketGuide";
@@ -28,16 +26,11 @@ const list =
 
 const getTicketById = (id: number | string) => checkedReply(ticketReply, apiClient.get(`/tickets/${id}`));
 
-/** Every ticket, callback and ticket-related PSA call of the back end. */
+/** Every ticket and callback call of the back end. */
 export const ticketApi = {
-  async getTickets(page = 1, filters: Pick<TicketFilters, "search" | "summary" | "closed_flag"> = {}) {
-    const { search, summary, closed_flag } = filters;
-    return checkedReply(ticketListReply, apiClient.get("/tickets", { params: ticketListQuery(page, { search, summary, closed_flag }) }));
-  },
   getCompanyTickets: list("/tickets/company-tickets"),
   getMyTickets: list("/tickets/my-tickets"),
   getTicket: getTicketById,
-  getTicketById,
   async getTicketNotes(id: number | string, page = 1) {
     return checkedReply(timelinePageReply, apiClient.get(`/tickets/${id}/notes`, { params: { page } }));
   },
@@ -64,19 +57,6 @@ export const ticketApi = {
     saveBlob(response.data, downloadName(header) ?? fileName);
     return response;
   },
-  async downloadInlineImage(imageId: string, fileName: string) {
-    try {
-      const response = await apiClient.get<Blob>(`${apiUrl}/v4_6_release/api/inlineimages/ovra/${imageId}`, {
-        baseURL: "",
-        responseType: "blob",
-      });
-      saveBlob(response.data, fileName);
-      return response;
-    } catch (error) {
-      console.error("Error downloading image:", error);
-      throw error;
-    }
-  },
   async getAvailableStatuses(id: number | string) {
     return checkedReply(statusOptionsReply, apiClient.get(`/tickets/${id}/statuses`));
   },
@@ -88,9 +68,6 @@ export const ticketApi = {
   async createTicket(input: CreateTicketInput) {
     return checkedReply(ticketReply, apiClient.post("/tickets", createTicketBody(input)));
   },
-  async getTicketPriorities() {
-    return checkedReply(statusOptionsReply, apiClient.get("/connectwise/ticket-priorities"));
-  },
   async createCallback(ticketId: number | string, body: Record<string, unknown>) {
     return checkedReply(callbackReply, apiClient.post(`/tickets/${ticketId}/callback`, body));
   },
@@ -99,29 +76,5 @@ export const ticketApi = {
   },
   async endCallback(callId: string) {
     await apiClient.post(`/tickets/callback/${callId}/end`);
-  },
-  async getBoardStatusPreferences(boardId: number | string) {
-    return checkedReply(anyReply, apiClient.get(`/connectwise/board-status-preferences/${boardId}`));
-  },
-  async updateBoardStatusPreferences(boardId: number | string, body: unknown) {
-    return (await apiClient.put<unknown>(`/connectwise/board-status-preferences/${boardId}`, body)).data;
-  },
-  async getRestrictedCompanies() {
-    return checkedReply(anyReply, apiClient.get("/connectwise/restricted-companies"));
-  },
-  async addRestrictedCompany(body: {
-    company_id: number | string;
-    restrict_registration: boolean;
-    restrict_login: boolean;
-    restrict_as_default: boolean;
-    notes: string;
-  }) {
-    return (await apiClient.post<unknown>("/connectwise/restricted-companies", body)).data;
-  },
-  async updateRestrictedCompany(id: number | string, body: unknown) {
-    return (await apiClient.put<unknown>(`/connectwise/restricted-companies/${id}`, body)).data;
-  },
-  async removeRestrictedCompany(id: number | string) {
-    await apiClient.delete(`/connectwise/restricted-companies/${id}`);
   },
 };

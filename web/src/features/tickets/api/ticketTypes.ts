@@ -36,22 +36,29 @@ export const emptyTicketList = (): TicketListResponse => ({
 export const TICKET_PAGE_SIZE = 20;
 export const pageCount = (count: number) => Math.ceil(count / TICKET_PAGE_SIZE);
 
-export interface TicketFilters {
-  search?: string;
-  summary?: string;
-  closed_flag?: boolean;
-  sort_by?: string;
-  sort_order?: "asc" | "desc";
-  id?: string;
-  status?: string;
-  priority?: string;
-  contact_name?: string;
-  entered_date?: string;
-  entered_date_from?: string;
-  entered_date_to?: string;
-  last_updated_from?: string;
-  last_updated_to?: string;
-}
+/** Every filter of the ticket lists, in the order the list query sends them. */
+export const TICKET_FILTER_KEYS = [
+  "search",
+  "summary",
+  "closed_flag",
+  "sort_by",
+  "sort_order",
+  "id",
+  "status",
+  "priority",
+  "contact_name",
+  "entered_date",
+  "entered_date_from",
+  "entered_date_to",
+  "last_updated_from",
+  "last_updated_to",
+] as const;
+
+export type TicketFilterKey = (typeof TICKET_FILTER_KEYS)[number];
+/** The filters whose values are free text. */
+export type TextFilterKey = Exclude<TicketFilterKey, "closed_flag" | "sort_order">;
+
+export type TicketFilters = { [K in TextFilterKey]?: string } & { closed_flag?: boolean; sort_order?: "asc" | "desc" };
 
 export interface Ticket {
   id: number;

@@ -6,8 +6,8 @@ import { Button } from "@/components/ui/button";
 import { useDraft } from "@/lib/useDraft";
 import { ticketApi } from "../api/ticketApi";
 import type { TimelineItem } from "../api/ticketTypes";
-import { AttachFilesButton } from "../files/AttachFilesButton";
-import { FileChips } from "../files/FileChips";
+import { AttachFilesButton } from "@/components/files/AttachFilesButton";
+import { FileChips } from "@/components/files/FileChips";
 
 interface Props {
   ticketId: number;

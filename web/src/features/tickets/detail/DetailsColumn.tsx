@@ -1,5 +1,5 @@
 import { initialsOf } from "@/lib/utils";
-import { Avatar } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
 import type { Ticket } from "../api/ticketTypes";
 import { PriorityBadge, StatusBadge, timeAgo } from "../ticketLooks";
 

@@ -1,7 +1,7 @@
 import { Children, isValidElement, useState, type ReactElement, type ReactNode } from "react";
 import Markdown, { type Components } from "react-markdown";
 import { Download } from "lucide-react";
-import { openExternalLink } from "../openExternalLink";
+import { openExternalLink } from "@/lib/openExternalLink";
 import { headerBreaks, splitPlainText, tidyText, type Piece } from "./markdownRules";
 
 function ExternalLink({ href, children }: { href: string; children: ReactNode }) {

@@ -1,5 +1,5 @@
 import { Button } from "@/components/ui/button";
-import { openChatsText } from "./openChatsText";
+import { openChatsText } from "@/features/chat";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 
 interface Props {

@@ -7,7 +7,7 @@ import {
   DropdownMenuLabel,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "@/components/ui/menu";
+} from "@/components/ui/dropdown-menu";
 import type { StatusOption } from "../api/ticketTypes";
 
 interface Props {

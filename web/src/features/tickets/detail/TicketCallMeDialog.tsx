@@ -1,10 +1,11 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Input, Label } from "@/components/ui/input";
-import { Spinner } from "@/components/ui/misc";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
+import { Spinner } from "@/components/ui/spinner";
 import type { Ticket } from "../api/ticketTypes";
-import { formatPhone, phoneDigits, readCachedPhone } from "../callbacks/phoneNumber";
+import { formatPhone, phoneDigits, readCachedPhone } from "@/lib/phoneNumber";
 
 interface Props {
   ticket: Ticket;

@@ -1,9 +1,10 @@
 import { useEffect, useRef, useState } from "react";
 import { useRouter, useRouterState } from "@tanstack/react-router";
 import { toast } from "sonner";
-import { useAppSelector } from "@/app/hooks";
+import { selectIsChatServiceAvailable, selectIsOfficeOpen } from "@/features/app-settings";
+import { useAppSelector } from "@/lib/store";
 import { Dialog, DialogContent, DialogTitle } from "@/components/ui/dialog";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { Company, User } from "@/lib/session/types";
 import { cn } from "@/lib/utils";
 import { ticketApi } from "../api/ticketApi";
@@ -55,8 +56,8 @@ export function TicketDetailPane({
   const [callMeOpen, setCallMeOpen] = useState(false);
   const scrollRef = useRef<HTMLDivElement>(null);
   const inputRef = useRef<HTMLTextAreaElement>(null);
-  const officeOpen = useAppSelector((state) => state.appSettings.isOfficeOpen);
-  const chatAvailable = useAppSelector((state) => state.appSettings.isChatServiceAvailable);
+  const officeOpen = useAppSelector(selectIsOfficeOpen);
+  const chatAvailable = useAppSelector(selectIsChatServiceAvailable);
   const router = useRouter();
   const cameFromTable = useRouterState({ select: (state) => Boolean((state.location.state as { cameFromTable?: boolean }).cameFromTable) });
   const contact = useContactOptions({ ticket, user, companies, setBusy, onNotFound: notFoundOn });

@@ -1,8 +1,8 @@
 import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from "react";
 import { ArrowDown, MessageSquare } from "lucide-react";
-import { DaySeparator } from "@/features/chat";
+import { DaySeparator } from "@/components/DaySeparator";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { TimelineItem } from "../api/ticketTypes";
 import { groupByDay } from "./timelineDays";
 import { TimelineEntry } from "./TimelineEntry";

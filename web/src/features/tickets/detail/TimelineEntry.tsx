@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { format } from "date-fns";
 import { Check, Copy, Download, FileText } from "lucide-react";
 import { toast } from "sonner";
-import { Avatar } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
 import { cn, initialsOf } from "@/lib/utils";
 import { ticketApi } from "../api/ticketApi";
 import type { TimelineItem } from "../api/ticketTypes";

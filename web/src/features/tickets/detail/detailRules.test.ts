@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { checkFileSizes, MAX_FILE_BYTES } from "../files/fileLimit";
+import { checkFileSizes, MAX_FILE_BYTES } from "@/components/files/fileLimit";
 import { callMeBody } from "../callbacks/callMeBody";
-import { formatPhone } from "../callbacks/phoneNumber";
+import { formatPhone } from "@/lib/phoneNumber";
 import { headerBreaks, splitPlainText, tidyText, type Piece } from "./markdownRules";
 import { sizeText } from "./sizeText";
 import { groupByDay } from "./timelineDays";

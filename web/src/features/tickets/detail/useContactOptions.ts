@@ -4,14 +4,14 @@ import { toast } from "sonner";
 import type { Company, User } from "@/lib/session/types";
 import { ticketApi } from "../api/ticketApi";
 import type { Ticket } from "../api/ticketTypes";
-import { appendActiveCallback } from "../callbacks/activeCallbacks";
+import { appendActiveCallback } from "@/lib/activeCallbacks";
 import { callMeBody } from "../callbacks/callMeBody";
-import { cachePhone } from "../callbacks/phoneNumber";
-import { chatStartApi, type OpenChat } from "../chats/chatStartApi";
-import { closeChatsAndStartNew } from "../chats/closeChatsAndStartNew";
-import { openSchedulingPage } from "../scheduling/openSchedulingPage";
-import { schedulingUrlOf } from "../scheduling/schedulingAddress";
-import { timeZestApi } from "../scheduling/timeZestApi";
+import { cachePhone } from "@/lib/phoneNumber";
+import { chatStartApi, type OpenChat } from "@/features/chat";
+import { closeChatsAndStartNew } from "@/features/chat";
+import { openSchedulingPage } from "@/features/scheduling";
+import { schedulingUrlOf } from "@/features/scheduling";
+import { timeZestApi } from "@/features/scheduling";
 
 interface Options {
   ticket: Ticket | null;

@@ -7,7 +7,7 @@ import {
   DropdownMenuLabel,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "@/components/ui/menu";
+} from "@/components/ui/dropdown-menu";
 import { activeFilters, clearAllFiltersSearch, hasFilterKeys, withoutKeys, type InboxSearch } from "./inboxAddress";
 import type { InboxGo } from "./useInboxNavigation";
 

@@ -3,9 +3,10 @@ import { ArrowDown, ArrowLeft, ArrowUp, ArrowUpDown } from "lucide-react";
 import { DateRangeFilter } from "@/components/data/DateRangeFilter";
 import { useElementWidth } from "@/components/data/useElementWidth";
 import { Button } from "@/components/ui/button";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
-import { ticketApi, type TicketListOperation } from "../api/ticketApi";
+import type { TicketListOperation } from "../api/ticketApi";
+import { boardPreferencesApi } from "@/features/integrations";
 import { pageCount, type StatusOption, type TicketListItem } from "../api/ticketTypes";
 import { PriorityBadge, StatusBadge, timeAgo } from "../ticketLooks";
 import { InboxPager } from "./InboxPager";
@@ -235,8 +236,8 @@ function FilterCell({ column, search, ready, priorities, set, filterText }: Filt
 function usePriorities(): StatusOption[] {
   const [priorities, setPriorities] = useState<StatusOption[]>([]);
   useEffect(() => {
-    ticketApi
-      .getTicketPriorities()
+    boardPreferencesApi
+      .getPriorities()
       .then(setPriorities)
       .catch((error: unknown) => console.error("Failed to fetch priorities:", error));
   }, []);

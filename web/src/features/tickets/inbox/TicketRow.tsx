@@ -1,4 +1,5 @@
-import { Avatar, Badge } from "@/components/ui/misc";
+import { Avatar } from "@/components/ui/avatar";
+import { Badge } from "@/components/ui/badge";
 import { cn, initialsOf } from "@/lib/utils";
 import type { TicketListItem } from "../api/ticketTypes";
 import { PriorityBadge, StatusBadge, timeAgo } from "../ticketLooks";

@@ -1,42 +1,14 @@
-import type { TicketFilters } from "../api/ticketTypes";
+import { TICKET_FILTER_KEYS, type TextFilterKey, type TicketFilterKey, type TicketFilters } from "../api/ticketTypes";
 
 /** The inbox's address keys; the address is the only store of selection, filters, sort and page. */
-export interface InboxSearch {
-  ticketId?: string;
+export type InboxSearch = { [K in TextFilterKey | "ticketId" | "view"]?: string } & {
   page?: number;
-  search?: string;
-  summary?: string;
-  id?: string;
-  status?: string;
-  priority?: string;
-  contact_name?: string;
-  entered_date?: string;
-  entered_date_from?: string;
-  entered_date_to?: string;
-  last_updated_from?: string;
-  last_updated_to?: string;
   closed_flag?: "true" | "false";
-  sort_by?: string;
   sort_order?: "asc" | "desc";
-  view?: string;
-}
+};
 
-const TEXT_KEYS = [
-  "ticketId",
-  "search",
-  "summary",
-  "id",
-  "status",
-  "priority",
-  "contact_name",
-  "entered_date",
-  "entered_date_from",
-  "entered_date_to",
-  "last_updated_from",
-  "last_updated_to",
-  "sort_by",
-  "view",
-] as const;
+const isTextKey = (key: TicketFilterKey): key is TextFilterKey => key !== "closed_flag" && key !== "sort_order";
+const TEXT_KEYS = ["ticketId", ...TICKET_FILTER_KEYS.filter(isTextKey), "view"] as const;
 
 /** Reads both inbox routes' search: `page` as a number (default 1), the rest passed through as text. */
 export function parseInboxSearch(raw: Record<string, unknown>): InboxSearch {
@@ -148,20 +120,13 @@ export function withoutKeys(search: InboxSearch, keys: (keyof InboxSearch)[]): I
 
 /** What the list operation is asked for; the table leaves out the free-text search. */
 export function listFilters(search: InboxSearch, withSearch: boolean): TicketFilters {
+  const filters: TicketFilters = {};
+  for (const key of TICKET_FILTER_KEYS) if (isTextKey(key)) filters[key] = search[key];
   return {
+    ...filters,
     search: withSearch ? search.search : undefined,
-    summary: search.summary,
     closed_flag: search.closed_flag === undefined ? undefined : search.closed_flag === "true",
     sort_by: search.sort_by ?? "last_updated_utc",
     sort_order: search.sort_order ?? "desc",
-    id: search.id,
-    status: search.status,
-    priority: search.priority,
-    contact_name: search.contact_name,
-    entered_date: search.entered_date,
-    entered_date_from: search.entered_date_from,
-    entered_date_to: search.entered_date_to,
-    last_updated_from: search.last_updated_from,
-    last_updated_to: search.last_updated_to,
   };
 }

@@ -8,9 +8,9 @@ import {
   DropdownMenuLabel,
   DropdownMenuSeparator,
   DropdownMenuTrigger,
-} from "@/components/ui/menu";
+} from "@/components/ui/dropdown-menu";
 import { voiceApi } from "../voiceApi";
-import type { VoiceAgentRecord } from "../voiceTypes";
+import type { VoiceAgentRecord } from "./agentTypes";
 import { failureMessage, tone } from "../shared/formats";
 import { cn } from "@/lib/utils";
 import { AGENT_STATUSES, statusTone } from "./agentBadges";

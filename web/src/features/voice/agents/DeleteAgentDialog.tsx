@@ -3,7 +3,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { voiceApi } from "../voiceApi";
-import type { VoiceAgentRecord } from "../voiceTypes";
+import type { VoiceAgentRecord } from "./agentTypes";
 import { failureMessage } from "../shared/formats";
 
 interface Props {

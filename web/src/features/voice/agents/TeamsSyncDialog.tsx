@@ -3,7 +3,7 @@ import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { voiceApi } from "../voiceApi";
-import type { TeamsSyncResult } from "../voiceTypes";
+import type { TeamsSyncResult } from "./agentTypes";
 import { failureMessage } from "../shared/formats";
 
 type Shown = { result: TeamsSyncResult } | { failure: string } | null;

@@ -6,7 +6,7 @@ import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { voiceApi } from "../voiceApi";
-import type { VoiceAgentRecord } from "../voiceTypes";
+import type { VoiceAgentRecord } from "./agentTypes";
 import { ListCard } from "../shared/ListCard";
 import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";
 import { ResponsiveScreen } from "../shared/ResponsiveScreen";

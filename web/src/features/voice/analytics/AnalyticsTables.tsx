@@ -1,6 +1,6 @@
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
-import type { AgentAnalytics, QueueAnalytics } from "../voiceTypes";
+import type { AgentAnalytics, QueueAnalytics } from "./analyticsTypes";
 import { ToneBadge } from "../shared/ToneBadge";
 import { percentText, secondsText } from "./analyticsRules";
 

@@ -7,7 +7,7 @@ import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { cn } from "@/lib/utils";
 import { voiceApi } from "../voiceApi";
-import type { AgentAnalytics, AnalyticsOverview, HourlyCount, QueueAnalytics } from "../voiceTypes";
+import type { AgentAnalytics, AnalyticsOverview, HourlyCount, QueueAnalytics } from "./analyticsTypes";
 import { failureMessage } from "../shared/formats";
 import { saveBlob } from "@/lib/saveFile";
 import { queryText } from "../shared/queryText";

@@ -1,5 +1,5 @@
 import { useId } from "react";
-import type { HourlyCount } from "../voiceTypes";
+import type { HourlyCount } from "./analyticsTypes";
 import { CHART_HEIGHT, CHART_WIDTH, chartPoints, chartScale, hourLabel } from "./analyticsRules";
 
 export type ChartKind = "bar" | "line" | "area";

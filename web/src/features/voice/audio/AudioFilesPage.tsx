@@ -8,7 +8,7 @@ import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { apiUrl } from "@/lib/api/apiUrl";
 import { recordingApi } from "../recordingApi";
 import { voiceApi } from "../voiceApi";
-import type { AudioFileRecord } from "../voiceTypes";
+import type { AudioFileRecord } from "./audioTypes";
 import { useRecordingPlayer } from "../player/useRecordingPlayer";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";

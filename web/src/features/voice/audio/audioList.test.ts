@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { AudioFileRecord } from "../voiceTypes";
+import type { AudioFileRecord } from "./audioTypes";
 import { audioListPage, sipStreamUrl, sizeText } from "./audioList";
 
 const file = (id: number, fields: Partial<AudioFileRecord>): AudioFileRecord => ({

@@ -1,4 +1,4 @@
-import type { AudioFileRecord } from "../voiceTypes";
+import type { AudioFileRecord } from "./audioTypes";
 
 export interface AudioListQuery {
   search?: string;

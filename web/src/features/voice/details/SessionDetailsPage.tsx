@@ -16,7 +16,7 @@ import {
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
 import { voiceApi } from "../voiceApi";
-import type { CallSession, SessionCall, SessionTimelineEvent } from "../voiceTypes";
+import type { CallSession, SessionCall, SessionTimelineEvent } from "../history/historyTypes";
 import { capitalised } from "../shared/formats";
 import { ToneBadge } from "../shared/ToneBadge";
 import { eventDataLines, sessionDuration, sessionStatusTone, spaced, timelineTone } from "./callSummary";

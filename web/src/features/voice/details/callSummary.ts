@@ -1,5 +1,5 @@
 import type { Tone } from "../shared/formats";
-import type { CallEvent } from "../voiceTypes";
+import type { CallEvent } from "../history/historyTypes";
 
 export interface CallSummary {
   call_id: string;

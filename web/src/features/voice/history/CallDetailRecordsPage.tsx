@@ -4,7 +4,7 @@ import { GenericTableView } from "@/components/data/GenericTableView";
 import type { Filters, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { voiceApi } from "../voiceApi";
-import type { CallDetailRecord } from "../voiceTypes";
+import type { CallDetailRecord } from "./historyTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
 import { firstFilled, queryText } from "../shared/queryText";
 import { type DefaultSort, listPaging, tablePaging } from "../shared/paging";

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import type { RecordingPlayer } from "../player/useRecordingPlayer";
 import { voiceApi } from "../voiceApi";
-import type { CallDetailGroup, CallLeg } from "../voiceTypes";
+import type { CallDetailGroup, CallLeg } from "./historyTypes";
 import { DetailSheet, Field, SheetSection } from "../shared/DetailSheet";
 import { capitalised, localDateTime } from "../shared/formats";
 import { ToneBadge } from "../shared/ToneBadge";

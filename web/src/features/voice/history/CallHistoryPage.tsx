@@ -5,7 +5,7 @@ import { GenericTableView } from "@/components/data/GenericTableView";
 import type { Filters, TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { voiceApi } from "../voiceApi";
-import type { CallDetailGroup } from "../voiceTypes";
+import type { CallDetailGroup } from "./historyTypes";
 import { RecordingPlayerPanel } from "../player/RecordingPlayerPanel";
 import { capitalised, localDateTime } from "../shared/formats";
 import { queryText } from "../shared/queryText";

@@ -1,6 +1,6 @@
 import { Button } from "@/components/ui/button";
 import type { RecordingPlayer } from "../player/useRecordingPlayer";
-import type { CallLeg } from "../voiceTypes";
+import type { CallLeg } from "./historyTypes";
 import { capitalised, localTime } from "../shared/formats";
 import { ToneBadge } from "../shared/ToneBadge";
 import { dispositionTone, groupedDuration } from "./callFormats";

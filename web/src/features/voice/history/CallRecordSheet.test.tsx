@@ -1,6 +1,6 @@
 import { render, screen } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import type { CallDetailRecord } from "../voiceTypes";
+import type { CallDetailRecord } from "./historyTypes";
 import { CallRecordSheet } from "./CallRecordSheet";
 
 const record = (recording_url: string | null): CallDetailRecord => ({ id: 1, call_uuid: "u-1", recording_url });

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { Button } from "@/components/ui/button";
-import type { CallDetailRecord } from "../voiceTypes";
+import type { CallDetailRecord } from "./historyTypes";
 import { DetailSheet, Field, SheetSection } from "../shared/DetailSheet";
 import { localDateTime } from "../shared/formats";
 import { ToneBadge } from "../shared/ToneBadge";

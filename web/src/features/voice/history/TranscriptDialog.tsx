@@ -1,10 +1,10 @@
 import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Spinner } from "@/components/ui/misc";
+import { Spinner } from "@/components/ui/spinner";
 import { cn } from "@/lib/utils";
 import { recordingApi } from "../recordingApi";
-import type { CallTranscript } from "../voiceTypes";
+import type { CallTranscript } from "./historyTypes";
 import { capitalised } from "../shared/formats";
 import { transcriptTime } from "./callFormats";
 

@@ -1,6 +1,6 @@
 import { AxiosError, AxiosHeaders } from "axios";
 import { describe, expect, it } from "vitest";
-import type { CallLeg } from "../voiceTypes";
+import type { CallLeg } from "./historyTypes";
 import { groupedDuration, isWebAddress, recordDuration, transcriptTime } from "./callFormats";
 import { exportFailureReason, filtersDescription } from "./exportRules";
 import { legType, otherParty } from "./legRules";

@@ -1,5 +1,5 @@
 import type { Tone } from "../shared/formats";
-import type { CallLeg } from "../voiceTypes";
+import type { CallLeg } from "./historyTypes";
 
 export type LegType = "Transferred" | "Agent Ring" | "Callback Member" | "Queue Member" | "Outbound Dial" | "Original Inbound" | "Direct";
 

@@ -11,10 +11,12 @@ import {
 } from "@/components/ui/alert-dialog";
 import { Button } from "@/components/ui/button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
-import { Input, Label } from "@/components/ui/input";
+import { Input } from "@/components/ui/input";
+import { Label } from "@/components/ui/label";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { voiceApi } from "../voiceApi";
-import type { QueueMembership, VoiceAgentRecord, VoiceQueueRecord } from "../voiceTypes";
+import type { QueueMembership, VoiceQueueRecord } from "./queueTypes";
+import type { VoiceAgentRecord } from "../agents/agentTypes";
 import { failureMessage, localDateTime } from "../shared/formats";
 import { ToneBadge } from "../shared/ToneBadge";
 

@@ -6,7 +6,7 @@ import { GenericTableView } from "@/components/data/GenericTableView";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { voiceApi } from "../voiceApi";
-import type { VoiceQueueRecord } from "../voiceTypes";
+import type { VoiceQueueRecord } from "./queueTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage } from "../shared/formats";
 import { ListCard } from "../shared/ListCard";

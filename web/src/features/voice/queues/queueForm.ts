@@ -1,4 +1,4 @@
-import type { QueueStrategy, VoiceQueueRecord } from "../voiceTypes";
+import type { QueueStrategy, VoiceQueueRecord } from "./queueTypes";
 
 export const STRATEGY_LABELS: Record<QueueStrategy, string> = {
   "ring-all": "Ring All",

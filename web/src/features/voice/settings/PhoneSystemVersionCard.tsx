@@ -4,7 +4,7 @@ import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Switch } from "@/components/ui/switch";
 import { voiceApi } from "../voiceApi";
-import type { PhoneSystemVersion } from "../voiceTypes";
+import type { PhoneSystemVersion } from "./settingsTypes";
 import { failureMessage, localDateTime } from "../shared/formats";
 
 export function PhoneSystemVersionCard() {

@@ -1,5 +1,5 @@
 import type { ComponentProps } from "react";
-import { Badge } from "@/components/ui/misc";
+import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
 import { tone, type Tone } from "./formats";
 

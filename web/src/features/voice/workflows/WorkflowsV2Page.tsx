@@ -8,7 +8,7 @@ import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { cn } from "@/lib/utils";
 import { voiceApi } from "../voiceApi";
-import type { WorkflowV2Record } from "../voiceTypes";
+import type { WorkflowV2Record } from "./workflowTypes";
 import { ConfirmDeleteDialog } from "../shared/ConfirmDeleteDialog";
 import { failureMessage, localDateTime } from "../shared/formats";
 import { firstFilled, queryText } from "../shared/queryText";

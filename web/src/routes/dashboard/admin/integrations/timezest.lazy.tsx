@@ -1,5 +1,5 @@
 import { createLazyRoute } from "@tanstack/react-router";
 import { TimeZestPage } from "@/features/integrations/timezest/TimeZestPage";
-import { timeZestApi } from "@/features/tickets/scheduling/timeZestApi";
+import { timeZestApi } from "@/features/scheduling";
 
 export const Route = createLazyRoute("/dashboard/admin/integrations/timezest")({ component: () => <TimeZestPage api={timeZestApi} /> });

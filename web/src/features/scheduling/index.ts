@@ -1,0 +1,3 @@
+export { timeZestApi, type SchedulingReply } from "./timeZestApi";
+export { openSchedulingPage } from "./openSchedulingPage";
+export { schedulingUrlOf } from "./schedulingAddress";
