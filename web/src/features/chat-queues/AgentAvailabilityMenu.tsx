@@ -3,14 +3,8 @@ import { ChevronDown, Phone, PhoneOff } from "lucide-react";
 import { toast } from "sonner";
 import { useAppDispatch } from "@/lib/store";
 import { Button } from "@/components/ui/button";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuLabel,
-  DropdownMenuSeparator,
-  DropdownMenuTrigger,
-} from "@/components/ui/dropdown-menu";
+import { PresenceMenu } from "@/components/PresenceMenu";
+import { DropdownMenuItem, DropdownMenuLabel, DropdownMenuSeparator } from "@/components/ui/dropdown-menu";
 import { Badge } from "@/components/ui/badge";
 import { Spinner } from "@/components/ui/spinner";
 import { useSessionSelector } from "@/lib/session/sessionStore";
@@ -75,8 +69,12 @@ export function AgentAvailabilityMenu({ small }: Props) {
   };
 
   return (
-    <DropdownMenu open={open} onOpenChange={setOpen}>
-      <DropdownMenuTrigger asChild>
+    <PresenceMenu
+      open={open}
+      onOpenChange={setOpen}
+      align="end"
+      className="w-72"
+      trigger={
         <Button size="sm" variant="outline" className={cn(count > 0 && "border-green-700 bg-green-700 text-white hover:bg-green-800")}>
           <span className="sr-only">{small ? "Agent availability" : "Agent availability: "}</span>
           {phoneAgent && <span className={cn("size-2 rounded-full", PRESENCE_DOT[presenceColour])} aria-hidden />}
@@ -89,48 +87,47 @@ export function AgentAvailabilityMenu({ small }: Props) {
             </>
           )}
         </Button>
-      </DropdownMenuTrigger>
-      <DropdownMenuContent align="end" className="w-72">
-        {phoneAgent && (
-          <>
-            <DropdownMenuLabel className="flex items-center justify-between gap-2">
-              <span className="flex flex-col">
-                <span>{phone.agentId}</span>
-                <TeamsPresenceLabel presence={phone.presence} />
-              </span>
-              <Badge>{phone.activeCount > 0 ? `${phone.activeCount} Active` : "Inactive"}</Badge>
-            </DropdownMenuLabel>
-            <DropdownMenuSeparator />
-          </>
-        )}
-        {count > 0 && (
-          <DropdownMenuItem
-            disabled={signingOut}
-            onSelect={(event) => {
-              event.preventDefault();
-              void signOutAll();
-            }}
-          >
-            {signingOut && <Spinner className="size-4" />}
-            Sign Out from All Queues
-          </DropdownMenuItem>
-        )}
-        <DropdownMenuLabel className="text-xs text-muted-foreground">Available Queues</DropdownMenuLabel>
-        {phoneAgent && phone.queueRows}
-        {queues.map((entry) => {
-          const queue = queueRef(entry);
-          return (
-            <QueueToggleRow
-              key={queue.queue_id}
-              name={queue.queue_name}
-              kind="chat queue"
-              signedIn={entry.is_signed_in}
-              working={busy.has(queue.queue_id)}
-              onToggle={() => void toggle(queue, !entry.is_signed_in)}
-            />
-          );
-        })}
-      </DropdownMenuContent>
-    </DropdownMenu>
+      }
+    >
+      {phoneAgent && (
+        <>
+          <DropdownMenuLabel className="flex items-center justify-between gap-2">
+            <span className="flex flex-col">
+              <span>{phone.agentId}</span>
+              <TeamsPresenceLabel presence={phone.presence} />
+            </span>
+            <Badge>{phone.activeCount > 0 ? `${phone.activeCount} Active` : "Inactive"}</Badge>
+          </DropdownMenuLabel>
+          <DropdownMenuSeparator />
+        </>
+      )}
+      {count > 0 && (
+        <DropdownMenuItem
+          disabled={signingOut}
+          onSelect={(event) => {
+            event.preventDefault();
+            void signOutAll();
+          }}
+        >
+          {signingOut && <Spinner className="size-4" />}
+          Sign Out from All Queues
+        </DropdownMenuItem>
+      )}
+      <DropdownMenuLabel className="text-xs text-muted-foreground">Available Queues</DropdownMenuLabel>
+      {phoneAgent && phone.queueRows}
+      {queues.map((entry) => {
+        const queue = queueRef(entry);
+        return (
+          <QueueToggleRow
+            key={queue.queue_id}
+            name={queue.queue_name}
+            kind="chat queue"
+            signedIn={entry.is_signed_in}
+            working={busy.has(queue.queue_id)}
+            onToggle={() => void toggle(queue, !entry.is_signed_in)}
+          />
+        );
+      })}
+    </PresenceMenu>
   );
 }

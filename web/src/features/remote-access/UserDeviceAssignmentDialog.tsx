@@ -7,12 +7,10 @@ import { Input } from "@/components/ui/input";
 import { LoadingOverlay } from "@/components/ui/spinner";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
+import { companyDevicesApi, type AssignmentAnswer, type CompanyDevice } from "@/features/companies";
 import { replyText } from "@/lib/api/replyText";
-import type { SuccessMessage } from "@/lib/api/conventions";
 import { lastSeenText } from "./deviceDates";
-import { remoteAccessApi } from "./remoteAccessApi";
 import { useCompanyDevices } from "./useCompanyDevices";
-import type { CompanyDevice } from "./types";
 
 const PAGE_SIZES = [5, 10, 20, 50];
 const NARROW = 640;
@@ -43,7 +41,7 @@ export function UserDeviceAssignmentDialog(props: UserDeviceAssignmentDialogProp
   const narrow = useAvailableWidth().availableWidth < NARROW;
   const [busy, setBusy] = useState(false);
 
-  const run = async (call: () => Promise<SuccessMessage>, outcome: Outcome) => {
+  const run = async (call: () => Promise<AssignmentAnswer>, outcome: Outcome) => {
     setBusy(true);
     try {
       const answer = await call();
@@ -61,9 +59,9 @@ export function UserDeviceAssignmentDialog(props: UserDeviceAssignmentDialogProp
 
   const assign = async (device: CompanyDevice) => {
     if (onBeforeAssign && !(await onBeforeAssign(device.id, device.computer_name || "Device"))) return;
-    await run(() => remoteAccessApi.assignCompanyDevice(device.id, userId), ASSIGN);
+    await run(() => companyDevicesApi.assign(device.id, userId), ASSIGN);
   };
-  const remove = (device: CompanyDevice) => run(() => remoteAccessApi.removeCompanyDevice(device.id, userId), REMOVE);
+  const remove = (device: CompanyDevice) => run(() => companyDevicesApi.unassign(device.id, userId), REMOVE);
 
   const first = list.total === 0 ? 0 : (list.page - 1) * list.pageSize + 1;
   const last = first === 0 ? 0 : first + list.devices.length - 1;

@@ -1,17 +1,7 @@
 import apiClient from "@/lib/api/apiClient";
 import { checkedReply } from "@/lib/api/checkReply";
-import { successMessage } from "@/lib/api/replyShapes";
 import * as replies from "./remoteAccessReplies";
 import type { ComputerQuery } from "./types";
-
-export interface CompanyDeviceQuery {
-  company_id: number;
-  search: string;
-  page: number;
-  page_size: number;
-  sort_by: string;
-  sort_order: string;
-}
 
 function computerParams(query: ComputerQuery): Record<string, string | number> {
   const params: Record<string, string | number> = { search: query.search, page: query.page, pageSize: query.pageSize };
@@ -39,10 +29,4 @@ export const remoteAccessApi = {
     await apiClient.delete(`/devices/${computerId}/assignments/${userId}`);
   },
   removeAllUsers: () => checkedReply(replies.removeAllReply, apiClient.post("/admin/remove-all-users", {})),
-  companyDevices: (query: CompanyDeviceQuery) =>
-    checkedReply(replies.companyDevicesReply, apiClient.get("/admin/company-devices", { params: query })),
-  assignCompanyDevice: (deviceId: number, userId: number) =>
-    checkedReply(successMessage, apiClient.post(`/admin/company-devices/${deviceId}/assign`, { user_id: userId, billing_type: "full" })),
-  removeCompanyDevice: (deviceId: number, userId: number) =>
-    checkedReply(successMessage, apiClient.delete(`/admin/company-devices/${deviceId}/assignments/${userId}`)),
 };

@@ -1,6 +1,6 @@
 import { z } from "zod/mini";
-import { count, flag, optionalDateText, optionalNumber, optionalText, pagedListOf, record, text, type Reply } from "@/lib/api/replyShapes";
-import type { AssignedComputer, BillingSummary, CompanyDevice, Computer, RemoteUser, SeatSlot, UserAssignments } from "./types";
+import { count, flag, optionalNumber, optionalText, pagedListOf, record, text, type Reply } from "@/lib/api/replyShapes";
+import type { AssignedComputer, BillingSummary, Computer, RemoteUser, SeatSlot, UserAssignments } from "./types";
 
 const user: Reply<RemoteUser> = record({ id: z.number(), first_name: text, last_name: text, username: text });
 
@@ -65,18 +65,3 @@ export const revokedReply = z.unknown();
 export const connectReply = record({ url: optionalText });
 
 export const removeAllReply = record({ removed: count, devices_processed: count });
-
-const companyDevice: Reply<CompanyDevice> = record({
-  id: z.number(),
-  computer_name: optionalText,
-  is_online: flag,
-  last_seen: optionalDateText,
-  assigned_users: z.optional(z.array(record({ id: z.number() }))),
-});
-
-export const companyDevicesReply = record({
-  items: z.optional(z.array(companyDevice)),
-  total: optionalNumber,
-  page: optionalNumber,
-  total_pages: optionalNumber,
-});

@@ -79,14 +79,6 @@ export interface ReleasedLicense {
   expires_at: string;
 }
 
-export interface CompanyDevice {
-  id: number;
-  computer_name?: string | null;
-  is_online: boolean;
-  last_seen?: string | null;
-  assigned_users?: { id: number }[];
-}
-
 export type SortOrder = "asc" | "desc";
 
 export interface ComputerQuery {

@@ -1,9 +1,8 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
+import { companyDevicesApi, type CompanyDevice } from "@/features/companies";
 import { useLoaded } from "@/lib/useLoaded";
 import { usePagedQueryState } from "@/lib/usePagedQueryState";
-import { remoteAccessApi } from "./remoteAccessApi";
-import type { CompanyDevice } from "./types";
 
 export interface DeviceSort {
   column: string;
@@ -26,8 +25,8 @@ export function useCompanyDevices(open: boolean, companyId: number | null | unde
 
   const load = useCallback(
     () =>
-      remoteAccessApi
-        .companyDevices({
+      companyDevicesApi
+        .devices({
           company_id: companyId!,
           search: settledSearch,
           page,
@@ -35,7 +34,7 @@ export function useCompanyDevices(open: boolean, companyId: number | null | unde
           sort_by: sort.column,
           sort_order: sort.order,
         })
-        .then((answer): DevicePage => ({ items: answer.items ?? [], totalPages: answer.total_pages ?? 1, total: answer.total ?? 0 }))
+        .then((answer): DevicePage => ({ items: answer.items, totalPages: answer.total_pages, total: answer.total }))
         .catch((error: unknown) => {
           console.error("Error loading company devices:", error);
           toast.error("Failed to load devices");

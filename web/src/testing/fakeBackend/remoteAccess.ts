@@ -1,7 +1,16 @@
 import { http } from "msw";
-import type { CompanyDevice, Computer, RevokedAssignment, UserSummary } from "@/features/remote-access/types";
+import type { Computer, RevokedAssignment, UserSummary } from "@/features/remote-access/types";
 import { json, type FakeArea } from "./area";
 import { noteBody } from "./state";
+
+/** A company device as the back end sends it. */
+interface CompanyDeviceRow {
+  id: number;
+  computer_name?: string | null;
+  is_online: boolean;
+  last_seen?: string | null;
+  assigned_users?: { id: number }[];
+}
 
 export function makeRemoteUser(id: number, first: string, last: string): UserSummary {
   return { id, first_name: first, last_name: last, username: `${first}.${last}`.toLowerCase() };
@@ -30,7 +39,7 @@ function initialState() {
     freeSeats: 0,
     connectUrl: "https://remote.example.test/session" as string | null,
     assignStatus: 200,
-    companyDevices: [] as CompanyDevice[],
+    companyDevices: [] as CompanyDeviceRow[],
     /** Query strings of every GET /devices, oldest first. */
     computerQueries: [] as string[],
   };

@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
-import { peopleApi, type DevicePage } from "./peopleApi";
+import type { DevicePage } from "./companyDevicesApi";
+import { peopleApi } from "./peopleApi";
 import type { ActiveUsers, CompanyDevice, CompanyUser, LicenceSummary } from "./peopleTypes";
 
 export interface DeviceQuery {

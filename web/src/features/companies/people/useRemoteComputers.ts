@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { useDebouncedValue } from "@/lib/useDebouncedValue";
-import { peopleApi, usersOf, type DevicePage } from "./peopleApi";
+import type { DevicePage } from "./companyDevicesApi";
+import { peopleApi, usersOf } from "./peopleApi";
 import type { CompanyUser } from "./peopleTypes";
 import type { Sort } from "./tableParts";
 

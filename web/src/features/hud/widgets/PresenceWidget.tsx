@@ -1,5 +1,6 @@
 import { useMemo, useRef, useState } from "react";
 import { Columns3Icon, FilterIcon } from "lucide-react";
+import { PresenceMenu } from "@/components/PresenceMenu";
 import { Button } from "@/components/ui/button";
 import {
   DropdownMenu,
@@ -41,31 +42,31 @@ export function PresenceWidget({ widget, context, onChange, onRemove }: WidgetPr
       tools={
         <>
           <NameFilterBox value={widget.nameFilter} onChange={(nameFilter) => onChange({ nameFilter })} />
-          <DropdownMenu>
-            <DropdownMenuTrigger asChild>
+          <PresenceMenu
+            className="max-h-96 overflow-y-auto"
+            trigger={
               <Button size="sm" variant="outline" className="h-7" title="Status & Queue Filters">
                 <FilterIcon className="size-3" />
                 <span className="hidden xl:inline">Filter</span>
                 {chosenCount > 0 && <span>{chosenCount}</span>}
               </Button>
-            </DropdownMenuTrigger>
-            <DropdownMenuContent className="max-h-96 overflow-y-auto">
-              <ChoiceSection
-                title="Presence Status"
-                options={STATUS_WORDS}
-                chosen={statuses}
-                onToggle={(word) => onChange({ statusFilter: toggled(statuses, word) })}
-              />
-              <DropdownMenuSeparator />
-              <ChoiceSection
-                title="Queues"
-                options={context.hudQueues.map((queue) => queue.name)}
-                chosen={queues}
-                onToggle={(name) => setQueues((list) => toggled(list, name))}
-                empty={<p className="px-2 py-1 text-xs text-muted-foreground">Loading queues...</p>}
-              />
-            </DropdownMenuContent>
-          </DropdownMenu>
+            }
+          >
+            <ChoiceSection
+              title="Presence Status"
+              options={STATUS_WORDS}
+              chosen={statuses}
+              onToggle={(word) => onChange({ statusFilter: toggled(statuses, word) })}
+            />
+            <DropdownMenuSeparator />
+            <ChoiceSection
+              title="Queues"
+              options={context.hudQueues.map((queue) => queue.name)}
+              chosen={queues}
+              onToggle={(name) => setQueues((list) => toggled(list, name))}
+              empty={<p className="px-2 py-1 text-xs text-muted-foreground">Loading queues...</p>}
+            />
+          </PresenceMenu>
           <DropdownMenu>
             <DropdownMenuTrigger asChild>
               <Button size="sm" variant="outline" className="h-7" title={columnsText(columns)}>

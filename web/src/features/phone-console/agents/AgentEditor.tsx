@@ -5,7 +5,7 @@ import { SelectField } from "../shared/SelectField";
 import { TextField } from "../shared/TextField";
 import { Switch } from "@/components/ui/switch";
 import { PRESENCES } from "./presence";
-import { formOf, useAgentEditor, type AgentEditorProps } from "./useAgentEditor";
+import { useAgentEditor, type AgentEditorProps } from "./useAgentEditor";
 import { EditorHeader, EditToggle } from "../shared/EditorHeader";
 import { EditorNotice } from "../shared/EditorNotice";
 import { textBinding } from "../shared/textBinding";
@@ -17,11 +17,10 @@ export function AgentEditor(props: AgentEditorProps) {
     creating,
     stored,
     form,
-    setForm,
     queues,
     loading,
     editing,
-    setEditing,
+    toggleEditing,
     saving,
     quickRunning,
     confirmDelete,
@@ -47,15 +46,7 @@ export function AgentEditor(props: AgentEditorProps) {
           title={creating ? "Create New Agent" : `Agent: ${stored?.agent_id}`}
           description={creating ? "Create a new agent with SIP configuration" : "Configure the agent settings and queue assignments"}
         >
-          {!creating && (
-            <EditToggle
-              editing={editing}
-              onClick={() => {
-                if (editing && stored) setForm(formOf(stored));
-                setEditing(!editing);
-              }}
-            />
-          )}
+          {!creating && <EditToggle editing={editing} onClick={toggleEditing} />}
         </EditorHeader>
         <CardContent className="grid gap-4 sm:grid-cols-2">
           <TextField

@@ -12,8 +12,8 @@ import { NarrowRow } from "../shared/NarrowRow";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
 import { queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
+import { useConsoleList } from "../shared/useConsoleList";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { agentQueryEntries, PRESENCE_COLOURS, PRESENCE_FILTER, presenceBadge } from "./presence";
 import { RemoveTeamsDialog, TeamsSyncDialog } from "./TeamsDialogs";
 
@@ -48,15 +48,11 @@ export function AgentsList({
   headerActions: ReactNode;
 }) {
   const narrow = useConsoleNarrow(768, 768);
-  const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
-  const [search, setSearch] = useState("");
+  const { refresh, reload, listPage, setListPage, search, setSearch, settledSearch } = useConsoleList();
   const [presence, setPresence] = useState("");
   const [type, setType] = useState("");
-  const settledSearch = useDebouncedValue(search, 300);
   const [syncOpen, setSyncOpen] = useState(false);
   const [removeOpen, setRemoveOpen] = useState(false);
-  const reload = () => setRefresh((count) => count + 1);
 
   const fetchTable = useCallback(
     (query: TableQuery) =>

@@ -1,3 +1,5 @@
+import { pagedEntries } from "../shared/queryText";
+
 export type PresenceColour = "grey" | "green" | "red" | "amber" | "purple";
 
 /** value, editor label, list label, badge colour; in the editor's order. */
@@ -51,14 +53,8 @@ export function agentQueryEntries(
   paging: { page: number; pageSize: number; sortBy: string; sortOrder: string },
   search: string | undefined,
   filters: Record<string, unknown>,
-): [string, string | number | undefined][] {
-  const entries: [string, string | number | undefined][] = [
-    ["page", paging.page],
-    ["page_size", paging.pageSize],
-    ["sort_by", paging.sortBy],
-    ["sort_order", paging.sortOrder],
-    ["search", search],
-  ];
+): ReturnType<typeof pagedEntries> {
+  const entries = pagedEntries(paging, search);
   for (const key of SEARCHED_COLUMNS) if (filters[key]) entries.push(["search", String(filters[key])]);
   for (const key of OWN_NAME_FILTERS) if (filters[key] !== undefined && filters[key] !== "") entries.push([key, String(filters[key])]);
   return entries;

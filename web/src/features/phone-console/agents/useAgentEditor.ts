@@ -1,7 +1,8 @@
-import { useCallback, useEffect, useState } from "react";
+import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { voiceApi, type LegacyAgentRecord, type LegacyQueueRecord, type QueueSignInResult } from "@/features/voice";
 import { serverFaultText } from "@/lib/api/replyText";
+import { useRecordEditor } from "../shared/useRecordEditor";
 import { warningToastText } from "./presence";
 
 export interface AgentForm {
@@ -58,22 +59,33 @@ export interface AgentEditorProps {
   onAgentCreated: (id: number | string) => void;
 }
 
+const loadAgent = (id: number) => voiceApi.getAgent(id);
+const createAgent = async (form: AgentForm) => {
+  const created = await voiceApi.createAgent(legacyAgentBody(form));
+  return created.id ?? created.agent_id;
+};
+const updateAgent = (id: number, form: AgentForm) => {
+  const body = legacyAgentBody(form);
+  // The agent id is fixed after creation.
+  delete body.agent_id;
+  return voiceApi.updateAgent(id, body);
+};
+
 /** An agent being viewed, edited or created: its stored record, the form, the queues and the actions. */
 export function useAgentEditor({ agentId, onBack, onAgentCreated }: AgentEditorProps) {
-  const creating = agentId === null;
-  const [stored, setStored] = useState<LegacyAgentRecord | null>(null);
-  const [form, setForm] = useState<AgentForm>(NEW_AGENT);
+  const editor = useRecordEditor({
+    id: agentId,
+    noun: "agent",
+    blank: NEW_AGENT,
+    formOf,
+    load: loadAgent,
+    create: createAgent,
+    update: updateAgent,
+    onCreated: onAgentCreated,
+  });
+  const { stored, setForm, setConfirmDelete } = editor;
   const [queues, setQueues] = useState<LegacyQueueRecord[] | null>(null);
-  const [loading, setLoading] = useState(!creating);
-  const [editing, setEditing] = useState(creating);
-  const [saving, setSaving] = useState(false);
   const [quickRunning, setQuickRunning] = useState(false);
-  const [confirmDelete, setConfirmDelete] = useState(false);
-
-  const show = useCallback((agent: LegacyAgentRecord | null) => {
-    setStored(agent);
-    if (agent) setForm(formOf(agent));
-  }, []);
 
   useEffect(() => {
     voiceApi
@@ -84,40 +96,6 @@ export function useAgentEditor({ agentId, onBack, onAgentCreated }: AgentEditorP
         setQueues([]);
       });
   }, []);
-
-  useEffect(() => {
-    if (agentId === null) return;
-    setLoading(true);
-    voiceApi
-      .getAgent(agentId)
-      .then(show)
-      .catch(() => toast.error("Error loading agent. Please try again."))
-      .finally(() => setLoading(false));
-  }, [agentId, show]);
-
-  const change = (changes: Partial<AgentForm>) => setForm((current) => ({ ...current, ...changes }));
-  const save = async () => {
-    setSaving(true);
-    try {
-      const body = legacyAgentBody(form);
-      if (agentId === null) {
-        const created = await voiceApi.createAgent(body);
-        toast.success("Agent created successfully!");
-        setEditing(false);
-        onAgentCreated(created.id ?? created.agent_id);
-      } else {
-        // The agent id is fixed after creation.
-        delete body.agent_id;
-        show(await voiceApi.updateAgent(agentId, body));
-        toast.success("Agent saved successfully!");
-        setEditing(false);
-      }
-    } catch {
-      toast.error(`Error ${creating ? "creating" : "saving"} agent. Please try again.`);
-    } finally {
-      setSaving(false);
-    }
-  };
 
   const quick = async (queue: LegacyQueueRecord, signIn: boolean) => {
     if (!stored) return;
@@ -158,22 +136,5 @@ export function useAgentEditor({ agentId, onBack, onAgentCreated }: AgentEditorP
     }
   };
 
-  return {
-    creating,
-    stored,
-    form,
-    setForm,
-    queues,
-    loading,
-    editing,
-    setEditing,
-    saving,
-    quickRunning,
-    confirmDelete,
-    setConfirmDelete,
-    change,
-    save,
-    quick,
-    remove,
-  };
+  return { ...editor, queues, quickRunning, quick, remove };
 }

@@ -1,4 +1,3 @@
-import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent } from "@/components/ui/card";
@@ -11,6 +10,7 @@ import { EditorHeader, EditToggle } from "../shared/EditorHeader";
 import { EditorNotice } from "../shared/EditorNotice";
 import { textBinding } from "../shared/textBinding";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
+import { useRecordEditor } from "../shared/useRecordEditor";
 
 interface QueueForm {
   name: string;
@@ -51,51 +51,21 @@ interface Props {
   onQueueDeleted: () => void;
 }
 
+const loadQueue = (id: number) => voiceApi.getQueue(id);
+const createQueue = async (form: QueueForm) => (await voiceApi.createQueue(legacyQueueBody(form))).id;
+
 export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }: Props) {
-  const creating = queueId === null;
-  const [stored, setStored] = useState<QueueForm | null>(creating ? NEW_QUEUE : null);
-  const [form, setForm] = useState<QueueForm>(NEW_QUEUE);
-  const [loading, setLoading] = useState(!creating);
-  const [editing, setEditing] = useState(creating);
-  const [saving, setSaving] = useState(false);
-  const [confirmDelete, setConfirmDelete] = useState(false);
-
-  const show = useCallback((queue: LegacyQueueRecord | null) => {
-    const shown = queue ? formOf(queue) : null;
-    setStored(shown);
-    if (shown) setForm(shown);
-  }, []);
-
-  useEffect(() => {
-    if (queueId === null) return;
-    setLoading(true);
-    voiceApi
-      .getQueue(queueId)
-      .then(show)
-      .catch(() => toast.error("Error loading queue. Please try again."))
-      .finally(() => setLoading(false));
-  }, [queueId, show]);
-
-  const save = async () => {
-    setSaving(true);
-    try {
-      const body = legacyQueueBody(form);
-      if (queueId === null) {
-        const created = await voiceApi.createQueue(body);
-        toast.success("Queue created successfully!");
-        setEditing(false);
-        onQueueCreated(created.id);
-      } else {
-        show(await voiceApi.updateQueue(queueId, body));
-        toast.success("Queue saved successfully!");
-        setEditing(false);
-      }
-    } catch {
-      toast.error(`Error ${creating ? "creating" : "saving"} queue. Please try again.`);
-    } finally {
-      setSaving(false);
-    }
-  };
+  const { creating, stored, form, change, loading, editing, toggleEditing, saving, save, confirmDelete, setConfirmDelete } =
+    useRecordEditor({
+      id: queueId,
+      noun: "queue",
+      blank: NEW_QUEUE,
+      formOf,
+      load: loadQueue,
+      create: createQueue,
+      update: (id, changed) => voiceApi.updateQueue(id, legacyQueueBody(changed)),
+      onCreated: onQueueCreated,
+    });
 
   const remove = async () => {
     if (queueId === null) return;
@@ -110,12 +80,11 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
     }
   };
 
-  if (loading || !stored) {
+  if (loading || (!creating && !stored)) {
     return <EditorNotice backText="Back to Queues" onBack={onBack} text={loading ? "Loading queue..." : "Queue not found."} />;
   }
 
   const locked = !editing;
-  const change = (changes: Partial<QueueForm>) => setForm((current) => ({ ...current, ...changes }));
   const text = textBinding(form, change, locked);
   return (
     <div className="space-y-4">
@@ -127,13 +96,7 @@ export function QueueEditor({ queueId, onBack, onQueueCreated, onQueueDeleted }:
         >
           {!creating && (
             <div className="flex gap-2">
-              <EditToggle
-                editing={editing}
-                onClick={() => {
-                  if (editing) setForm(stored);
-                  setEditing(!editing);
-                }}
-              />
+              <EditToggle editing={editing} onClick={toggleEditing} />
               <Button variant="destructive" onClick={() => setConfirmDelete(true)}>
                 Delete
               </Button>

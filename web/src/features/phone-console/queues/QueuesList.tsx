@@ -1,5 +1,4 @@
 import { useCallback, useState, type ReactNode } from "react";
-import { toast } from "sonner";
 import { Trash2 } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
@@ -12,13 +11,13 @@ import { DateOverTime, localDate } from "../shared/dates";
 import { FilterSelect } from "../shared/FilterSelect";
 import { NarrowRow } from "../shared/NarrowRow";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
-import { queryText } from "../shared/queryText";
+import { pagedEntries, queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
+import { useConsoleDeletion } from "../shared/useConsoleDeletion";
+import { useConsoleList } from "../shared/useConsoleList";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebouncedValue } from "@/lib/useDebouncedValue";
 import { strategyBadgeText } from "./queueLabels";
 
-const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
 const STRATEGY_FILTER = [
   { value: "ring-all", label: "Ring All" },
   { value: "round-robin", label: "Round Robin" },
@@ -29,7 +28,7 @@ const RECORDING_FILTER = [
   { value: "false", label: "Disabled" },
 ];
 
-const fetchQueues = (entries: [string, string | number | undefined][]) =>
+const fetchQueues = (entries: Parameters<typeof queryText>[0]) =>
   softPage(() => voiceApi.getQueues(queryText(entries)), "Failed to fetch queues:");
 
 const recordingBadge = (on: boolean | undefined) => (
@@ -46,54 +45,36 @@ export function QueuesList({
   headerActions: ReactNode;
 }) {
   const narrow = useConsoleNarrow();
-  const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
-  const [search, setSearch] = useState("");
+  const { refresh, reload, listPage, setListPage, search, setSearch, settledSearch } = useConsoleList();
   const [strategy, setStrategy] = useState("");
   const [recording, setRecording] = useState("");
-  const settledSearch = useDebouncedValue(search, 300);
-  const [deleting, setDeleting] = useState<LegacyQueueRecord | null>(null);
-  const [running, setRunning] = useState(false);
+  const deletion = useConsoleDeletion({
+    remove: (queue: LegacyQueueRecord) => voiceApi.deleteQueue(queue.id),
+    doneText: (queue) => `Queue "${queue.name}" deleted successfully`,
+    failedText: () => "Failed to delete queue. Please try again.",
+    onDeleted: reload,
+  });
 
-  const fetchTable = useCallback((query: TableQuery) => {
-    const filters = Object.entries(query).filter(([key]) => !PAGING_KEYS.has(key)) as [string, string][];
-    return fetchQueues([
-      ["page", query.page],
-      ["page_size", query.page_size],
-      ["sort_by", query.sort_by ?? "name"],
-      ["sort_order", query.sort_order],
-      ["search", query.search as string | undefined],
-      ...filters,
-    ]);
-  }, []);
+  const fetchTable = useCallback(
+    (query: TableQuery) =>
+      fetchQueues(
+        pagedEntries(
+          { page: query.page, pageSize: query.page_size, sortBy: query.sort_by ?? "name", sortOrder: query.sort_order },
+          query.search as string | undefined,
+          query,
+        ),
+      ),
+    [],
+  );
   const fetchList = useCallback(
     ({ page, pageSize }: ListQuery) =>
       fetchQueues([
-        ["page", page],
-        ["page_size", pageSize],
-        ["sort_by", "name"],
-        ["sort_order", "asc"],
-        ["search", settledSearch],
+        ...pagedEntries({ page, pageSize, sortBy: "name", sortOrder: "asc" }, settledSearch),
         ["strategy", strategy],
         ["call_recording", recording],
       ]),
     [settledSearch, strategy, recording],
   );
-
-  const remove = async () => {
-    if (!deleting) return;
-    setRunning(true);
-    try {
-      await voiceApi.deleteQueue(deleting.id);
-      toast.success(`Queue "${deleting.name}" deleted successfully`);
-      setDeleting(null);
-      setRefresh((count) => count + 1);
-    } catch {
-      toast.error("Failed to delete queue. Please try again.");
-    } finally {
-      setRunning(false);
-    }
-  };
 
   const deleteButton = (queue: LegacyQueueRecord) => (
     <Button
@@ -102,7 +83,7 @@ export function QueuesList({
       aria-label={`Delete ${queue.name}`}
       onClick={(event) => {
         event.stopPropagation();
-        setDeleting(queue);
+        deletion.ask(queue);
       }}
     >
       <Trash2 aria-hidden />
@@ -186,12 +167,9 @@ export function QueuesList({
         />
       )}
       <ConfirmDialog
-        open={deleting !== null}
+        {...deletion.dialog}
         title="Delete Queue"
-        text={`Are you sure you want to delete the queue "${deleting?.name}"? This action cannot be undone.`}
-        onCancel={() => setDeleting(null)}
-        onConfirm={() => void remove()}
-        running={running}
+        text={`Are you sure you want to delete the queue "${deletion.deleting?.name}"? This action cannot be undone.`}
       />
     </div>
   );

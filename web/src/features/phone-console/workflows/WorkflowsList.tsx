@@ -1,5 +1,4 @@
-import { useCallback, useState, type ReactNode } from "react";
-import { toast } from "sonner";
+import { useCallback, type ReactNode } from "react";
 import { Trash2 } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
@@ -13,24 +12,11 @@ import { voiceApi, type WorkflowRecord } from "@/features/voice";
 import { ConfirmDialog } from "../shared/ConfirmDialog";
 import { DateOverTime, localDate } from "../shared/dates";
 import { NarrowToolbar } from "../shared/NarrowToolbar";
-import { queryText } from "../shared/queryText";
+import { pagedEntries, queryText } from "../shared/queryText";
 import { softPage } from "../shared/softPage";
+import { useConsoleDeletion } from "../shared/useConsoleDeletion";
+import { useConsoleList } from "../shared/useConsoleList";
 import { useConsoleNarrow } from "../shared/useConsoleNarrow";
-import { useDebouncedValue } from "@/lib/useDebouncedValue";
-
-const PAGING_KEYS = new Set(["page", "page_size", "sort_by", "sort_order", "search"]);
-
-function workflowQuery(
-  page: number,
-  pageSize: number,
-  sortBy: string,
-  sortOrder: string,
-  search: string | undefined,
-  filters: Record<string, unknown> = {},
-) {
-  const rest = Object.entries(filters).filter(([key]) => !PAGING_KEYS.has(key)) as [string, string][];
-  return queryText([["page", page], ["page_size", pageSize], ["sort_by", sortBy], ["sort_order", sortOrder], ["search", search], ...rest]);
-}
 
 const fetchWorkflows = (q: string) => softPage(() => voiceApi.getWorkflows(q), "Failed to fetch workflows:");
 
@@ -40,46 +26,32 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
   const narrow = useConsoleNarrow();
   const role = useSessionSelector((auth) => auth.user?.role);
   const mayDelete = hasRole(role, ADMIN_ROLES);
-  const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
-  const [search, setSearch] = useState("");
-  const settledSearch = useDebouncedValue(search, 300);
-  const [deleting, setDeleting] = useState<WorkflowRecord | null>(null);
-  const [running, setRunning] = useState(false);
+  const { refresh, reload, listPage, setListPage, search, setSearch, settledSearch } = useConsoleList();
+  const deletion = useConsoleDeletion({
+    remove: (workflow: WorkflowRecord) => voiceApi.deleteWorkflow(workflow.id),
+    doneText: (workflow) => `Workflow "${workflow.name}" deleted successfully`,
+    failedText: (error) => replyText(error, "Failed to delete workflow", ["error"]),
+    onDeleted: reload,
+  });
 
   const fetchTable = useCallback(
     (query: TableQuery) =>
       fetchWorkflows(
-        workflowQuery(
-          query.page,
-          query.page_size,
-          query.sort_by ?? "is_default",
-          query.sort_order,
-          query.search as string | undefined,
-          query,
+        queryText(
+          pagedEntries(
+            { page: query.page, pageSize: query.page_size, sortBy: query.sort_by ?? "is_default", sortOrder: query.sort_order },
+            query.search as string | undefined,
+            query,
+          ),
         ),
       ),
     [],
   );
   const fetchList = useCallback(
-    ({ page, pageSize }: ListQuery) => fetchWorkflows(workflowQuery(page, pageSize, "is_default", "desc", settledSearch)),
+    ({ page, pageSize }: ListQuery) =>
+      fetchWorkflows(queryText(pagedEntries({ page, pageSize, sortBy: "is_default", sortOrder: "desc" }, settledSearch))),
     [settledSearch],
   );
-
-  const remove = async () => {
-    if (!deleting) return;
-    setRunning(true);
-    try {
-      await voiceApi.deleteWorkflow(deleting.id);
-      toast.success(`Workflow "${deleting.name}" deleted successfully`);
-      setDeleting(null);
-      setRefresh((count) => count + 1);
-    } catch (error) {
-      toast.error(replyText(error, "Failed to delete workflow", ["error"]));
-    } finally {
-      setRunning(false);
-    }
-  };
 
   const deleteButton = (workflow: WorkflowRecord) =>
     mayDelete && (
@@ -91,7 +63,7 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
         aria-label={workflow.is_default ? "Cannot delete default workflow" : "Delete workflow"}
         onClick={(event) => {
           event.stopPropagation();
-          setDeleting(workflow);
+          deletion.ask(workflow);
         }}
       >
         <Trash2 aria-hidden />
@@ -176,12 +148,9 @@ export function WorkflowsList({ onOpen, newButton }: { onOpen: (id: number | str
         />
       )}
       <ConfirmDialog
-        open={deleting !== null}
+        {...deletion.dialog}
         title="Delete Workflow"
-        text={`Are you sure you want to delete "${deleting?.name}"? This action cannot be undone.`}
-        onCancel={() => setDeleting(null)}
-        onConfirm={() => void remove()}
-        running={running}
+        text={`Are you sure you want to delete "${deletion.deleting?.name}"? This action cannot be undone.`}
       />
     </div>
   );

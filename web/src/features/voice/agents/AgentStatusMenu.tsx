@@ -1,14 +1,8 @@
 import { useState } from "react";
 import { toast } from "sonner";
 import { Loader2 } from "lucide-react";
-import {
-  DropdownMenu,
-  DropdownMenuContent,
-  DropdownMenuItem,
-  DropdownMenuLabel,
-  DropdownMenuSeparator,
-  DropdownMenuTrigger,
-} from "@/components/ui/dropdown-menu";
+import { PresenceMenu } from "@/components/PresenceMenu";
+import { DropdownMenuItem, DropdownMenuLabel, DropdownMenuSeparator } from "@/components/ui/dropdown-menu";
 import { voiceApi } from "../voiceApi";
 import type { VoiceAgentRecord } from "./agentTypes";
 import { failureMessage, tone } from "../shared/formats";
@@ -31,24 +25,27 @@ export function AgentStatusMenu({ agent, onChanged }: { agent: VoiceAgentRecord;
     }
   };
   return (
-    <DropdownMenu>
-      <DropdownMenuTrigger
-        disabled={running}
-        onClick={(event) => event.stopPropagation()}
-        className={cn("inline-flex items-center gap-1 rounded-md border px-2 py-0.5 text-xs font-medium", tone[statusTone(agent.status)])}
-      >
-        {running && <Loader2 className="size-3 animate-spin" aria-hidden />}
-        {agent.status ?? "—"}
-      </DropdownMenuTrigger>
-      <DropdownMenuContent onClick={(event) => event.stopPropagation()}>
-        <DropdownMenuLabel>Change Status</DropdownMenuLabel>
-        <DropdownMenuSeparator />
-        {AGENT_STATUSES.map((status) => (
-          <DropdownMenuItem key={status} onSelect={() => void change(status)}>
-            {status}
-          </DropdownMenuItem>
-        ))}
-      </DropdownMenuContent>
-    </DropdownMenu>
+    <PresenceMenu
+      insideRow
+      trigger={
+        <button
+          type="button"
+          disabled={running}
+          onClick={(event) => event.stopPropagation()}
+          className={cn("inline-flex items-center gap-1 rounded-md border px-2 py-0.5 text-xs font-medium", tone[statusTone(agent.status)])}
+        >
+          {running && <Loader2 className="size-3 animate-spin" aria-hidden />}
+          {agent.status ?? "—"}
+        </button>
+      }
+    >
+      <DropdownMenuLabel>Change Status</DropdownMenuLabel>
+      <DropdownMenuSeparator />
+      {AGENT_STATUSES.map((status) => (
+        <DropdownMenuItem key={status} onSelect={() => void change(status)}>
+          {status}
+        </DropdownMenuItem>
+      ))}
+    </PresenceMenu>
   );
 }

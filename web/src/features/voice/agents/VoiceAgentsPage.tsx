@@ -1,7 +1,8 @@
-import { useCallback, useState } from "react";
+import { useState } from "react";
 import { RefreshCw, Trash2 } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
+import { useListScreen } from "@/components/data/useListScreen";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
@@ -33,12 +34,10 @@ const fetchAgentsList = (list: ListQuery) => voiceApi.getAgentsV2(queryText(list
 
 export function VoiceAgentsPage() {
   const narrow = useIsNarrow(900);
-  const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
+  const { refresh, reload: bump, listPage, setListPage } = useListScreen();
   const [managed, setManaged] = useState<VoiceAgentRecord | null>(null);
   const [deleting, setDeleting] = useState<VoiceAgentRecord | null>(null);
   const [syncOpen, setSyncOpen] = useState(false);
-  const bump = useCallback(() => setRefresh((count) => count + 1), []);
 
   const presence = (agent: VoiceAgentRecord) => <ToneBadge variant={presenceTone(agent.presence)}>{agent.presence ?? "—"}</ToneBadge>;
   const teams = (agent: VoiceAgentRecord) => <ToneBadge>{agent.is_teams_user ? "Teams" : "SIP"}</ToneBadge>;

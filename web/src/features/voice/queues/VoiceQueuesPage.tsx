@@ -1,8 +1,9 @@
-import { useCallback, useState } from "react";
+import { useState } from "react";
 import { toast } from "sonner";
 import { Pencil, Plus, Trash2, Users } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
+import { useListScreen } from "@/components/data/useListScreen";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
 import { voiceApi } from "../voiceApi";
@@ -36,12 +37,10 @@ const fetchQueuesList = (list: ListQuery) => voiceApi.getQueuesV2(queryText(list
 
 export function VoiceQueuesPage() {
   const narrow = useIsNarrow(900);
-  const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
+  const { refresh, reload: bump, listPage, setListPage } = useListScreen();
   const [selected, setSelected] = useState<string | undefined>();
   const [form, setForm] = useState<QueueFormTarget | null>(null);
   const [managed, setManaged] = useState<VoiceQueueRecord | null>(null);
-  const bump = useCallback(() => setRefresh((count) => count + 1), []);
   const deletion = useDeletion("Queue", (queue: VoiceQueueRecord) => voiceApi.deleteQueueV2(queue.name), bump);
 
   const openNew = () => setForm({ mode: "create", values: newQueueForm() });

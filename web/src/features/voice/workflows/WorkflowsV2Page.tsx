@@ -1,8 +1,9 @@
-import { useCallback, useEffect, useState } from "react";
+import { useEffect, useState } from "react";
 import { toast } from "sonner";
 import { Pencil, Plus, Star, Trash2 } from "lucide-react";
 import { GenericListView, type ListQuery } from "@/components/data/GenericListView";
 import { GenericTableView } from "@/components/data/GenericTableView";
+import { useListScreen } from "@/components/data/useListScreen";
 import type { TableColumn, TableQuery } from "@/components/data/tableTypes";
 import { Button } from "@/components/ui/button";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
@@ -42,14 +43,12 @@ const formOf = (workflow: WorkflowV2Record): WorkflowForm => ({
 export function WorkflowsV2Page() {
   const narrow = useIsNarrow(768);
   const [defaultName, setDefaultName] = useState<string | null>(null);
-  const [refresh, setRefresh] = useState(0);
-  const [listPage, setListPage] = useState(1);
+  const { refresh, reload, listPage, setListPage } = useListScreen();
   const [mode, setMode] = useState<"create" | "edit" | null>(null);
   const [editing, setEditing] = useState<WorkflowV2Record["id"] | undefined>();
   const [form, setForm] = useState<WorkflowForm>(NEW_WORKFLOW_FORM);
   const [saving, setSaving] = useState(false);
   const [syncing, setSyncing] = useState(false);
-  const reload = useCallback(() => setRefresh((count) => count + 1), []);
   const deletion = useDeletion("Workflow", (workflow: WorkflowV2Record) => voiceApi.deleteWorkflowV2(workflow.id), reload);
 
   useEffect(() => {
