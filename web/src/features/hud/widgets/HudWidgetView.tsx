@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { AlertsWidget } from "./AlertsWidget";
 import { PresenceWidget } from "./PresenceWidget";
 import { QueueActivityWidget } from "./QueueActivityWidget";
@@ -7,12 +8,13 @@ import type { WidgetProps } from "./widgetData";
 
 const BY_TYPE = { presence: PresenceWidget, queueActivity: QueueActivityWidget, stats: StatsWidget, alerts: AlertsWidget };
 
-export function HudWidgetView(props: WidgetProps) {
+/** A widget of its type; it renders again only when its own settings or the page's edit mode change. */
+export const HudWidgetView = memo(function HudWidgetView(props: WidgetProps) {
   const View = BY_TYPE[props.widget.type as keyof typeof BY_TYPE];
   if (View) return <View {...props} />;
   return (
-    <WidgetFrame title={props.widget.title} editing={props.context.editing} onRemove={props.onRemove}>
+    <WidgetFrame title={props.widget.title} editing={props.context.editing} onRemove={() => props.onRemove(props.widget)}>
       <p className="text-sm text-muted-foreground">Widget type not implemented: {props.widget.type}</p>
     </WidgetFrame>
   );
-}
+});
