@@ -21,7 +21,7 @@ interface HudAgentCardProps {
 
 function Avatar({ presenceKey, name, availability }: { presenceKey: string; name: string; availability: string }) {
   const photo = useProfilePhoto(presenceKey);
-  const [faded, setFaded] = useState(false);
+  const [faded, setFaded] = useState(photo.known);
   useEffect(() => {
     if (!photo.url) return;
     const timer = setTimeout(() => setFaded(true), 50);
