@@ -37,7 +37,9 @@ export function useProfilePhoto(userKey: string) {
     let live = true;
     const now = ProfilePhotoLoader.known(userKey);
     if (now !== undefined) {
-      setState((shown) => (shown.key === userKey && shown.url === now && !shown.loading ? shown : { key: userKey, url: now, loading: false }));
+      setState((shown) =>
+        shown.key === userKey && shown.url === now && !shown.loading ? shown : { key: userKey, url: now, loading: false },
+      );
       return;
     }
     setState({ key: userKey, url: null, loading: true });
