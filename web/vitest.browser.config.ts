@@ -2,7 +2,10 @@ import { defineConfig } from "vitest/config";
 import { fileURLToPath, URL } from "node:url";
 
 // Browser tests: Debian's Chromium against the built app and the fake back end on loopback.
+import viteConfig from "./vite.config";
+
 export default defineConfig({
+  define: viteConfig.define,
   resolve: { alias: { "@": fileURLToPath(new URL("./src", import.meta.url)) } },
   test: {
     environment: "node",

@@ -2,7 +2,7 @@
 // Process-wide signal set-up and the console's Ctrl+C.
 #include <functional>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform {
 
@@ -12,6 +12,6 @@ namespace platform {
 void prepare_process_signals();
 
 // Calls `callback` on a thread of its own for every Ctrl+C (and terminal close).
-common::DoneOrFailure install_ctrl_c_handler(std::function<void()> callback);
+core::Status install_ctrl_c_handler(std::function<void()> callback);
 
 }  // namespace platform

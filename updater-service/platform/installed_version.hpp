@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform {
 
@@ -9,6 +9,6 @@ namespace platform {
 // here. Linux: a settings file (QUORVELANT_VERSION_FILE, default
 // /etc/quorvelant/installed-version) holding the version text; trailing line ends and
 // NULs are dropped, nothing else is changed.
-common::Outcome<std::string> read_installed_version();
+core::Result<std::string> read_installed_version();
 
 }  // namespace platform

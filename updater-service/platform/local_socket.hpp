@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform {
 
@@ -44,10 +44,9 @@ public:
     // One read of at most `limit` bytes. Empty text: the client ended its side.
     // Fails with the system error, or "timed out" after `limit_time`, or when `wake` is set
     // and no bytes are there to read (bytes that have arrived are read first).
-    common::Outcome<std::string> read_once(std::size_t limit, milliseconds limit_time,
-                                           const WakeEvent* wake = nullptr);
+    core::Result<std::string> read_once(std::size_t limit, milliseconds limit_time, const WakeEvent* wake = nullptr);
     // Writes every byte within the time; a write that accepts nothing is a failure.
-    common::DoneOrFailure write_all(std::string_view bytes, milliseconds limit_time);
+    core::Status write_all(std::string_view bytes, milliseconds limit_time);
     // Ends the server's side after the reply so the client reads the reply's end. Linux:
     // returns at once (what was written still reaches the client). Windows: waits, at most
     // `limit_time`, until the client has taken the reply, since a disconnect drops unread bytes.
@@ -63,8 +62,7 @@ public:
     // "another instance serves the socket <path>") or while something that is not a socket
     // sits at its path, which is never removed; a leftover socket of an ended server is
     // taken over when `take_over_stale` (finding out costs a probe connection).
-    static common::Outcome<std::unique_ptr<LocalListener>> create(std::string_view pipe_name,
-                                                                  bool take_over_stale = true);
+    static core::Result<std::unique_ptr<LocalListener>> create(std::string_view pipe_name, bool take_over_stale = true);
     ~LocalListener();
     LocalListener(const LocalListener&) = delete;
     LocalListener& operator=(const LocalListener&) = delete;

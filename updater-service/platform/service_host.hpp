@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace platform::service_host {
 
@@ -24,7 +24,7 @@ struct DispatchFailure {
 std::optional<DispatchFailure> run_dispatcher(const std::function<void()>& service_main);
 
 // The handler answers whether the control was accepted.
-common::DoneOrFailure register_control_handler(std::function<bool(Control)> handler);
+core::Status register_control_handler(std::function<bool(Control)> handler);
 
 // Whether "running" is reported only once the service's endpoint accepts connections
 // (systemd: a unit ordered after the service expects its socket), rather than before the

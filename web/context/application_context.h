@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/semver/semver.hpp"
 #include "embedded_assets.h"
-#include "quorvelant/semver.hpp"
 
 namespace context {
 

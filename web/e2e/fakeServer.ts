@@ -76,7 +76,9 @@ export async function startFakeServer(
     const file = safe === "/" ? "/index.html" : safe;
     try {
       const content = await readFile(join(dist, file));
-      response.writeHead(200, { "content-type": TYPES[extname(file)] ?? "application/octet-stream" });
+      // Built modules carry a content hash in their name, so a page may keep them: the next page starts faster.
+      const caching: Record<string, string> = file.startsWith("/assets/") ? { "cache-control": "public, max-age=31536000, immutable" } : {};
+      response.writeHead(200, { "content-type": TYPES[extname(file)] ?? "application/octet-stream", ...caching });
       response.end(content);
     } catch {
       response.writeHead(200, { "content-type": TYPES[".html"] });

@@ -1,4 +1,4 @@
-import type { Page } from "playwright-core";
+import type { Page, Route } from "playwright-core";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { resetFakeBackend } from "@/testing/fakeBackend/handlers";
 import { makeNotification, notificationsBackend } from "@/testing/fakeBackend/notifications";
@@ -64,6 +64,26 @@ describe("sign-in page", () => {
     await page.getByRole("button", { name: "Verify Code" }).click();
     await page.waitForURL(url("/register"));
     expect(fakeBackend.bodies.find((entry) => entry.path === "/verify-otp")?.body).toEqual({ email: "dana@example.test", otp: "AB12CD" });
+  });
+
+  it.each([
+    {
+      name: "cannot be reached",
+      answer: (route: Route) => route.abort("connectionrefused"),
+      says: (origin: string) => `Failed to send OTP: the server could not be reached at ${origin}.`,
+    },
+    {
+      name: "answers with a web page",
+      answer: (route: Route) =>
+        route.fulfill({ status: 200, contentType: "text/html", body: "<!doctype html><html><body>Welcome</body></html>" }),
+      says: () => "Failed to send OTP",
+    },
+  ])("stays on the e-mail step and says so when the server $name", async ({ answer, says }) => {
+    await page.route("**/api/request-otp", answer);
+    await page.goto(url("/login"));
+    await requestCode();
+    await page.getByText(says(suite.server.origin), { exact: true }).waitFor();
+    expect(await page.getByPlaceholder("Email address").isVisible()).toBe(true);
   });
 
   it.each([

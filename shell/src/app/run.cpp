@@ -10,9 +10,11 @@
 #include "gtk_host.h"
 #include "large_stack_thread.h"
 #include "lib/app_hooks.h"
-#include "lib/runtime/log_file.h"
-#include "lib/runtime/stdout_lines.h"
+#include "plugins/http_plugin.h"
 #include "plugins/linux_plugins.h"
+#include "plugins/updater_plugin.h"
+#include "runtime/log_file.h"
+#include "runtime/stdout_lines.h"
 #include "startup_marks.h"
 
 namespace app {
@@ -48,9 +50,9 @@ host::AppBuilder make_app_builder() {
       .plugin(make_dialog_plugin())
       .plugin(make_process_plugin())
       .plugin(make_opener_plugin())
-      .plugin(make_http_plugin())
+      .plugin(plugins::make_http_plugin())
       .plugin(make_notification_plugin())
-      .plugin(make_updater_plugin())
+      .plugin(plugins::make_updater_plugin())
       .plugin(make_single_instance_plugin(&lib::on_second_instance))
       .setup(&lib::setup_app)
       .invoke_handler(&lib::invoke_handler);
@@ -86,7 +88,7 @@ void run(int argc, char** argv) {
     std::fflush(stdout);
     std::exit(0);
   }
-  if (const auto opened = runtime::open_log_file(host::gtk::log_file_path()); !opened.is_ok()) {
+  if (const auto opened = runtime::open_log_file(host::gtk::log_file_path()); !opened.ok()) {
     runtime::print_line(opened.error(), runtime::Level::Warning);
   }
   run_app(make_app_builder(), &context::build_application_context, std::move(args));

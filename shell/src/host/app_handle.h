@@ -3,6 +3,7 @@
 // Implemented by the platform layer (GTK/WebKitGTK on Linux); tests use fakes.
 // Thread: every member is called on the UI thread unless it says otherwise.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "application_context.h"
 
 namespace host {
 
@@ -80,6 +83,11 @@ class AppHandle {
   virtual DeepLinkPlugin* deep_link() = 0;
   // The process's argument list, program path first.
   virtual const std::vector<std::string>& args() const = 0;
+  // The application context the host was built from. Any thread.
+  virtual const context::ApplicationContext& context() const = 0;
+  // The folder of the program's own per-user files (web storage, the HTTP plugin's cookies).
+  // Any thread.
+  virtual std::filesystem::path local_data_dir() const = 0;
 };
 
 }  // namespace host

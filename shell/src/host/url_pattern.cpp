@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "host/url.h"
+
 namespace host {
 namespace {
 
@@ -29,20 +31,22 @@ bool glob(std::string_view pattern, std::string_view text) {
   return p == pattern.size();
 }
 
-struct SplitUrl {
+// A pattern's scheme, authority and the rest (path, query and fragment). Patterns are globs,
+// not URLs: they are split at the first "/", "?" or "#" after "://".
+struct SplitPattern {
   std::string scheme;
   std::string authority;
-  std::string rest;  // path, query and fragment
+  std::string rest;
 };
 
-SplitUrl split(std::string_view url, std::size_t scheme_end) {
-  SplitUrl parts;
-  parts.scheme = std::string(url.substr(0, scheme_end));
+SplitPattern split_pattern(std::string_view pattern, std::size_t scheme_end) {
+  SplitPattern parts;
+  parts.scheme = std::string(pattern.substr(0, scheme_end));
   const auto auth_start = scheme_end + 3;
-  auto auth_end = url.find_first_of("/?#", auth_start);
-  if (auth_end == std::string_view::npos) auth_end = url.size();
-  parts.authority = std::string(url.substr(auth_start, auth_end - auth_start));
-  parts.rest = std::string(url.substr(auth_end));
+  auto auth_end = pattern.find_first_of("/?#", auth_start);
+  if (auth_end == std::string_view::npos) auth_end = pattern.size();
+  parts.authority = std::string(pattern.substr(auth_start, auth_end - auth_start));
+  parts.rest = std::string(pattern.substr(auth_end));
   return parts;
 }
 
@@ -64,22 +68,18 @@ bool has_ambiguous_chars(std::string_view url) {
 
 bool url_matches(std::string_view pattern, std::string_view url) {
   if (url.empty() || has_ambiguous_chars(url)) return false;
+  const auto parsed = url::split(url);
+  if (!parsed) return false;
   const auto pattern_scheme_end = pattern.find("://");
   if (pattern_scheme_end == std::string_view::npos) {
-    const auto colon = url.find(':');
-    if (colon == std::string_view::npos) return false;
-    const auto normalised = lower(std::string(url.substr(0, colon))) + std::string(url.substr(colon));
-    return glob(pattern, normalised);
+    std::string whole = parsed->scheme + ":";
+    if (parsed->authority) whole += "//" + *parsed->authority;
+    return glob(pattern, whole + parsed->rest);
   }
-  const auto url_scheme_end = url.find("://");
-  if (url_scheme_end == std::string_view::npos) return false;
-  const auto want = split(pattern, pattern_scheme_end);
-  const auto got = split(url, url_scheme_end);
-  if (got.authority.empty()) return false;
-  if (!glob(want.scheme, lower(got.scheme)) || !glob(want.authority, lower(got.authority))) {
-    return false;
-  }
-  return want.rest.empty() || glob(want.rest, got.rest);
+  if (!parsed->authority || parsed->authority->empty()) return false;
+  const auto want = split_pattern(pattern, pattern_scheme_end);
+  if (!glob(want.scheme, parsed->scheme) || !glob(want.authority, lower(*parsed->authority))) return false;
+  return want.rest.empty() || glob(want.rest, parsed->rest);
 }
 
 }  // namespace host

@@ -24,7 +24,7 @@ void invoke_handler(host::AppHandle& app, const host::InvokeRequest& request, ho
 
 // A second start handed over its argument list and working directory. UI
 // thread. The deep-link plugin sees the list first (see
-// deep_links::second_instance_open_urls) and raises its open-URL event.
+// host::deep_link_of_start) and raises its open-URL event.
 void on_second_instance(host::AppHandle& app, const std::vector<std::string>& args,
                         const std::string& cwd);
 

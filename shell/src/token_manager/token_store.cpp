@@ -1,8 +1,7 @@
 #include "token_manager/token_store.h"
 
-#include "lib/runtime/stdout_lines.h"
-#include "lib/runtime/utf8.h"
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
+#include "runtime/stdout_lines.h"
 
 namespace token_manager {
 namespace {
@@ -11,9 +10,9 @@ void log(const std::string& line, runtime::Level level = runtime::Level::Info) {
   runtime::print_line("[TOKEN_MANAGER] " + line, level);
 }
 
-runtime::Status fail_logged(const std::string& text) {
+core::Status fail_logged(const std::string& text) {
   log("ERROR: " + text, runtime::Level::Error);
-  return runtime::Status::fail(text);
+  return core::fail(text);
 }
 
 std::string for_service(const std::string& service, const std::string& key) {
@@ -21,7 +20,7 @@ std::string for_service(const std::string& service, const std::string& key) {
 }
 
 std::optional<CredentialError> check_secret_size(std::string_view secret) {
-  if (runtime::utf16_length(secret) * 2 > kMaxSecretBlobBytes) {
+  if (utf8::utf16_length(secret) * 2 > kMaxSecretBlobBytes) {
     return CredentialError::too_long("password encoded as UTF-16", kMaxSecretBlobBytes);
   }
   return std::nullopt;
@@ -39,12 +38,13 @@ std::optional<runtime::Millis> token_ttl_ms(std::string_view key) {
   return std::nullopt;
 }
 
-runtime::Status TokenStore::store_token(const std::string& service, const std::string& key, const std::string& value) {
+core::Status TokenStore::store_token(const std::string& service, const std::string& key,
+                                     const std::string& value) {
   log("store_token called - " + for_service(service, key));
   const std::string cache_key = token_cache_key(service, key);
   {
     auto cache = cache_.lock();
-    if (!cache) return runtime::Status::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     (**cache)[cache_key] = CachedToken{value, clock_()};
     log("Token cached successfully for " + cache_key);
   }
@@ -56,23 +56,23 @@ runtime::Status TokenStore::store_token(const std::string& service, const std::s
   if (!error) error = credentials_.write(std::get<CredentialEntry>(entry), value);
   if (error) return fail_logged("Failed to store token in keyring: " + error->describe());
   log("Token stored in keyring for " + for_service(service, key));
-  return runtime::ok_status();
+  return core::Done{};
 }
 
-runtime::Result<std::optional<std::string>> TokenStore::get_token(const std::string& service, const std::string& key) {
-  using Answer = runtime::Result<std::optional<std::string>>;
+core::Result<std::optional<std::string>> TokenStore::get_token(const std::string& service,
+                                                               const std::string& key) {
   log("get_token called - " + for_service(service, key));
   const std::string cache_key = token_cache_key(service, key);
   const auto ttl = token_ttl_ms(key);
   if (ttl) {
     auto cache = cache_.lock();
-    if (!cache) return Answer::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     const auto found = (*cache)->find(cache_key);
     if (found == (*cache)->end()) {
       log("No cached token for " + cache_key + ", will fetch from keyring");
     } else if (clock_() - found->second.cached_at < *ttl) {  // wraps when the clock went back
       log("Returning cached token for " + cache_key);
-      return Answer::ok(found->second.token);
+      return found->second.token;
     } else {
       log("Cache expired for " + cache_key + ", will fetch from keyring");
     }
@@ -80,7 +80,7 @@ runtime::Result<std::optional<std::string>> TokenStore::get_token(const std::str
   auto entry = open_credential_entry(service, key);
   if (auto* error = std::get_if<CredentialError>(&entry)) {
     log("ERROR: Failed to create keyring entry: " + error->describe(), runtime::Level::Error);
-    return Answer::ok(std::nullopt);
+    return std::nullopt;
   }
   auto read = credentials_.read(std::get<CredentialEntry>(entry));
   if (auto* bytes = std::get_if<std::string>(&read); bytes && !utf8::is_valid(*bytes)) {
@@ -89,24 +89,24 @@ runtime::Result<std::optional<std::string>> TokenStore::get_token(const std::str
   if (auto* error = std::get_if<CredentialError>(&read)) {
     if (error->kind == CredentialError::Kind::NoEntry) log("No token found in keyring for " + for_service(service, key));
     else log("ERROR: Keyring retrieval error: " + error->describe(), runtime::Level::Error);
-    return Answer::ok(std::nullopt);
+    return std::nullopt;
   }
   std::string token = std::move(std::get<std::string>(read));
   log("Token retrieved from keyring for " + for_service(service, key));
   if (ttl) {
     auto cache = cache_.lock();
-    if (!cache) return Answer::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     (**cache)[cache_key] = CachedToken{token, clock_()};
   }
-  return Answer::ok(std::move(token));
+  return token;
 }
 
-runtime::Status TokenStore::delete_token(const std::string& service, const std::string& key) {
+core::Status TokenStore::delete_token(const std::string& service, const std::string& key) {
   log("delete_token called - " + for_service(service, key));
   const std::string cache_key = token_cache_key(service, key);
   {
     auto cache = cache_.lock();
-    if (!cache) return runtime::Status::fail(runtime::kPoisonedLockText);
+    if (!cache) return core::fail(core::kPoisonedLockText);
     (*cache)->erase(cache_key);
     log("Token removed from cache for " + cache_key);
   }
@@ -119,20 +119,20 @@ runtime::Status TokenStore::delete_token(const std::string& service, const std::
       return fail_logged("Failed to delete token from keyring: " + error->describe());
     }
     log("Token was not in keyring (already deleted): " + for_service(service, key));
-    return runtime::ok_status();
+    return core::Done{};
   }
   log("Token deleted from keyring for " + for_service(service, key));
-  return runtime::ok_status();
+  return core::Done{};
 }
 
-runtime::Status TokenStore::clear_token_cache() {
+core::Status TokenStore::clear_token_cache() {
   log("clear_token_cache called");
   auto cache = cache_.lock();
-  if (!cache) return runtime::Status::fail(runtime::kPoisonedLockText);
+  if (!cache) return core::fail(core::kPoisonedLockText);
   const auto count = (*cache)->size();
   (*cache)->clear();
   log("Token cache cleared - removed " + std::to_string(count) + " entries");
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 }  // namespace token_manager

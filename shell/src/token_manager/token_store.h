@@ -10,9 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "lib/runtime/clock.h"
-#include "lib/runtime/guarded.h"
-#include "lib/runtime/result.h"
+#include "core/guarded/guarded.hpp"
+#include "core/result/result.hpp"
+#include "runtime/clock.h"
 #include "token_manager/credential_store.h"
 
 namespace token_manager {
@@ -25,7 +25,7 @@ struct CachedToken {
   runtime::Millis cached_at = 0;
 };
 
-using TokenCache = runtime::Guarded<std::unordered_map<std::string, CachedToken>>;
+using TokenCache = core::Guarded<std::unordered_map<std::string, CachedToken>>;
 
 // "{service}:{key}", unescaped.
 std::string token_cache_key(std::string_view service, std::string_view key);
@@ -41,13 +41,13 @@ class TokenStore {
 
   // Caches the token (whatever the key), then writes it to the credential
   // store; the cached copy stays when the write fails.
-  runtime::Status store_token(const std::string& service, const std::string& key, const std::string& value);
+  core::Status store_token(const std::string& service, const std::string& key, const std::string& value);
   // The token, or nullopt when none could be had; fails only on a poisoned lock.
-  runtime::Result<std::optional<std::string>> get_token(const std::string& service, const std::string& key);
+  core::Result<std::optional<std::string>> get_token(const std::string& service, const std::string& key);
   // A token that was never stored is success.
-  runtime::Status delete_token(const std::string& service, const std::string& key);
+  core::Status delete_token(const std::string& service, const std::string& key);
   // Empties the cache only.
-  runtime::Status clear_token_cache();
+  core::Status clear_token_cache();
 
  private:
   TokenCache& cache_;

@@ -3,7 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "updater/relay_request.h"
 #include "updater/service_stream.h"
 #include "updater/updater_request_worker.h"
@@ -34,14 +34,13 @@ RelaySettings default_relay_settings() {
   return settings;
 }
 
-runtime::Result<std::string> communicate_with_updater_service(const std::string& request,
-                                                              const RelaySettings& settings,
-                                                              ServiceResponseCache& cache,
-                                                              const runtime::MillisClock& clock) {
-  using Outcome = runtime::Result<std::string>;
+core::Result<std::string> communicate_with_updater_service(const std::string& request,
+                                                           const RelaySettings& settings,
+                                                           ServiceResponseCache& cache,
+                                                           const runtime::MillisClock& clock) {
   runtime::print_line("Local socket connection attempt to updater service");
   auto prepared = prepare_request(request, settings.public_key);
-  if (!prepared.is_ok()) return prepared;
+  if (!prepared.ok()) return prepared;
   const std::string& text = prepared.value();
   runtime::print_line("Request data: " + text);
   const runtime::Millis now = clock();
@@ -50,21 +49,21 @@ runtime::Result<std::string> communicate_with_updater_service(const std::string&
   if (auto hit = cache.lookup(text, now, ttl)) {
     runtime::print_line("Cache hit: Using cached response for identical request (age: " + std::to_string(hit->age) +
                         "ms)");
-    return Outcome::ok(std::move(hit->reply));
+    return std::move(hit->reply);
   }
 
   auto result = run_worker(text, settings);
   if (!result) {
     runtime::print_line(kTimedOut);
-    return Outcome::fail(kTimedOut);
+    return core::fail(kTimedOut);
   }
-  if (!result->is_ok()) return *result;
+  if (!result->ok()) return *result;
   cache.store(text, result->value(), now);
   runtime::print_line("Cached response for future identical requests");
   return *result;
 }
 
-runtime::Result<std::string> communicate_with_updater_service(const std::string& request) {
+core::Result<std::string> communicate_with_updater_service(const std::string& request) {
   static const RelaySettings settings = default_relay_settings();
   return communicate_with_updater_service(request, settings, process_response_cache(), runtime::now_millis);
 }

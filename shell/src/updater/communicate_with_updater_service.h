@@ -6,19 +6,19 @@
 
 #include <string>
 
-#include "lib/runtime/clock.h"
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
+#include "runtime/clock.h"
 #include "updater/relay_settings.h"
 #include "updater/service_response_cache.h"
 
 namespace updater {
 
-runtime::Result<std::string> communicate_with_updater_service(const std::string& request,
-                                                              const RelaySettings& settings,
-                                                              ServiceResponseCache& cache,
-                                                              const runtime::MillisClock& clock);
+core::Result<std::string> communicate_with_updater_service(const std::string& request,
+                                                           const RelaySettings& settings,
+                                                           ServiceResponseCache& cache,
+                                                           const runtime::MillisClock& clock);
 
 // With the deployed settings, the process-wide cache and the system clock.
-runtime::Result<std::string> communicate_with_updater_service(const std::string& request);
+core::Result<std::string> communicate_with_updater_service(const std::string& request);
 
 }  // namespace updater

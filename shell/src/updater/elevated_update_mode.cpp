@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace updater {
 
@@ -10,7 +10,7 @@ using runtime::print_line;
 
 int run_update_to_exit_code(const SelfUpdateConfig& config) {
   const auto checked = check_for_update(config);
-  if (!checked.is_ok()) {
+  if (!checked.ok()) {
     print_line("Failed to check for updates: " + checked.error(), runtime::Level::Warning);
     return 1;
   }
@@ -24,7 +24,7 @@ int run_update_to_exit_code(const SelfUpdateConfig& config) {
   };
   callbacks.on_finished = [] { print_line("Download finished"); };
   const auto installed = download_and_install(config, *checked.value(), callbacks);
-  if (!installed.is_ok()) {
+  if (!installed.ok()) {
     print_line("Failed to download and install update: " + installed.error(), runtime::Level::Warning);
     return 1;
   }

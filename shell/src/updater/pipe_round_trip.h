@@ -12,6 +12,6 @@ namespace updater {
 // Sends exactly one result and answers success, or answers the input/output
 // error (or "stream did not contain valid UTF-8") without sending. A reply
 // of zero bytes is sent as the failure "Empty response from service".
-runtime::Status pipe_round_trip(ServiceStream& stream, const std::string& request, ResultSender& sender);
+core::Status pipe_round_trip(ServiceStream& stream, const std::string& request, ResultSender& sender);
 
 }  // namespace updater

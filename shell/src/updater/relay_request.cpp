@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace updater {
 namespace {
@@ -19,8 +19,7 @@ void insert_public_key(nlohmann::json& request, std::string_view public_key) {
 
 }  // namespace
 
-runtime::Result<std::string> prepare_request(std::string_view request, std::string_view public_key) {
-  using Outcome = runtime::Result<std::string>;
+core::Result<std::string> prepare_request(std::string_view request, std::string_view public_key) {
   // nlohmann::json keeps object members in a std::map: byte order of the keys.
   nlohmann::json value;
   try {
@@ -28,15 +27,15 @@ runtime::Result<std::string> prepare_request(std::string_view request, std::stri
   } catch (const nlohmann::json::exception& error) {
     const std::string text = std::string("Failed to parse request JSON: ") + error.what();
     runtime::print_line(text, runtime::Level::Warning);
-    return Outcome::fail(text);
+    return core::fail(text);
   }
   insert_public_key(value, public_key);
   try {
-    return Outcome::ok(value.dump());
+    return value.dump();
   } catch (const nlohmann::json::exception& error) {
     const std::string text = std::string("Failed to stringify modified request: ") + error.what();
     runtime::print_line(text, runtime::Level::Warning);
-    return Outcome::fail(text);
+    return core::fail(text);
   }
 }
 

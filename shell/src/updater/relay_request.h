@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace updater {
 
@@ -13,6 +13,6 @@ namespace updater {
 // every object's keys in byte order, so equal requests give equal texts.
 // Fails with "Failed to parse request JSON: {error}" or
 // "Failed to stringify modified request: {error}".
-runtime::Result<std::string> prepare_request(std::string_view request, std::string_view public_key);
+core::Result<std::string> prepare_request(std::string_view request, std::string_view public_key);
 
 }  // namespace updater

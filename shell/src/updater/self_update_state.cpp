@@ -27,24 +27,24 @@ std::optional<SelfUpdateConfig> registered_self_update_config() {
   return state().config;
 }
 
-runtime::Result<SelfUpdateConfig> self_update_config_from(const nlohmann::json& plugin_settings,
-                                                          const std::string& current_version) {
-  using Outcome = runtime::Result<SelfUpdateConfig>;
-  if (!plugin_settings.is_object()) return Outcome::fail("the updater settings are not an object");
+core::Result<SelfUpdateConfig> self_update_config_from(const nlohmann::json& plugin_settings,
+                                                       const std::string& current_version) {
+  if (!plugin_settings.is_object()) return core::fail("the updater settings are not an object");
   const auto endpoints = plugin_settings.find("endpoints");
   if (endpoints == plugin_settings.end() || !endpoints->is_array()) {
-    return Outcome::fail("the updater settings have no `endpoints` list");
+    return core::fail("the updater settings have no `endpoints` list");
   }
   SelfUpdateConfig config;
   for (const auto& endpoint : *endpoints) {
-    if (!endpoint.is_string()) return Outcome::fail("an updater endpoint is not text");
+    if (!endpoint.is_string()) return core::fail("an updater endpoint is not text");
     config.endpoints.push_back(endpoint.get<std::string>());
   }
   const auto key = plugin_settings.find("pubkey");
-  if (key == plugin_settings.end() || !key->is_string()) return Outcome::fail("the updater settings have no `pubkey`");
+  if (key == plugin_settings.end() || !key->is_string())
+    return core::fail("the updater settings have no `pubkey`");
   config.public_key = key->get<std::string>();
   config.current_version = current_version;
-  return Outcome::ok(std::move(config));
+  return config;
 }
 
 }  // namespace updater

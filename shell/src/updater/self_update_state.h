@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 #include "updater/self_updater.h"
 
 namespace updater {
@@ -20,7 +20,7 @@ std::optional<SelfUpdateConfig> registered_self_update_config();
 // The settings from the context's "updater" plugin settings ({"endpoints":
 // [...], "pubkey": "..."}) and the program's version. Fails naming the
 // member that is missing or of the wrong type.
-runtime::Result<SelfUpdateConfig> self_update_config_from(const nlohmann::json& plugin_settings,
-                                                          const std::string& current_version);
+core::Result<SelfUpdateConfig> self_update_config_from(const nlohmann::json& plugin_settings,
+                                                       const std::string& current_version);
 
 }  // namespace updater

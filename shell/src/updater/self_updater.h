@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/runtime/result.h"
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
+#include "core/result/result.hpp"
 #include "updater_client/update_platform.h"
 
 namespace updater {
@@ -30,8 +30,7 @@ struct SelfUpdateConfig {
   std::filesystem::path installer_folder = default_installer_folder();
   std::vector<std::string> installer_arguments;
   // A transfer that makes no progress for this long is abandoned.
-  platform::http::Limits http{.head_timeout = std::chrono::seconds(30),
-                              .stall_timeout = std::chrono::seconds(30)};
+  http::Limits http{.head_timeout = std::chrono::seconds(30), .stall_timeout = std::chrono::seconds(30)};
 };
 
 struct AvailableUpdate {
@@ -56,8 +55,8 @@ class VerifiedDownload {
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
  private:
-  friend runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig&, const AvailableUpdate&,
-                                                           const DownloadCallbacks&);
+  friend core::Result<VerifiedDownload> download_update(const SelfUpdateConfig&, const AvailableUpdate&,
+                                                        const DownloadCallbacks&);
   explicit VerifiedDownload(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
   std::vector<std::uint8_t> bytes_;
 };
@@ -65,21 +64,21 @@ class VerifiedDownload {
 // nullopt when no endpoint offers a version above current_version. Fails
 // when no endpoint answers a usable manifest, when a version is not a
 // semantic version, or when the newer release has no entry for this platform.
-runtime::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdateConfig& config);
+core::Result<std::optional<AvailableUpdate>> check_for_update(const SelfUpdateConfig& config);
 
 // Downloads update.url and verifies it against update.signature with
 // config.public_key. Fails on a transfer error, an HTTP error status or a
 // signature that does not verify.
-runtime::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
-                                                  const DownloadCallbacks& callbacks);
+core::Result<VerifiedDownload> download_update(const SelfUpdateConfig& config, const AvailableUpdate& update,
+                                               const DownloadCallbacks& callbacks);
 
 // Writes the verified bytes to a new file of the private installer folder and
 // starts it without waiting, in a session of its own; the caller then ends the
 // program (exit code 0), as the installer replaces it.
-runtime::Status install_update(const SelfUpdateConfig& config, const VerifiedDownload& download);
+core::Status install_update(const SelfUpdateConfig& config, const VerifiedDownload& download);
 
 // download_update, then install_update.
-runtime::Status download_and_install(const SelfUpdateConfig& config, const AvailableUpdate& update,
-                                     const DownloadCallbacks& callbacks);
+core::Status download_and_install(const SelfUpdateConfig& config, const AvailableUpdate& update,
+                                  const DownloadCallbacks& callbacks);
 
 }  // namespace updater

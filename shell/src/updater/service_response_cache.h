@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/runtime/clock.h"
+#include "runtime/clock.h"
 
 namespace updater {
 

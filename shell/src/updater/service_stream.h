@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace updater {
 
@@ -29,14 +29,14 @@ class ServiceStream {
   // One write call; the byte count it took.
   virtual StreamOutcome<std::size_t> write_once(std::string_view bytes) = 0;
   // Every byte, repeating partial and interrupted writes; a write that takes nothing fails.
-  virtual runtime::Status write_all(std::string_view bytes) = 0;
+  virtual core::Status write_all(std::string_view bytes) = 0;
   // One read of at most `limit` bytes; empty when the server closed.
   virtual StreamOutcome<std::string> read_once(std::size_t limit) = 0;
   // Until the server closes the connection; fails on bytes that are not UTF-8.
-  virtual runtime::Status read_to_end(std::string& out) = 0;
+  virtual core::Status read_to_end(std::string& out) = 0;
   // Succeeds only when the serving process runs `expected_program`. Call it before
   // anything is written: a pipe of the right name may be served by any program.
-  virtual runtime::Status check_server(const std::string& expected_program) const = 0;
+  virtual core::Status check_server(const std::string& expected_program) const = 0;
 };
 
 // How a pipe is opened: the debug pipe directly, failing at once while it is busy; the
@@ -47,7 +47,7 @@ enum class OpenMode { DebugDirect, WaitWhenBusy };
 StreamOutcome<std::unique_ptr<ServiceStream>> open_service_stream(std::string_view pipe_name, OpenMode mode);
 
 // The name the pipe has in the system (a socket path on Linux), or why it has none.
-runtime::Result<std::string> system_pipe_name(std::string_view pipe_name);
+core::Result<std::string> system_pipe_name(std::string_view pipe_name);
 
 // Whether the open failed because access was denied.
 bool is_access_denied(const StreamError& error);

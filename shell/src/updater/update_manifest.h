@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace updater {
 
@@ -24,6 +24,6 @@ struct UpdateManifest {
 };
 
 // Fails with a text naming what is missing or malformed.
-runtime::Result<UpdateManifest> read_update_manifest(std::string_view body, std::string_view platform_key);
+core::Result<UpdateManifest> read_update_manifest(std::string_view body, std::string_view platform_key);
 
 }  // namespace updater

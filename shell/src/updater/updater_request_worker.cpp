@@ -3,8 +3,8 @@
 #include <optional>
 #include <thread>
 
-#include "lib/runtime/stdout_lines.h"
-#include "updater/lossy_utf8.h"
+#include "core/utf8/utf8.hpp"
+#include "runtime/stdout_lines.h"
 #include "updater/pipe_round_trip.h"
 #include "updater/service_stream.h"
 
@@ -20,7 +20,7 @@ std::string api() { return std::string(pipe_api_name()); }
 // The pipe's name on Windows, its socket's path on Linux.
 std::string shown_name(std::string_view pipe_name) {
   const auto path = system_pipe_name(pipe_name);
-  return path.is_ok() ? path.value() : std::string(pipe_name);
+  return path.ok() ? path.value() : std::string(pipe_name);
 }
 
 // Exchange on a stream opened directly: one write call, one bounded read.
@@ -28,14 +28,14 @@ WorkerResult exchange_directly(ServiceStream& stream, const std::string& request
   const auto written = stream.write_once(request);
   if (const auto* error = std::get_if<StreamError>(&written)) {
     print_line("Failed to write to debug pipe, error code: " + std::to_string(error->code), Level::Warning);
-    return WorkerResult::fail("Failed to write to debug pipe, error: " + std::to_string(error->code));
+    return core::fail("Failed to write to debug pipe, error: " + std::to_string(error->code));
   }
   const std::size_t count = std::get<std::size_t>(written);
   if (count < request.size()) {
     print_line("Failed to write complete request to debug pipe. Written: " + std::to_string(count) + "/" +
                    std::to_string(request.size()),
                Level::Warning);
-    return WorkerResult::fail("Incomplete write to debug pipe");
+    return core::fail("Incomplete write to debug pipe");
   }
   print_line("Successfully wrote request to debug pipe. Bytes: " + std::to_string(count));
   print_line("Debug pipe client trying to read response...");
@@ -43,16 +43,16 @@ WorkerResult exchange_directly(ServiceStream& stream, const std::string& request
   if (const auto* error = std::get_if<StreamError>(&read)) {
     const std::string text = "Failed to read response from debug pipe, error: " + std::to_string(error->code);
     print_line(text, Level::Warning);
-    return WorkerResult::fail(text);
+    return core::fail(text);
   }
   const std::string& bytes = std::get<std::string>(read);
   if (bytes.empty()) {
     print_line("No data read from debug pipe (0 bytes) or connection closed by server.");
-    return WorkerResult::fail("No data/empty response from debug pipe");
+    return core::fail("No data/empty response from debug pipe");
   }
-  std::string text = lossy_utf8(bytes);
+  std::string text = utf8::to_lossy(bytes);
   print_line("Received response from debug pipe (" + std::to_string(bytes.size()) + " bytes): " + text);
-  return WorkerResult::ok(std::move(text));
+  return text;
 }
 
 // Attempt 1. True when the pipe opened: then this attempt was final.
@@ -71,7 +71,7 @@ bool debug_pipe_directly(const std::string& request, ResultSender& sender, const
   }
   {
     auto stream = std::get<StreamPtr>(std::move(opened));
-    if (auto checked = stream->check_server(settings.service_program); !checked.is_ok()) {
+    if (auto checked = stream->check_server(settings.service_program); !checked.ok()) {
       print_line("Debug pipe closed without writing: " + checked.error(), Level::Warning);
       return false;
     }
@@ -88,7 +88,7 @@ std::variant<StreamPtr, std::string> connect_checked(std::string_view pipe_name,
   auto connected = open_service_stream(pipe_name, OpenMode::WaitWhenBusy);
   if (const auto* error = std::get_if<StreamError>(&connected)) return error->text;
   auto stream = std::get<StreamPtr>(std::move(connected));
-  if (auto checked = stream->check_server(settings.service_program); !checked.is_ok()) return checked.error();
+  if (auto checked = stream->check_server(settings.service_program); !checked.ok()) return checked.error();
   return stream;
 }
 
@@ -97,7 +97,7 @@ bool debug_pipe_through_local_socket(const std::string& request, ResultSender& s
                                      const WorkerSettings& settings) {
   print_line("Trying debug pipe through the local socket layer: " + shown_name(DEBUG_PIPE_NAME));
   const auto path = system_pipe_name(DEBUG_PIPE_NAME);
-  if (!path.is_ok()) {
+  if (!path.ok()) {
     print_line("Could not create debug pipe name: " + path.error());
     return false;
   }
@@ -109,7 +109,7 @@ bool debug_pipe_through_local_socket(const std::string& request, ResultSender& s
   }
   print_line("Successfully connected to debug pipe");
   const auto exchanged = pipe_round_trip(*std::get<StreamPtr>(connected), request, sender);
-  if (!exchanged.is_ok()) {
+  if (!exchanged.ok()) {
     print_line("Failed to communicate with debug pipe: " + exchanged.error(), Level::Warning);
     return false;
   }
@@ -122,7 +122,7 @@ std::optional<std::string> service_socket_attempt(int attempt, const std::string
                                                   const WorkerSettings& settings) {
   print_line("Connection attempt #" + std::to_string(attempt) + " to updater service");
   const auto path = system_pipe_name(SERVICE_SOCKET_NAME);
-  if (!path.is_ok()) return "Failed to create namespace name: " + path.error();
+  if (!path.ok()) return "Failed to create namespace name: " + path.error();
   auto connected = connect_checked(SERVICE_SOCKET_NAME, settings);
   if (const auto* error = std::get_if<std::string>(&connected)) {
     const std::string text = "Failed to connect to updater service: " + *error;
@@ -131,7 +131,7 @@ std::optional<std::string> service_socket_attempt(int attempt, const std::string
   }
   print_line("Successfully connected to updater service");
   const auto exchanged = pipe_round_trip(*std::get<StreamPtr>(connected), request, sender);
-  if (exchanged.is_ok()) return std::nullopt;
+  if (exchanged.ok()) return std::nullopt;
   print_line("Error with service communication: " + exchanged.error(), Level::Warning);
   return exchanged.error();
 }
@@ -145,7 +145,7 @@ void updater_request_worker(std::string request, ResultSender sender, WorkerSett
     const auto failure = service_socket_attempt(attempt, request, sender, settings);
     if (!failure) return;
     if (attempt == SERVICE_CONNECT_ATTEMPTS) {
-      sender.send(WorkerResult::fail(*failure));
+      sender.send(core::fail(*failure));
       return;
     }
     std::this_thread::sleep_for(settings.retry_delay);

@@ -6,11 +6,11 @@
 #include <future>
 #include <string>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace updater {
 
-using WorkerResult = runtime::Result<std::string>;
+using WorkerResult = core::Result<std::string>;
 
 class ResultSender {
  public:

@@ -6,14 +6,10 @@
 #include <string>
 
 #include "bridge_script.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/bridge_message.h"
 
 namespace {
-
-using host::gtk::adopt;
-using host::gtk::GCharPtr;
-using host::gtk::GObjectPtr;
 
 constexpr const char* kNonce = "5f0c2a9e41d7b36a8e2f4c1d9b0a7e36";
 
@@ -57,17 +53,17 @@ class BridgeScriptTest : public ::testing::Test {
   }
 
   std::string evaluate(const char* code) {
-    auto value = adopt(jsc_context_evaluate(context.get(), code, -1));
+    auto value = gobject::adopt(jsc_context_evaluate(context.get(), code, -1));
     if (auto* exception = jsc_context_get_exception(context.get())) {
       ADD_FAILURE() << jsc_exception_get_message(exception);
       jsc_context_clear_exception(context.get());
       return {};
     }
-    GCharPtr text(jsc_value_to_string(value.get()));
+    gobject::CharPtr text(jsc_value_to_string(value.get()));
     return text ? text.get() : "";
   }
 
-  GObjectPtr<JSCContext> context = adopt(jsc_context_new());
+  gobject::ObjectPtr<JSCContext> context = gobject::adopt(jsc_context_new());
 };
 
 TEST_F(BridgeScriptTest, PostsMessagesTheHostReads) {

@@ -37,10 +37,13 @@ class FakeApp : public AppHandle {
   OpResult create_tray(TraySpec) override { return OpResult::success(); }
   DeepLinkPlugin* deep_link() override { return nullptr; }
   const std::vector<std::string>& args() const override { return args_; }
+  const context::ApplicationContext& context() const override { return ctx; }
+  std::filesystem::path local_data_dir() const override { return {}; }
 
   std::vector<std::string> emitted;
   std::optional<int> exit_code;
   std::vector<std::string> args_{"quorvelant"};
+  context::ApplicationContext ctx;
 };
 
 }  // namespace host::testing

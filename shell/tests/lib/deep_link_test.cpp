@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/utf8/utf8.hpp"
 #include "fakes.h"
+#include "host/deep_link.h"
 #include "lib/app_hooks.h"
 #include "lib/deep_links/deep_link.h"
 #include "lib/deep_links/log_redaction.h"
-#include "quorvelant/utf8.hpp"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST(DeepLinkLog, ControlCharactersAreEscapedInLinesAndBrokenBytesReplacedInPayl
 // What the host's single-instance plugin does with a second start: the
 // deep-link plugin first, then the program's callback.
 void second_start(fakes::FakeApp& app, const std::vector<std::string>& args) {
-  const auto urls = deep_links::second_instance_open_urls(args, {"quorvelant-app"});
+  const auto urls = host::open_urls_of_start(args, {"quorvelant-app"});
   if (!urls.empty() && app.plugin.listener) app.plugin.listener(urls);
   deep_links::handle_second_instance(app, args, "/home/agent", kFixedClock);
 }
@@ -238,7 +239,7 @@ TEST_F(DeepLinkSecondStart, TwoLinksGiveTwoSecondInstanceEventsOnly) {
   testing::internal::CaptureStdout();
   // Through the hook the host calls; the plugin takes no list of two.
   const std::vector<std::string> args{"/usr/bin/quorvelant", "quorvelant-app://a", "quorvelant-app://b"};
-  EXPECT_TRUE(deep_links::second_instance_open_urls(args, {"quorvelant-app"}).empty());
+  EXPECT_TRUE(host::open_urls_of_start(args, {"quorvelant-app"}).empty());
   lib::on_second_instance(app, args, "/home/agent");
   captured_lines();
   ASSERT_EQ(app.events.size(), 2u);
@@ -281,12 +282,13 @@ TEST_F(DeepLinkSecondStart, AnOpenUrlListWithAnInvalidUrlIsIgnoredSilently) {
 
 TEST(DeepLinkPluginHandOver, TakesOnlyOneAbsoluteUrlOfAConfiguredScheme) {
   const std::vector<std::string> schemes{"quorvelant-app"};
-  using deep_links::second_instance_open_urls;
-  EXPECT_EQ(second_instance_open_urls({"/q", "quorvelant-app://a"}, schemes), std::vector<std::string>{"quorvelant-app://a"});
-  EXPECT_TRUE(second_instance_open_urls({"/q", "quorvelant-app://a", "quorvelant-app://b"}, schemes).empty());
-  EXPECT_TRUE(second_instance_open_urls({"/q", "https://example.com"}, schemes).empty());
-  EXPECT_TRUE(second_instance_open_urls({"/q", "quorvelant-app"}, schemes).empty());
-  EXPECT_TRUE(second_instance_open_urls({"/q"}, schemes).empty());
+  using host::open_urls_of_start;
+  EXPECT_EQ(open_urls_of_start({"/q", "quorvelant-app://a"}, schemes),
+            std::vector<std::string>{"quorvelant-app://a"});
+  EXPECT_TRUE(open_urls_of_start({"/q", "quorvelant-app://a", "quorvelant-app://b"}, schemes).empty());
+  EXPECT_TRUE(open_urls_of_start({"/q", "https://example.com"}, schemes).empty());
+  EXPECT_TRUE(open_urls_of_start({"/q", "quorvelant-app"}, schemes).empty());
+  EXPECT_TRUE(open_urls_of_start({"/q"}, schemes).empty());
 }
 
 }  // namespace

@@ -109,8 +109,11 @@ class FakeApp : public host::AppHandle {
   }
   host::DeepLinkPlugin* deep_link() override { return with_plugin ? &plugin : nullptr; }
   const std::vector<std::string>& args() const override { return args_; }
+  const context::ApplicationContext& context() const override { return ctx; }
+  std::filesystem::path local_data_dir() const override { return {}; }
 
   CallLog log;
+  context::ApplicationContext ctx;
   std::unique_ptr<FakeWindow> main;
   FakeDeepLinkPlugin plugin;
   bool with_plugin = true;

@@ -23,7 +23,7 @@ TEST(ToastNoService, FailsWithTheToastErrorAndPrintsNothing) {
   testing::internal::CaptureStdout();
   const auto sent = notifications::send_toast(*notifier, "New ticket", "Printer on fire");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  ASSERT_FALSE(sent.is_ok());
+  ASSERT_FALSE(sent.ok());
   EXPECT_TRUE(sent.error().starts_with("Failed to show winrt notification: ")) << sent.error();
   EXPECT_GT(sent.error().size(), std::string("Failed to show winrt notification: ").size());
 }
@@ -35,7 +35,7 @@ TEST(ToastDunst, TheNotificationArrivesWithItsTextShownLiterally) {
   EXPECT_EQ(fakes::split_lines(testing::internal::GetCapturedStdout()),
             std::vector<std::string>{"libnotify notification with sound sent: Title: Ticket <42> & more, "
                                      "Body: Reply from <b>Ada</b> & Bob"});
-  ASSERT_TRUE(sent.is_ok()) << sent.error();
+  ASSERT_TRUE(sent.ok()) << sent.error();
   // dunst keeps what it shows in its history once closed.
   run("dunstctl close-all");
   const auto history = nlohmann::json::parse(run("dunstctl history"));

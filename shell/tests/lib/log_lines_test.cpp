@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/runtime/log_file.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/log_file.h"
+#include "runtime/stdout_lines.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST(LogLinesDeathTest, UnderTheJournalTheLinesCarryItsPriorityInstead) {
 TEST(LogFile, TakesEveryLineWithItsTimeAndLevelInAFolderOfTheUsersOwn) {
   ScratchFolder scratch;
   const auto path = scratch.path / "state" / "quorvelant" / "quorvelant.log";
-  ASSERT_TRUE(runtime::open_log_file(path).is_ok());
+  ASSERT_TRUE(runtime::open_log_file(path).ok());
   testing::internal::CaptureStdout();
   runtime::print_line("Emitting deep-link event with payload: {}");
   testing::internal::GetCapturedStdout();
@@ -132,7 +132,7 @@ TEST(LogFile, StaysWithinItsBoundByKeepingOnePreviousFile) {
     std::ofstream earlier(path);
     earlier << "an earlier run's line\n";
   }
-  ASSERT_TRUE(runtime::open_log_file(path, bound).is_ok());
+  ASSERT_TRUE(runtime::open_log_file(path, bound).ok());
   runtime::append_to_log_file("0:appended");
   EXPECT_EQ(read_file(path), "an earlier run's line\n0:appended\n");
   const struct {
@@ -164,7 +164,7 @@ TEST(LogFile, AFolderThatCannotBeMadeLeavesTheStreamsOnly) {
   const auto blocker = scratch.path / "state";
   std::ofstream(blocker) << "a file where the folder would go";
   const auto opened = runtime::open_log_file(blocker / "quorvelant" / "quorvelant.log");
-  ASSERT_FALSE(opened.is_ok());
+  ASSERT_FALSE(opened.ok());
   EXPECT_TRUE(opened.error().starts_with("Failed to create ")) << opened.error();
   runtime::append_to_log_file("nowhere");
 }

@@ -13,13 +13,13 @@ TEST(PendingNotifications, KeepsOneValueUntilClearedWithItsLines) {
   notifications::PendingNotificationStore::Storage storage;
   notifications::PendingNotificationStore store(storage);
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(store.clear().is_ok());
+  EXPECT_TRUE(store.clear().ok());
   EXPECT_FALSE(store.get().value().has_value());
-  EXPECT_TRUE(store.store("first").is_ok());
-  EXPECT_TRUE(store.store(R"({"id":2})").is_ok());
+  EXPECT_TRUE(store.store("first").ok());
+  EXPECT_TRUE(store.store(R"({"id":2})").ok());
   EXPECT_EQ(store.get().value(), R"({"id":2})");
   EXPECT_EQ(store.get().value(), R"({"id":2})");
-  EXPECT_TRUE(store.clear().is_ok());
+  EXPECT_TRUE(store.clear().ok());
   EXPECT_FALSE(store.get().value().has_value());
   const auto printed = captured_lines();
   EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + 6),
@@ -53,7 +53,7 @@ TEST(PendingNotifications, APoisonedLockFailsEachCommand) {
 TEST(ToastCommand, PrintsOnSuccessAndWrapsTheSystemErrorOtherwise) {
   fakes::FakeNotifier notifier;
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(notifications::send_toast(notifier, "New <ticket>", "A & B").is_ok());
+  EXPECT_TRUE(notifications::send_toast(notifier, "New <ticket>", "A & B").ok());
   notifier.failure = "The name org.freedesktop.Notifications was not provided by any .service files";
   const auto failed = notifications::send_toast(notifier, "t", "b");
   EXPECT_EQ(

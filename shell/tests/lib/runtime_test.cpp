@@ -4,44 +4,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "lib/runtime/guarded.h"
-#include "lib/runtime/utf8.h"
-#include "quorvelant/utf8.hpp"
-#include "lib/runtime/worker_pool.h"
+#include "runtime/worker_pool.h"
 
 namespace {
-
-TEST(Guarded, AHolderThatThrowsPoisonsTheLockForGood) {
-  runtime::Guarded<int> guarded(1);
-  {
-    auto value = guarded.lock();
-    ASSERT_TRUE(value);
-    **value = 2;
-  }
-  EXPECT_FALSE(guarded.poisoned());
-  EXPECT_THROW(
-      {
-        auto value = guarded.lock();
-        **value = 3;
-        throw std::runtime_error("task failed");
-      },
-      std::runtime_error);
-  EXPECT_TRUE(guarded.poisoned());
-  EXPECT_FALSE(guarded.lock().has_value());
-  EXPECT_FALSE(guarded.lock().has_value());
-}
-
-TEST(Guarded, AnExceptionAlreadyInFlightDoesNotPoison) {
-  runtime::Guarded<int> guarded(0);
-  try {
-    throw std::runtime_error("outer");
-  } catch (...) {
-    // Locking and unlocking inside a handler is normal use.
-    auto value = guarded.lock();
-    ASSERT_TRUE(value);
-  }
-  EXPECT_FALSE(guarded.poisoned());
-}
 
 TEST(WorkerPool, RunsTasksOffTheCallingThreadAndSurvivesAThrowingTask) {
   runtime::WorkerPool pool(2);
@@ -60,31 +25,6 @@ TEST(WorkerPool, ASlowTaskDoesNotHoldUpTheOthers) {
   pool.submit([&] { quick.set_value(); });
   quick.get_future().get();  // would hang if the slow task blocked the pool
   release.set_value();
-}
-
-TEST(Utf8, ValidatesAndCountsUtf16Units) {
-  struct Case {
-    std::string text;
-    bool valid;
-    std::size_t units;
-  };
-  const Case cases[] = {
-      {"", true, 0},
-      {"abc", true, 3},
-      {"\xC3\xA9", true, 1},          // é
-      {"\xE2\x82\xAC", true, 1},      // €
-      {"\xF0\x9F\x98\x80", true, 2},  // 😀, a surrogate pair
-      {"\xC3", false, 0},
-      {"\xC0\xAF", false, 0},          // overlong
-      {"\xED\xA0\x80", false, 0},      // a lone surrogate
-      {"\xF4\x90\x80\x80", false, 0},  // past U+10FFFF
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(utf8::is_valid(c.text), c.valid) << c.text;
-    if (c.valid) {
-      EXPECT_EQ(runtime::utf16_length(c.text), c.units) << c.text;
-    }
-  }
 }
 
 }  // namespace

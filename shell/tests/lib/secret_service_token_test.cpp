@@ -46,11 +46,11 @@ class SecretServiceTokens : public ::testing::Test {
 
 TEST_F(SecretServiceTokens, StoreGetDeleteRoundTripWithItsLines) {
   const std::string token = "eyJhbGciOi.round-trip.secret";
-  EXPECT_TRUE(store().store_token("quorvelant", "access_token", token).is_ok());
+  EXPECT_TRUE(store().store_token("quorvelant", "access_token", token).ok());
   restart();
   EXPECT_TRUE(answers_token(store().get_token("quorvelant", "access_token"), token));
-  EXPECT_TRUE(store().delete_token("quorvelant", "access_token").is_ok());
-  EXPECT_TRUE(store().delete_token("quorvelant", "access_token").is_ok());
+  EXPECT_TRUE(store().delete_token("quorvelant", "access_token").ok());
+  EXPECT_TRUE(store().delete_token("quorvelant", "access_token").ok());
   EXPECT_TRUE(answers_null(store().get_token("quorvelant", "access_token")));
   const auto printed = lines();
   EXPECT_EQ(printed, (std::vector<std::string>{
@@ -83,7 +83,7 @@ TEST_F(SecretServiceTokens, CacheHitsUntilTheLifetimeThenReadsTheKeyringAgain) {
     SCOPED_TRACE(c.key);
     restart();
     const std::string token = "tok-" + c.key;
-    ASSERT_TRUE(store().store_token("quorvelant", c.key, token).is_ok());  // cached at `now`
+    ASSERT_TRUE(store().store_token("quorvelant", c.key, token).ok());  // cached at `now`
     const auto stored_at = now;
     now = stored_at + c.lifetime - 1;
     EXPECT_TRUE(answers_token(store().get_token("quorvelant", c.key), token));
@@ -93,7 +93,7 @@ TEST_F(SecretServiceTokens, CacheHitsUntilTheLifetimeThenReadsTheKeyringAgain) {
     EXPECT_TRUE(answers_token(store().get_token("quorvelant", c.key), token));
     now = stored_at - 1;  // the clock went back: counts as expired
     EXPECT_TRUE(answers_token(store().get_token("quorvelant", c.key), token));
-    EXPECT_TRUE(store().delete_token("quorvelant", c.key).is_ok());
+    EXPECT_TRUE(store().delete_token("quorvelant", c.key).ok());
     now = stored_at;
   }
   const auto printed = lines();
@@ -106,12 +106,12 @@ TEST_F(SecretServiceTokens, CacheHitsUntilTheLifetimeThenReadsTheKeyringAgain) {
 }
 
 TEST_F(SecretServiceTokens, AKeyWithNeitherWordAlwaysReadsTheKeyringButIsStillCachedOnStore) {
-  ASSERT_TRUE(store().store_token("quorvelant", "device_id", "dev-123").is_ok());
+  ASSERT_TRUE(store().store_token("quorvelant", "device_id", "dev-123").ok());
   EXPECT_TRUE(answers_token(store().get_token("quorvelant", "device_id"), "dev-123"));
-  EXPECT_TRUE(store().clear_token_cache().is_ok());
-  EXPECT_TRUE(store().clear_token_cache().is_ok());
+  EXPECT_TRUE(store().clear_token_cache().ok());
+  EXPECT_TRUE(store().clear_token_cache().ok());
   EXPECT_TRUE(answers_token(store().get_token("quorvelant", "device_id"), "dev-123"));
-  EXPECT_TRUE(store().delete_token("quorvelant", "device_id").is_ok());
+  EXPECT_TRUE(store().delete_token("quorvelant", "device_id").ok());
   const auto printed = lines();
   EXPECT_EQ(std::count(printed.begin(), printed.end(),
                        "[TOKEN_MANAGER] Token retrieved from keyring for service: quorvelant, key: device_id"),
@@ -132,13 +132,13 @@ TEST_F(SecretServiceTokens, TokensUpTo1280Utf16UnitsAreStoredIncludingSurrogateP
   const std::string mixed = "tok-\xF0\x9D\x84\x9E-\xE2\x82\xAC-\xF0\x9F\x94\x91";
   for (const auto& token : {longest_bmp, longest_pairs, mixed}) {
     restart();
-    ASSERT_TRUE(store().store_token("quorvelant", "access_token", token).is_ok());
+    ASSERT_TRUE(store().store_token("quorvelant", "access_token", token).ok());
     restart();
     EXPECT_TRUE(answers_token(store().get_token("quorvelant", "access_token"), token));
   }
   const auto printed = lines();
   EXPECT_TRUE(token_tests::no_line_carries(printed, {mixed}));
-  store().delete_token("quorvelant", "access_token");
+  (void)store().delete_token("quorvelant", "access_token");
 }
 
 TEST_F(SecretServiceTokens, ATokenOver1280Utf16UnitsFailsButStaysCached) {
@@ -148,7 +148,7 @@ TEST_F(SecretServiceTokens, ATokenOver1280Utf16UnitsFailsButStaysCached) {
   for (const auto& token : {repeat("b", 1281), repeat("\xF0\x9F\x98\x80", 640) + "c"}) {
     restart();
     const auto stored = store().store_token("quorvelant", "access_token", token);
-    ASSERT_FALSE(stored.is_ok());
+    ASSERT_FALSE(stored.ok());
     EXPECT_EQ(stored.error(), limit_error);
     now += 29'999;
     EXPECT_TRUE(answers_token(store().get_token("quorvelant", "access_token"), token));
@@ -160,13 +160,13 @@ TEST_F(SecretServiceTokens, ATokenOver1280Utf16UnitsFailsButStaysCached) {
 }
 
 TEST_F(SecretServiceTokens, ServiceAndKeyWithColonsShareOneCacheKey) {
-  ASSERT_TRUE(store().store_token("a:b", "c_access", "first-pair").is_ok());
+  ASSERT_TRUE(store().store_token("a:b", "c_access", "first-pair").ok());
   // ("a", "b:c_access") is another keyring entry but the same cache key.
   EXPECT_TRUE(answers_token(store().get_token("a", "b:c_access"), "first-pair"));
   restart();
   EXPECT_TRUE(answers_null(store().get_token("a", "b:c_access")));
   EXPECT_TRUE(answers_token(store().get_token("a:b", "c_access"), "first-pair"));
-  store().delete_token("a:b", "c_access");
+  (void)store().delete_token("a:b", "c_access");
   lines();
 }
 
@@ -183,7 +183,7 @@ TEST(LockedSecretService, StoringFailsCleanlyAndTheTokenStaysCached) {
   const auto stored = store.store_token("quorvelant", "access_token", "locked-out-token");
   const auto read = store.get_token("quorvelant", "access_token");
   const auto printed = fakes::split_lines(testing::internal::GetCapturedStdout());
-  ASSERT_FALSE(stored.is_ok());
+  ASSERT_FALSE(stored.ok());
   EXPECT_TRUE(stored.error().starts_with("Failed to store token in keyring: Couldn't access platform secure storage: "))
       << stored.error();
   EXPECT_TRUE(token_tests::answers_token(read, "locked-out-token"));

@@ -40,7 +40,7 @@ TEST_F(TokenStoreFailures, AFailedWriteAnswersTheStoreErrorAndKeepsTheCachedCopy
     const auto stored = store.store_token("quorvelant", "access_token", "tok-secret-1");
     const auto read = store.get_token("quorvelant", "access_token");
     const auto printed = lines();
-    ASSERT_FALSE(stored.is_ok());
+    ASSERT_FALSE(stored.ok());
     EXPECT_EQ(stored.error(), c.text);
     EXPECT_EQ(printed.at(2), "[TOKEN_MANAGER] ERROR: " + c.text);
     EXPECT_TRUE(answers_token(read, "tok-secret-1"));
@@ -77,7 +77,7 @@ TEST_F(TokenStoreFailures, NamesOverThePlatformLimitFailWhenTheEntryIsOpened) {
   const std::string too_long_key(514, 'k');
   const std::string entry_error = "Attribute 'user' is longer than platform limit of 513 chars";
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(store.store_token("quorvelant", longest_key, "v").is_ok());
+  EXPECT_TRUE(store.store_token("quorvelant", longest_key, "v").ok());
   const auto stored = store.store_token("quorvelant", too_long_key, "v");
   const auto read = store.get_token("quorvelant", too_long_key);
   const auto deleted = store.delete_token("quorvelant", too_long_key);
@@ -91,7 +91,7 @@ TEST_F(TokenStoreFailures, NamesOverThePlatformLimitFailWhenTheEntryIsOpened) {
 }
 
 TEST_F(TokenStoreFailures, AFailedDeleteIsAnErrorButTheCacheEntryIsGone) {
-  ASSERT_TRUE(store.store_token("quorvelant", "access_token", "tok-secret-2").is_ok());
+  ASSERT_TRUE(store.store_token("quorvelant", "access_token", "tok-secret-2").ok());
   credentials.failure = CredentialError::platform_failure("Windows error code 5");
   testing::internal::CaptureStdout();
   const auto deleted = store.delete_token("quorvelant", "access_token");
@@ -131,7 +131,7 @@ TEST_F(TokenStoreFailures, ALockPoisonedDuringTheKeyringReadDropsTheTokenJustRea
   testing::internal::CaptureStdout();
   const auto read = store.get_token("quorvelant", "access_token");
   const auto printed = lines();
-  ASSERT_FALSE(read.is_ok());
+  ASSERT_FALSE(read.ok());
   EXPECT_EQ(read.error(), "poisoned lock: another task failed inside");
   EXPECT_EQ(printed.back(), "[TOKEN_MANAGER] Token retrieved from keyring for service: quorvelant, key: access_token");
 }

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace token_tests {
 
-inline testing::AssertionResult answers_token(const runtime::Result<std::optional<std::string>>& result,
+inline testing::AssertionResult answers_token(const core::Result<std::optional<std::string>>& result,
                                               const std::string& expected) {
-  if (!result.is_ok()) return testing::AssertionFailure() << "failed: " << result.error();
+  if (!result.ok()) return testing::AssertionFailure() << "failed: " << result.error();
   if (!result.value()) return testing::AssertionFailure() << "answered null";
   if (*result.value() != expected) {
     return testing::AssertionFailure() << "answered another token (" << result.value()->size() << " bytes, expected "
@@ -22,8 +22,8 @@ inline testing::AssertionResult answers_token(const runtime::Result<std::optiona
   return testing::AssertionSuccess();
 }
 
-inline testing::AssertionResult answers_null(const runtime::Result<std::optional<std::string>>& result) {
-  if (!result.is_ok()) return testing::AssertionFailure() << "failed: " << result.error();
+inline testing::AssertionResult answers_null(const core::Result<std::optional<std::string>>& result) {
+  if (!result.ok()) return testing::AssertionFailure() << "failed: " << result.error();
   if (result.value()) return testing::AssertionFailure() << "answered a token";
   return testing::AssertionSuccess();
 }

@@ -31,7 +31,7 @@ TEST(PrepareRequest, WritesCompactSortedTextWithTheBuiltInKey) {
   };
   for (const auto& c : cases) {
     const auto prepared = updater::prepare_request(c.request, kKey);
-    ASSERT_TRUE(prepared.is_ok()) << c.request;
+    ASSERT_TRUE(prepared.ok()) << c.request;
     EXPECT_EQ(prepared.value(), c.sent) << c.request;
   }
 }
@@ -39,7 +39,7 @@ TEST(PrepareRequest, WritesCompactSortedTextWithTheBuiltInKey) {
 TEST(PrepareRequest, RefusesTextThatIsNotJson) {
   for (const char* request : {"", "not json", R"({"request_type":)", "{} {}"}) {
     const auto prepared = updater::prepare_request(request, kKey);
-    ASSERT_FALSE(prepared.is_ok()) << request;
+    ASSERT_FALSE(prepared.ok()) << request;
     EXPECT_TRUE(prepared.error().starts_with("Failed to parse request JSON: ")) << prepared.error();
   }
 }

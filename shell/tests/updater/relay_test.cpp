@@ -18,7 +18,7 @@ using updater_test::FakeSocketServer;
 using updater_test::read_file;
 
 struct Relayed {
-  runtime::Result<std::string> result = runtime::Result<std::string>::fail("not run");
+  core::Result<std::string> result = core::fail("not run");
   std::string output;
 };
 
@@ -89,7 +89,7 @@ TEST_F(Relay, DebugModeAnswersThroughTheDirectAttemptAndSeesTheBuiltInKey) {
   const auto relayed = relay(
       R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["http://127.0.0.1:9/"],"pub_key":"caller's own key"}}})",
       500ms);
-  ASSERT_TRUE(relayed.result.is_ok()) << relayed.result.error() << relayed.output << read_file(log);
+  ASSERT_TRUE(relayed.result.ok()) << relayed.result.error() << relayed.output << read_file(log);
   const std::string sent = R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":["http://127.0.0.1:9/"],"pub_key":")" +
                            std::string(updater::UPDATE_PUBLIC_KEY) + R"("}}})";
   const auto reply = nlohmann::json::parse(relayed.result.value());
@@ -106,13 +106,13 @@ TEST_F(Relay, ServiceModeAnswersIdenticalRequestsFromTheCacheForTheTimeToLive) {
   settings.cache_ttl = 1500ms;
   auto service = start_service_mode();
   const auto first = relay(kStatus);
-  ASSERT_TRUE(first.result.is_ok()) << first.result.error() << first.output;
+  ASSERT_TRUE(first.result.ok()) << first.result.error() << first.output;
   EXPECT_NE(first.result.value().find("\"message\":\"No active update process\""), std::string::npos);
   EXPECT_NE(first.output.find("Cached response for future identical requests"), std::string::npos);
 
   // Same request after re-serialisation: blanks and line breaks do not count.
   const auto second = relay(" {\n  \"request_type\" : { \"GetUpdateStatus\" : null }\n} ");
-  ASSERT_TRUE(second.result.is_ok());
+  ASSERT_TRUE(second.result.ok());
   EXPECT_EQ(second.result.value(), first.result.value());
   EXPECT_TRUE(std::regex_search(second.output,
                                 std::regex(R"(Cache hit: Using cached response for identical request \(age: \d+ms\))")))
@@ -121,7 +121,7 @@ TEST_F(Relay, ServiceModeAnswersIdenticalRequestsFromTheCacheForTheTimeToLive) {
 
   std::this_thread::sleep_for(settings.cache_ttl);
   const auto third = relay(kStatus);
-  ASSERT_TRUE(third.result.is_ok());
+  ASSERT_TRUE(third.result.ok());
   EXPECT_EQ(third.output.find("Cache hit"), std::string::npos);
   EXPECT_TRUE(updater_test::wait_until([&] { return count_of(read_file(log), "Service pipe received request") == 2; }));
 }
@@ -130,10 +130,10 @@ TEST_F(Relay, ServiceModeReceivesTheBuiltInKeyAndNoKeyForANullMember) {
   auto service = start_service_mode();
   const auto with_key = relay(
       R"({"request_type":{"CheckForUpdate":{"current_version":"0.3.17","endpoints":[],"pub_key":"caller's own key"}}})");
-  ASSERT_TRUE(with_key.result.is_ok()) << with_key.result.error();
+  ASSERT_TRUE(with_key.result.ok()) << with_key.result.error();
   EXPECT_NE(with_key.result.value().find("No endpoints provided"), std::string::npos);
   const auto null_member = relay(R"({"request_type":{"CheckForUpdate":null}})");
-  ASSERT_TRUE(null_member.result.is_ok()) << null_member.result.error();
+  ASSERT_TRUE(null_member.result.ok()) << null_member.result.error();
   EXPECT_EQ(null_member.output.find("Adding public key"), std::string::npos);
 
   const std::string service_log = read_file(log);
@@ -149,7 +149,7 @@ TEST_F(Relay, WithoutAnyServiceFailsToConnectAfterTwoAttemptsApart) {
   const auto began = std::chrono::steady_clock::now();
   const auto relayed = relay(kStatus);
   const auto took = std::chrono::steady_clock::now() - began;
-  ASSERT_FALSE(relayed.result.is_ok());
+  ASSERT_FALSE(relayed.result.ok());
   EXPECT_TRUE(relayed.result.error().starts_with("Failed to connect to updater service: ")) << relayed.result.error();
   EXPECT_NE(relayed.result.error().find("(os error 2)"), std::string::npos) << relayed.result.error();
   EXPECT_NE(
@@ -167,13 +167,13 @@ TEST_F(Relay, ALateReplyTimesOutAndIsNotCached) {
       socket_of("quorvelant-updater-service"), [](int n) { return n == 0 ? "late" : "on time"; },
       [](int n) { return n == 0 ? 700ms : 0ms; });
   const auto late = relay(kStatus);
-  ASSERT_FALSE(late.result.is_ok());
+  ASSERT_FALSE(late.result.ok());
   EXPECT_EQ(late.result.error(), "Timed out waiting for update service to respond");
   EXPECT_NE(late.output.find("Timed out waiting for update service to respond"), std::string::npos);
 
   std::this_thread::sleep_for(700ms);  // the late reply has arrived at the worker by now
   const auto again = relay(kStatus);
-  ASSERT_TRUE(again.result.is_ok()) << again.result.error();
+  ASSERT_TRUE(again.result.ok()) << again.result.error();
   EXPECT_EQ(again.result.value(), "on time");
   EXPECT_EQ(service.connections(), 2);
 }
@@ -182,7 +182,7 @@ TEST_F(Relay, AnEmptyReplyFailsWithoutAnotherAttempt) {
   settings.worker.service_program = self_program();
   FakeSocketServer service(socket_of("quorvelant-updater-service"), [](int) { return ""; });
   const auto relayed = relay(kStatus);
-  ASSERT_FALSE(relayed.result.is_ok());
+  ASSERT_FALSE(relayed.result.ok());
   EXPECT_EQ(relayed.result.error(), "Empty response from service");
   EXPECT_EQ(service.connections(), 1);
 }
@@ -191,7 +191,7 @@ TEST_F(Relay, ADirectDebugReplyIsCutAt4096Bytes) {
   settings.worker.service_program = self_program();
   FakeSocketServer debug_pipe(socket_of("quorvelant-updater-debug"), [](int) { return std::string(5000, 'x'); });
   const auto relayed = relay(kStatus);
-  ASSERT_TRUE(relayed.result.is_ok()) << relayed.result.error();
+  ASSERT_TRUE(relayed.result.ok()) << relayed.result.error();
   EXPECT_EQ(relayed.result.value(), std::string(4096, 'x'));
 }
 
@@ -199,7 +199,7 @@ TEST_F(Relay, SocketsServedByAnotherProgramAreNeverWrittenTo) {
   FakeSocketServer debug_pipe(socket_of("quorvelant-updater-debug"), [](int) { return "impostor"; });
   FakeSocketServer service_pipe(socket_of("quorvelant-updater-service"), [](int) { return "impostor"; });
   const auto relayed = relay(kStatus);
-  ASSERT_FALSE(relayed.result.is_ok());
+  ASSERT_FALSE(relayed.result.ok());
   EXPECT_TRUE(relayed.result.error().starts_with("Failed to connect to updater service: ")) << relayed.result.error();
   EXPECT_NE(relayed.result.error().find("not served by the updater service"), std::string::npos);
   EXPECT_TRUE(updater_test::wait_until([&] { return debug_pipe.connections() == 2 && service_pipe.connections() == 2; }));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "updater/lossy_utf8.h"
 #include "updater/update_manifest.h"
 
 namespace {
@@ -11,7 +10,7 @@ TEST(UpdateManifest, ReadsThisPlatformsEntry) {
           "windows-x86_64":{"url":"https://u/w.exe","signature":"d2lu"},
           "linux-x86_64":{"url":"https://u/l.run","signature":"bGlu"}}})",
       "linux-x86_64");
-  ASSERT_TRUE(manifest.is_ok()) << manifest.error();
+  ASSERT_TRUE(manifest.ok()) << manifest.error();
   EXPECT_EQ(manifest.value().version, "0.4.0");
   EXPECT_EQ(manifest.value().notes, "Fixes");
   EXPECT_EQ(manifest.value().pub_date, "2026-12-01T10:00:00Z");
@@ -21,21 +20,15 @@ TEST(UpdateManifest, ReadsThisPlatformsEntry) {
 
   const auto other_platform_only = updater::read_update_manifest(
       R"({"version":"0.4.0","notes":"","platforms":{"windows-x86_64":{"url":"u","signature":"s"}}})", "linux-x86_64");
-  ASSERT_TRUE(other_platform_only.is_ok());
+  ASSERT_TRUE(other_platform_only.ok());
   EXPECT_FALSE(other_platform_only.value().entry);
 }
 
 TEST(UpdateManifest, RefusesManifestsWithoutVersionOrPlatforms) {
   for (const char* body : {"", "[]", R"({"notes":"","platforms":{}})", R"({"version":4,"platforms":{}})",
                            R"({"version":"1.0.0","notes":""})", R"({"version":"1.0.0","platforms":[]})"}) {
-    EXPECT_FALSE(updater::read_update_manifest(body, "linux-x86_64").is_ok()) << body;
+    EXPECT_FALSE(updater::read_update_manifest(body, "linux-x86_64").ok()) << body;
   }
-}
-
-TEST(LossyUtf8, ReplacesBrokenSequencesOnly) {
-  EXPECT_EQ(updater::lossy_utf8("plain \xC3\xA9 \xF0\x9F\x98\x80"), "plain \xC3\xA9 \xF0\x9F\x98\x80");
-  EXPECT_EQ(updater::lossy_utf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
-  EXPECT_EQ(updater::lossy_utf8("cut \xE2\x82"), "cut \xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(ServerVerdict, AdmitsOnlyTheUpdaterServiceProgram) {
   };
   for (const auto& c : cases) {
     const auto verdict = updater_client::server_verdict(c.peer, service);
-    EXPECT_EQ(verdict.is_ok(), c.admitted) << c.what;
-    if (!verdict.is_ok()) {
+    EXPECT_EQ(verdict.ok(), c.admitted) << c.what;
+    if (!verdict.ok()) {
       EXPECT_NE(verdict.error().find("not served by the updater service"), std::string::npos) << verdict.error();
     }
   }

@@ -34,10 +34,10 @@ void round_trip_keeps_the_layout() {
   token_manager::TokenStore tokens(cache, store);
   // "é" is one UTF-16 unit, "😀" a surrogate pair.
   const std::string token = "eyJ.h\xC3\xA9llo.\xF0\x9F\x98\x80";
-  check(tokens.store_token("quorvelant", "access_token", token).is_ok(), "store_token succeeds");
-  check(tokens.clear_token_cache().is_ok(), "cache cleared");
+  check(tokens.store_token("quorvelant", "access_token", token).ok(), "store_token succeeds");
+  check(tokens.clear_token_cache().ok(), "cache cleared");
   const auto read = tokens.get_token("quorvelant", "access_token");
-  check(read.is_ok() && read.value() == token, "get_token reads the token back from the Credential Manager");
+  check(read.ok() && read.value() == token, "get_token reads the token back from the Credential Manager");
 
   CREDENTIALW* raw = nullptr;
   check(CredReadW(L"access_token.quorvelant", CRED_TYPE_GENERIC, 0, &raw), "CredReadW finds access_token.quorvelant");
@@ -54,10 +54,10 @@ void round_trip_keeps_the_layout() {
         "blob is UTF-16LE without terminator or byte-order mark");
   CredFree(raw);
 
-  check(tokens.delete_token("quorvelant", "access_token").is_ok(), "delete_token succeeds");
+  check(tokens.delete_token("quorvelant", "access_token").ok(), "delete_token succeeds");
   check(!CredReadW(L"access_token.quorvelant", CRED_TYPE_GENERIC, 0, &raw) && GetLastError() == ERROR_NOT_FOUND,
         "the credential is gone");
-  check(tokens.delete_token("quorvelant", "access_token").is_ok(), "deleting a missing token is success");
+  check(tokens.delete_token("quorvelant", "access_token").ok(), "deleting a missing token is success");
 }
 
 void store_errors_carry_their_texts() {
@@ -65,9 +65,10 @@ void store_errors_carry_their_texts() {
   token_manager::TokenCache cache;
   token_manager::TokenStore tokens(cache, store);
   const auto too_long = tokens.store_token("quorvelant", "refresh_token", std::string(1281, 'a'));
-  check(!too_long.is_ok() && too_long.error() ==
-                                 "Failed to store token in keyring: Attribute 'password encoded as UTF-16' is longer "
-                                 "than platform limit of 2560 chars",
+  check(!too_long.ok() &&
+            too_long.error() ==
+                "Failed to store token in keyring: Attribute 'password encoded as UTF-16' is longer "
+                "than platform limit of 2560 chars",
         "a token of 1,281 code units is refused");
   const auto missing = store.read({"never_stored.quorvelant", "never_stored"});
   const auto* error = std::get_if<token_manager::CredentialError>(&missing);

@@ -34,12 +34,12 @@ int wmain(int argc, wchar_t** argv) {
     check(stream != nullptr, "the service pipe opens");
     if (stream) {
       const auto verdict = updater_client::check_server(*stream, service_program);
-      check(verdict.is_ok(), "the service program passes the check: " + (verdict.is_ok() ? "" : verdict.error()));
-      check(stream->write_all(R"({"request_type":"GetUpdateStatus"})").is_ok(), "the request is written");
+      check(verdict.ok(), "the service program passes the check: " + (verdict.ok() ? "" : verdict.error()));
+      check(stream->write_all(R"({"request_type":"GetUpdateStatus"})").ok(), "the request is written");
       std::string reply;
       const auto read = stream->read_to_end(reply);
-      check(read.is_ok() && reply.find("\"success\":true") != std::string::npos,
-            "the service answers until it closes: " + reply + (read.is_ok() ? "" : read.error()));
+      check(read.ok() && reply.find("\"success\":true") != std::string::npos,
+            "the service answers until it closes: " + reply + (read.ok() ? "" : read.error()));
     }
   }
   {
@@ -49,7 +49,7 @@ int wmain(int argc, wchar_t** argv) {
                                  (stream ? "" : std::to_string(std::get<DWORD>(opened))));
     if (stream) {
       const auto verdict = updater_client::check_server(*stream, L"C:\\windows\\system32\\notepad.exe");
-      check(!verdict.is_ok() && verdict.error().starts_with("the pipe is not served by the updater service"),
+      check(!verdict.ok() && verdict.error().starts_with("the pipe is not served by the updater service"),
             "another program fails the check");
     }
   }

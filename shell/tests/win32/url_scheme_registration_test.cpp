@@ -28,7 +28,7 @@ int main() {
   const std::wstring program = L"C:\\Program Files\\Jexa Helpdesk\\quorvelant.exe";
   for (int start = 1; start <= 2; ++start) {
     const auto registered = deep_links::register_url_scheme("quorvelant-app", "com.jexa.quorvelant", program);
-    check(registered.is_ok(), "registration succeeds at start " + std::to_string(start));
+    check(registered.ok(), "registration succeeds at start " + std::to_string(start));
   }
   check(read_value(L"Software\\Classes\\quorvelant-app", nullptr) == L"URL:com.jexa.quorvelant protocol",
         "the scheme's default value names the application");

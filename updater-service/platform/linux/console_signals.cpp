@@ -20,7 +20,7 @@ void prepare_process_signals() {
     ::pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 }
 
-common::DoneOrFailure install_ctrl_c_handler(std::function<void()> callback) {
+core::Status install_ctrl_c_handler(std::function<void()> callback) {
     try {
         std::thread([callback = std::move(callback)] {
             sigset_t console_signals;
@@ -34,9 +34,9 @@ common::DoneOrFailure install_ctrl_c_handler(std::function<void()> callback) {
             }
         }).detach();
     } catch (const std::system_error& error) {
-        return common::fail(error.what());
+        return core::fail(error.what());
     }
-    return common::Done{};
+    return core::Done{};
 }
 
 }  // namespace platform

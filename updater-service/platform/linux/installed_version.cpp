@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/system_error.hpp"
+#include "core/os_error/os_error.hpp"
 
 namespace platform {
 namespace {
@@ -16,11 +16,11 @@ constexpr const char* default_version_file = "/etc/quorvelant/installed-version"
 
 }  // namespace
 
-common::Outcome<std::string> read_installed_version() {
+core::Result<std::string> read_installed_version() {
     const char* configured = std::getenv(version_file_variable);
     const std::string path = configured && *configured ? configured : default_version_file;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return common::fail("Failed to open settings file: " + system_error_text(errno));
+    if (fd < 0) return core::fail("Failed to open settings file: " + os_error::text(errno));
     std::string text;
     char buffer[2048];
     while (true) {
@@ -29,7 +29,7 @@ common::Outcome<std::string> read_installed_version() {
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            return common::fail("Failed to read Version value: " + system_error_text(error));
+            return core::fail("Failed to read Version value: " + os_error::text(error));
         }
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));

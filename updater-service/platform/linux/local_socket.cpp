@@ -13,8 +13,8 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/system_error.hpp"
-#include "quorvelant/pipe_paths.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 
 namespace platform {
 namespace {
@@ -56,10 +56,10 @@ sockaddr_un address_of(const std::string& path) {
 // (one that refuses connections), the only thing that may be removed.
 std::optional<std::string> why_taken(const std::string& path) {
     struct stat found {};
-    if (::lstat(path.c_str(), &found) != 0) return "cannot inspect " + path + ": " + system_error_text(errno);
+    if (::lstat(path.c_str(), &found) != 0) return "cannot inspect " + path + ": " + os_error::text(errno);
     if (!S_ISSOCK(found.st_mode)) return path + " is not a socket; it is left in place";
     const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (probe < 0) return "cannot probe " + path + ": " + system_error_text(errno);
+    if (probe < 0) return "cannot probe " + path + ": " + os_error::text(errno);
     const sockaddr_un address = address_of(path);
     const int result = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     const int error = errno;
@@ -67,7 +67,7 @@ std::optional<std::string> why_taken(const std::string& path) {
     if (result != 0 && error == ECONNREFUSED) return std::nullopt;
     // A full queue (EAGAIN) is a live server too.
     if (result == 0 || error == EAGAIN) return "another instance serves the socket " + path;
-    return "cannot probe " + path + ": " + system_error_text(error);
+    return "cannot probe " + path + ": " + os_error::text(error);
 }
 
 void make_runtime_folder(const std::string& socket_path) {
@@ -103,25 +103,25 @@ LocalConnection::~LocalConnection() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-common::Outcome<std::string> LocalConnection::read_once(std::size_t limit, milliseconds limit_time,
-                                                        const WakeEvent* wake) {
+core::Result<std::string> LocalConnection::read_once(std::size_t limit, milliseconds limit_time,
+                                                     const WakeEvent* wake) {
     switch (wait_ready(fd_, POLLIN, limit_time, wake)) {
-        case Ready::timeout: return common::fail(std::string(timed_out));
-        case Ready::wake: return common::fail(std::string(interrupted));
-        case Ready::error: return common::fail(system_error_text(errno));
+        case Ready::timeout: return core::fail(std::string(timed_out));
+        case Ready::wake: return core::fail(std::string(interrupted));
+        case Ready::error: return core::fail(os_error::text(errno));
         case Ready::fd: break;
     }
     std::string bytes(limit, '\0');
     while (true) {
         const ssize_t n = ::recv(fd_, bytes.data(), limit, 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return common::fail(system_error_text(errno));
+        if (n < 0) return core::fail(os_error::text(errno));
         bytes.resize(static_cast<std::size_t>(n));
         return bytes;
     }
 }
 
-common::DoneOrFailure LocalConnection::write_all(std::string_view bytes, milliseconds limit_time) {
+core::Status LocalConnection::write_all(std::string_view bytes, milliseconds limit_time) {
     const auto deadline = steady_clock::now() + limit_time;
     while (!bytes.empty()) {
         milliseconds left = limit_time;
@@ -129,15 +129,15 @@ common::DoneOrFailure LocalConnection::write_all(std::string_view bytes, millise
             left = std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now()));
         }
         const Ready ready = wait_ready(fd_, POLLOUT, left, nullptr);
-        if (ready == Ready::timeout) return common::fail(std::string(timed_out));
-        if (ready == Ready::error) return common::fail(system_error_text(errno));
+        if (ready == Ready::timeout) return core::fail(std::string(timed_out));
+        if (ready == Ready::error) return core::fail(os_error::text(errno));
         const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n < 0) return common::fail(system_error_text(errno));
-        if (n == 0) return common::fail("failed to write whole buffer");
+        if (n < 0) return core::fail(os_error::text(errno));
+        if (n == 0) return core::fail("failed to write whole buffer");
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return common::Done{};
+    return core::Done{};
 }
 
 void LocalConnection::finish(milliseconds) {
@@ -154,18 +154,18 @@ void LocalConnection::finish(milliseconds) {
     }
 }
 
-common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name, bool take_over_stale) {
+core::Result<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name, bool take_over_stale) {
     const auto path = pipe_paths::socket_path_for_pipe(pipe_name);
-    if (!path) return common::fail("invalid pipe name: " + std::string(pipe_name));
+    if (!path) return core::fail("invalid pipe name: " + std::string(pipe_name));
     make_runtime_folder(*path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return common::fail(system_error_text(errno));
+    if (fd < 0) return core::fail(os_error::text(errno));
     const sockaddr_un address = address_of(*path);
     int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     if (bound != 0 && errno == EADDRINUSE && take_over_stale) {
         if (const auto taken = why_taken(*path)) {
             ::close(fd);
-            return common::fail(*taken);
+            return core::fail(*taken);
         }
         ::unlink(path->c_str());
         bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -175,7 +175,7 @@ common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::strin
     if (bound != 0 || ::chmod(path->c_str(), 0666) != 0 || ::listen(fd, 64) != 0) {
         const int error = errno;
         ::close(fd);
-        return common::fail(system_error_text(error));
+        return core::fail(os_error::text(error));
     }
     struct stat endpoint {};
     ::stat(path->c_str(), &endpoint);
@@ -201,13 +201,13 @@ LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const Wak
     switch (wait_ready(fd_, POLLIN, limit_time, wake)) {
         case Ready::timeout: return accepted;
         case Ready::wake: accepted.woken = true; return accepted;
-        case Ready::error: accepted.error = system_error_text(errno); return accepted;
+        case Ready::error: accepted.error = os_error::text(errno); return accepted;
         case Ready::fd: break;
     }
     const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) {
         // A client that left before being accepted leaves nothing behind to reset.
-        accepted.error = system_error_text(errno);
+        accepted.error = os_error::text(errno);
         return accepted;
     }
     accepted.connection.emplace(client);

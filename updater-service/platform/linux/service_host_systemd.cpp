@@ -13,7 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/system_error.hpp"
+#include "core/os_error/os_error.hpp"
 
 namespace platform::service_host {
 namespace {
@@ -26,7 +26,7 @@ bool started_by_service_manager() {
 }
 
 DispatchFailure os_failure(const char* call, int code) {
-    const std::string detail = system_error_text(code);
+    const std::string detail = os_error::text(code);
     return {std::string("IO error in ") + call, std::string("Os { call: \"") + call + "\", code: " +
                                                     std::to_string(code) + ", message: \"" + detail + "\" }"};
 }
@@ -92,10 +92,10 @@ std::optional<DispatchFailure> run_dispatcher(const std::function<void()>& servi
     return std::nullopt;
 }
 
-common::DoneOrFailure register_control_handler(std::function<bool(Control)> handler) {
+core::Status register_control_handler(std::function<bool(Control)> handler) {
     std::lock_guard lock(handler_mutex);
     control_handler = std::move(handler);
-    return common::Done{};
+    return core::Done{};
 }
 
 bool reports_running_once_serving() { return true; }

@@ -22,12 +22,12 @@ void prepare_process_signals() {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
 }
 
-common::DoneOrFailure install_ctrl_c_handler(std::function<void()> callback) {
+core::Status install_ctrl_c_handler(std::function<void()> callback) {
     ctrl_c_callback = std::make_unique<std::function<void()>>(std::move(callback));
     if (!SetConsoleCtrlHandler(on_console_control, TRUE)) {
-        return common::fail("SetConsoleCtrlHandler failed with error " + std::to_string(GetLastError()));
+        return core::fail("SetConsoleCtrlHandler failed with error " + std::to_string(GetLastError()));
     }
-    return common::Done{};
+    return core::Done{};
 }
 
 }  // namespace platform

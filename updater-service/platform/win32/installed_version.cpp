@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/system_error.hpp"
-#include "platform/win32/wide_text.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace platform {
 namespace {
@@ -31,17 +31,17 @@ std::string decode_value(const std::vector<BYTE>& data, DWORD size, DWORD type) 
             if (c == L'\0') c = L'\n';
         }
     }
-    return win32::to_utf8(text);
+    return wide_text::to_utf8(text);
 }
 
 }  // namespace
 
-common::Outcome<std::string> read_installed_version() {
+core::Result<std::string> read_installed_version() {
     KeyOwner opened;
     if (const LSTATUS code = RegOpenKeyExW(HKEY_LOCAL_MACHINE, version_key, 0, KEY_READ, &opened.key);
         code != ERROR_SUCCESS) {
         opened.key = nullptr;
-        return common::fail("Failed to open registry key: " + system_error_text(static_cast<int>(code)));
+        return core::fail("Failed to open registry key: " + os_error::text(static_cast<int>(code)));
     }
     std::vector<BYTE> data(2048);
     DWORD type = 0;
@@ -52,10 +52,10 @@ common::Outcome<std::string> read_installed_version() {
         code = RegQueryValueExW(opened.key, version_value, nullptr, &type, data.data(), &size);
     }
     if (code != ERROR_SUCCESS) {
-        return common::fail("Failed to read Version value: " + system_error_text(static_cast<int>(code)));
+        return core::fail("Failed to read Version value: " + os_error::text(static_cast<int>(code)));
     }
     if (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_MULTI_SZ) {
-        return common::fail("Failed to read Version value: " + system_error_text(ERROR_BAD_FILE_TYPE));
+        return core::fail("Failed to read Version value: " + os_error::text(ERROR_BAD_FILE_TYPE));
     }
     return decode_value(data, size, type);
 }

@@ -15,18 +15,18 @@
 #include <set>
 #include <vector>
 
-#include "platform/system_error.hpp"
-#include "platform/win32/handle_value.hpp"
+#include "core/handle_value/handle_value.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
+#include "core/wide_text/wide_text.hpp"
 #include "platform/win32/pipe_security.hpp"
-#include "platform/win32/wide_text.hpp"
-#include "quorvelant/pipe_paths.hpp"
 
 namespace platform {
 namespace {
 
+using handle_value::handle_to_int;
+using handle_value::int_to_handle;
 using std::chrono::steady_clock;
-using win32::handle_to_int;
-using win32::int_to_handle;
 
 constexpr DWORD pipe_buffer_size = 4096;
 
@@ -60,7 +60,7 @@ private:
     OVERLAPPED io_{};
 };
 
-std::string last_error_text() { return system_error_text(static_cast<int>(GetLastError())); }
+std::string last_error_text() { return os_error::text(static_cast<int>(GetLastError())); }
 
 HANDLE create_instance(const std::wstring& path, bool first) {
     const DWORD open_mode = PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0);
@@ -126,26 +126,26 @@ LocalConnection::~LocalConnection() {
     if (fd_ != -1) release_instance(int_to_handle(fd_));
 }
 
-common::Outcome<std::string> LocalConnection::read_once(std::size_t limit, milliseconds limit_time,
-                                                        const WakeEvent* wake) {
+core::Result<std::string> LocalConnection::read_once(std::size_t limit, milliseconds limit_time,
+                                                     const WakeEvent* wake) {
     const HANDLE pipe = int_to_handle(fd_);
     std::string bytes(limit, '\0');
     Overlapped io;
     DWORD read = 0;
     if (!ReadFile(pipe, bytes.data(), static_cast<DWORD>(limit), nullptr, io.get())) {
-        if (GetLastError() != ERROR_IO_PENDING) return common::fail(last_error_text());
+        if (GetLastError() != ERROR_IO_PENDING) return core::fail(last_error_text());
         switch (io.wait(pipe, limit_time, wake)) {
-            case Waited::timeout: return common::fail("timed out");
-            case Waited::wake: return common::fail("interrupted");
+            case Waited::timeout: return core::fail("timed out");
+            case Waited::wake: return core::fail("interrupted");
             case Waited::done: break;
         }
     }
-    if (!GetOverlappedResult(pipe, io.get(), &read, FALSE)) return common::fail(last_error_text());
+    if (!GetOverlappedResult(pipe, io.get(), &read, FALSE)) return core::fail(last_error_text());
     bytes.resize(read);
     return bytes;
 }
 
-common::DoneOrFailure LocalConnection::write_all(std::string_view bytes, milliseconds limit_time) {
+core::Status LocalConnection::write_all(std::string_view bytes, milliseconds limit_time) {
     const HANDLE pipe = int_to_handle(fd_);
     const auto deadline = steady_clock::now() + limit_time;
     while (!bytes.empty()) {
@@ -155,15 +155,15 @@ common::DoneOrFailure LocalConnection::write_all(std::string_view bytes, millise
         }
         Overlapped io;
         if (!WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, io.get())) {
-            if (GetLastError() != ERROR_IO_PENDING) return common::fail(last_error_text());
-            if (io.wait(pipe, left, nullptr) != Waited::done) return common::fail("timed out");
+            if (GetLastError() != ERROR_IO_PENDING) return core::fail(last_error_text());
+            if (io.wait(pipe, left, nullptr) != Waited::done) return core::fail("timed out");
         }
         DWORD written = 0;
-        if (!GetOverlappedResult(pipe, io.get(), &written, FALSE)) return common::fail(last_error_text());
-        if (written == 0) return common::fail("failed to write whole buffer");
+        if (!GetOverlappedResult(pipe, io.get(), &written, FALSE)) return core::fail(last_error_text());
+        if (written == 0) return core::fail("failed to write whole buffer");
         bytes.remove_prefix(written);
     }
-    return common::Done{};
+    return core::Done{};
 }
 
 void LocalConnection::finish(milliseconds limit_time) {
@@ -179,12 +179,12 @@ void LocalConnection::finish(milliseconds limit_time) {
 }
 
 // A pipe ends with its last handle, so Windows leaves no stale endpoint to take over.
-common::Outcome<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name, bool) {
+core::Result<std::unique_ptr<LocalListener>> LocalListener::create(std::string_view pipe_name, bool) {
     const auto path = pipe_paths::socket_path_for_pipe(pipe_name);
-    if (!path) return common::fail("invalid pipe name: " + std::string(pipe_name));
+    if (!path) return core::fail("invalid pipe name: " + std::string(pipe_name));
     // The first instance: creation fails while any other server holds the name.
-    const HANDLE pipe = create_instance(win32::to_wide(*path), true);
-    if (pipe == INVALID_HANDLE_VALUE) return common::fail(last_error_text());
+    const HANDLE pipe = create_instance(wide_text::to_wide(*path), true);
+    if (pipe == INVALID_HANDLE_VALUE) return core::fail(last_error_text());
     {
         std::lock_guard lock(pool().mutex);
         pool().listening_paths.insert(*path);
@@ -207,7 +207,7 @@ LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const Wak
     Accepted accepted;
     if (fd_ == -1) {
         HANDLE fresh = take_idle_instance(path_);
-        if (fresh == INVALID_HANDLE_VALUE) fresh = create_instance(win32::to_wide(path_), false);
+        if (fresh == INVALID_HANDLE_VALUE) fresh = create_instance(wide_text::to_wide(path_), false);
         if (fresh == INVALID_HANDLE_VALUE) {
             accepted.error = last_error_text();
             return accepted;
@@ -233,7 +233,7 @@ LocalListener::Accepted LocalListener::accept(milliseconds limit_time, const Wak
         } else if (error != ERROR_PIPE_CONNECTED) {
             // A client that came and went before the call leaves the instance unusable
             // until it is reset.
-            accepted.error = system_error_text(static_cast<int>(error));
+            accepted.error = os_error::text(static_cast<int>(error));
             DisconnectNamedPipe(pipe);
             return accepted;
         }

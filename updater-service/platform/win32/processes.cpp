@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include "platform/win32/wide_text.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ std::vector<std::string> running_image_names() {
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
-        names.push_back(win32::to_utf8(entry.szExeFile));
+        names.push_back(wide_text::to_utf8(entry.szExeFile));
     }
     CloseHandle(snapshot);
     return names;

@@ -9,8 +9,8 @@
 
 #include "app/log.hpp"
 #include "app/service_config.hpp"
-#include "platform/system_error.hpp"
-#include "platform/win32/wide_text.hpp"
+#include "core/os_error/os_error.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace platform::service_host {
 namespace {
@@ -22,11 +22,12 @@ SERVICE_STATUS_HANDLE status_handle = nullptr;
 
 // One line "IO error in winapi call"; the debug form names the code, its kind and the message.
 DispatchFailure winapi_failure(DWORD code) {
-    return {"IO error in winapi call", "Winapi(Os { code: " + std::to_string(code) + ", kind: Uncategorized, message: \"" +
-                                           system_error_text(static_cast<int>(code)) + "\" })"};
+    return {"IO error in winapi call", "Winapi(Os { code: " + std::to_string(code) +
+                                           ", kind: Uncategorized, message: \"" +
+                                           os_error::text(static_cast<int>(code)) + "\" })"};
 }
 
-std::wstring service_name() { return win32::to_wide(app::SERVICE_NAME); }
+std::wstring service_name() { return wide_text::to_wide(app::SERVICE_NAME); }
 
 DWORD WINAPI on_control(DWORD code, DWORD, void*, void*) {
     Control control;
@@ -69,14 +70,14 @@ std::optional<DispatchFailure> run_dispatcher(const std::function<void()>& servi
     return std::nullopt;
 }
 
-common::DoneOrFailure register_control_handler(std::function<bool(Control)> handler) {
+core::Status register_control_handler(std::function<bool(Control)> handler) {
     {
         std::lock_guard lock(handler_mutex);
         control_handler = std::move(handler);
     }
     status_handle = RegisterServiceCtrlHandlerExW(service_name().c_str(), on_control, nullptr);
-    if (!status_handle) return common::fail(winapi_failure(GetLastError()).description);
-    return common::Done{};
+    if (!status_handle) return core::fail(winapi_failure(GetLastError()).description);
+    return core::Done{};
 }
 
 bool reports_running_once_serving() { return false; }

@@ -1,7 +1,6 @@
 #include "app/log.hpp"
 
 #include <cstdio>
-#include <mutex>
 #include <thread>
 
 #include "app/timings.hpp"
@@ -10,25 +9,18 @@
 namespace app {
 namespace {
 
-std::mutex output_mutex;
-
-void write_serialised(std::FILE* stream, Level level, std::string_view text) {
-    std::lock_guard lock(output_mutex);
-    log_line::write_line(stream, level, text);
-}
-
 void pause_after_logging() { std::this_thread::sleep_for(timings().log_write_delay); }
 
 }  // namespace
 
 void log_message(std::string_view text, Level level) {
-    write_serialised(stdout, level, text);
+    log_line::write_line(stdout, level, text);
     pause_after_logging();
 }
 
-void print_line(std::string_view text, Level level) { write_serialised(stdout, level, text); }
+void print_line(std::string_view text, Level level) { log_line::write_line(stdout, level, text); }
 
-void print_error_line(std::string_view text) { write_serialised(stderr, Level::Error, text); }
+void print_error_line(std::string_view text) { log_line::write_line(stderr, Level::Error, text); }
 
 void print_and_log(std::string_view text) {
     if (platform::repeats_printed_and_logged_lines()) print_line(text);

@@ -1,12 +1,14 @@
 #pragma once
 // The service's lines, each with its time and level, or its journal priority when the
-// stream is systemd's journal (quorvelant/log_line.hpp). `log_message` writes one whole
-// line on standard output and then pauses the calling thread (outside the lock), so
-// concurrent callers never mix lines. `print_line` and `print_error_line` write without
-// the pause; standard error's lines are errors.
+// stream is systemd's journal (core/log_line). Every line is written whole under one lock.
+// `log_message` then holds the calling thread for timings().log_write_delay (5 ms), after
+// the lock is released: every logged line costs its thread that pause, a loop that logs on
+// each pass takes it on each pass, and callers never wait for one another's pauses.
+// `print_line` and `print_error_line` write without the pause; standard error's lines are
+// errors.
 #include <string_view>
 
-#include "quorvelant/log_line.hpp"
+#include "core/log_line/log_line.hpp"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "quorvelant/utf8.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace app {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every duration the service waits for. The defaults are the deployed values; only the
-// test build of the program reads overrides (see tests/test_main_hooks.cpp).
+// test build of the program reads overrides (QUORVELANT_TEST_TIMINGS, see
+// tests/test_service_main.cpp).
 #include <chrono>
 #include <string>
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/utf8.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
 
 namespace protocol {
 namespace {
@@ -519,22 +519,22 @@ private:
     std::size_t pos_ = 0;
 };
 
-common::Outcome<Request> parse(std::string_view input, bool check_utf8) {
+core::Result<Request> parse(std::string_view input, bool check_utf8) {
     Reader reader(input, check_utf8);
     try {
         return reader.read_document();
     } catch (const PositionedError& error) {
-        return common::fail(reader.describe(error));
+        return core::fail(reader.describe(error));
     } catch (const RecordError& error) {
-        return common::fail(reader.describe(PositionedError{error.message, input.size()}));
+        return core::fail(reader.describe(PositionedError{error.message, input.size()}));
     }
 }
 
 }  // namespace
 
-common::Outcome<Request> parse_request_text(std::string_view text) { return parse(text, false); }
+core::Result<Request> parse_request_text(std::string_view text) { return parse(text, false); }
 
-common::Outcome<Request> parse_request_bytes(std::string_view bytes) { return parse(bytes, true); }
+core::Result<Request> parse_request_bytes(std::string_view bytes) { return parse(bytes, true); }
 
 ServiceResponse parse_error_response(std::string_view description) {
     return error_response("Failed to parse request: " + std::string(description));

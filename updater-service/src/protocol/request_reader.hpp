@@ -4,17 +4,17 @@
 // Nesting inside ignored members is skipped without recursion, however deep.
 #include <string_view>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "protocol/records.hpp"
 
 namespace protocol {
 
 // For text whose invalid UTF-8 was already replaced by U+FFFD (the service pipe).
-common::Outcome<Request> parse_request_text(std::string_view text);
+core::Result<Request> parse_request_text(std::string_view text);
 
 // For raw bytes (the fallback listeners): a read name or value that is not UTF-8 is
 // refused with "invalid unicode code point".
-common::Outcome<Request> parse_request_bytes(std::string_view bytes);
+core::Result<Request> parse_request_bytes(std::string_view bytes);
 
 // "Failed to parse request: <description>" with every optional member null.
 ServiceResponse parse_error_response(std::string_view description);

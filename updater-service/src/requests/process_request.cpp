@@ -3,7 +3,7 @@
 #include <system_error>
 #include <thread>
 
-#include "quorvelant/debug_text.hpp"
+#include "core/debug_text/debug_text.hpp"
 
 #include "app/log.hpp"
 #include "app/service_config.hpp"
@@ -76,7 +76,7 @@ void store_key_if_built_in(const std::optional<std::string>& pub_key) {
 }
 
 ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadStarter& start_thread,
-                                 const std::vector<platform::UrlOrigin>& known_hosts) {
+                                 const std::vector<http::UrlOrigin>& known_hosts) {
     log_message("process_request_sync: Processing CheckForUpdate request for version " +
                 controls_escaped(request.current_version));
     if (request.endpoints.empty()) {
@@ -127,7 +127,7 @@ ServiceResponse check_for_update(protocol::CheckForUpdate request, const ThreadS
 }
 
 ServiceResponse download_and_install(protocol::DownloadAndInstall request, const ThreadStarter& start_thread,
-                                     const std::vector<platform::UrlOrigin>& known_hosts) {
+                                     const std::vector<http::UrlOrigin>& known_hosts) {
     log_message("process_request_sync: Processing DownloadAndInstall request for version " +
                 controls_escaped(request.version));
     if (!request.signature) return refuse(no_signature_text);
@@ -169,8 +169,8 @@ ServiceResponse get_update_status() {
 
 }  // namespace
 
-common::Guarded<std::optional<std::string>>& stored_public_key() {
-    static common::Guarded<std::optional<std::string>> key{std::nullopt};
+core::Guarded<std::optional<std::string>>& stored_public_key() {
+    static core::Guarded<std::optional<std::string>> key{std::nullopt};
     return key;
 }
 
@@ -184,7 +184,7 @@ ServiceResponse process_request_sync(protocol::Request request) {
 }
 
 ServiceResponse process_request_sync(protocol::Request request, const ThreadStarter& start_thread,
-                                     const std::vector<platform::UrlOrigin>& known_hosts) {
+                                     const std::vector<http::UrlOrigin>& known_hosts) {
     if (auto* check = std::get_if<protocol::CheckForUpdate>(&request.request_type)) {
         return check_for_update(std::move(*check), start_thread, known_hosts);
     }

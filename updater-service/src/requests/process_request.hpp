@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/guarded.hpp"
-#include "platform/url.hpp"
+#include "core/guarded/guarded.hpp"
+#include "core/http/url.hpp"
 #include "protocol/records.hpp"
 
 namespace requests {
@@ -24,10 +24,10 @@ using ThreadStarter = std::function<void(std::function<void()> work)>;
 // refused. Refusals answer the caller only: the status everyone reads stays as it was.
 protocol::ServiceResponse process_request_sync(protocol::Request request);
 protocol::ServiceResponse process_request_sync(protocol::Request request, const ThreadStarter& start_thread,
-                                               const std::vector<platform::UrlOrigin>& known_hosts);
+                                               const std::vector<http::UrlOrigin>& known_hosts);
 
 // The key kept for verifying installers: only ever the built-in update-signing key.
-common::Guarded<std::optional<std::string>>& stored_public_key();
+core::Guarded<std::optional<std::string>>& stored_public_key();
 
 // Set while the one update check that may run at a time runs.
 std::atomic<bool>& update_check_running();

@@ -4,11 +4,11 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
 #include "protocol/document_end.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/utf8.hpp"
 #include "requests/process_request.hpp"
 
 namespace servers {
@@ -16,7 +16,7 @@ namespace servers {
 using app::log_message;
 using std::chrono::steady_clock;
 
-common::Outcome<std::string> read_request(platform::LocalConnection& connection, ConnectionPlace& place) {
+core::Result<std::string> read_request(platform::LocalConnection& connection, ConnectionPlace& place) {
     std::string request;
     protocol::DocumentEndScanner scanner;
     const auto deadline = steady_clock::now() + app::timings().client_io_timeout;
@@ -28,8 +28,8 @@ common::Outcome<std::string> read_request(platform::LocalConnection& connection,
         if (!chunk.ok()) {
             // Out of time with part of a request: answer what arrived.
             if (!request.empty()) break;
-            if (place.give_way().is_set()) return common::fail("gave way to other clients before sending anything");
-            return common::fail(chunk.error());
+            if (place.give_way().is_set()) return core::fail("gave way to other clients before sending anything");
+            return core::fail(chunk.error());
         }
         if (chunk.value().empty()) break;
         place.spoke();
@@ -39,17 +39,17 @@ common::Outcome<std::string> read_request(platform::LocalConnection& connection,
     return request;
 }
 
-common::DoneOrFailure handle_client_connection(platform::LocalConnection connection, ConnectionPlace& place) {
+core::Status handle_client_connection(platform::LocalConnection connection, ConnectionPlace& place) {
     log_message("Handling new client connection");
     const auto request = read_request(connection, place);
     if (!request.ok()) {
         log_message("Error reading from client: " + request.error(), app::Level::Warning);
-        return common::fail(request.error());
+        return core::fail(request.error());
     }
     const std::string& bytes = request.value();
     if (bytes.empty()) {
         log_message("Client disconnected without sending data");
-        return common::Done{};
+        return core::Done{};
     }
     log_message("Read " + std::to_string(bytes.size()) + " bytes from client");
     if (utf8::is_valid(bytes)) log_message("Request data: " + debug_text::controls_escaped(bytes));
@@ -67,11 +67,11 @@ common::DoneOrFailure handle_client_connection(platform::LocalConnection connect
     log_message("Writing " + std::to_string(reply_bytes.size()) + " bytes of response data");
     if (auto written = connection.write_all(reply_bytes, app::timings().client_io_timeout); !written.ok()) {
         log_message("Failed to send response: " + written.error(), app::Level::Warning);
-        return common::fail(written.error());
+        return core::fail(written.error());
     }
     log_message("Response sent successfully");
     connection.finish(app::timings().client_io_timeout);
-    return common::Done{};
+    return core::Done{};
 }
 
 }  // namespace servers

@@ -6,11 +6,11 @@
 
 #include "app/log.hpp"
 #include "app/service_config.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
+#include "core/utf8/utf8.hpp"
 #include "platform/names.hpp"
 #include "protocol/response_writer.hpp"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/pipe_paths.hpp"
-#include "quorvelant/utf8.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
 

@@ -7,9 +7,9 @@
 #include "app/log.hpp"
 #include "app/service_config.hpp"
 #include "app/timings.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
 #include "platform/local_socket.hpp"
 #include "platform/names.hpp"
-#include "quorvelant/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
 
@@ -64,13 +64,13 @@ bool service_pipe_closed_normally(std::future<void>& completion, common::Channel
 
 }  // namespace
 
-common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
-                                     std::shared_ptr<EndpointClaim> claim) {
+core::Status run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
+                            std::shared_ptr<EndpointClaim> claim) {
     auto exit_flag = std::make_shared<platform::WakeEvent>();
     start_exit_watcher(exit_signal, exit_flag);
 
     const auto socket_path = pipe_paths::socket_path_for_pipe(app::SERVICE_SOCKET_NAME);
-    if (!socket_path) return common::fail("invalid local socket name " + std::string(app::SERVICE_SOCKET_NAME));
+    if (!socket_path) return core::fail("invalid local socket name " + std::string(app::SERVICE_SOCKET_NAME));
     print_line("Starting local socket updater service on " + *socket_path);
 
     std::promise<void> completion_sender;
@@ -80,12 +80,12 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
     try {
         start_service_pipe_thread(pipe_stop, std::move(completion_sender), claim);
     } catch (const std::system_error& error) {
-        return common::fail(error.what());
+        return core::fail(error.what());
     }
     const bool closed_normally = service_pipe_closed_normally(completion, *pipe_stop);
     if (closed_normally) {
         print_line(std::string(platform::pipe_api_name()) + " pipe server exited normally");
-        return common::Done{};
+        return core::Done{};
     }
     print_line(std::string(platform::pipe_api_name()) + " pipe server failed, falling back to local socket approach");
     print_line(platform::listener_access_line());
@@ -94,7 +94,7 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
     auto listener = platform::LocalListener::create(app::SERVICE_SOCKET_NAME, false);
     if (!listener.ok()) {
         app::print_error_line("Failed to create IPC listener: " + listener.error());
-        return common::fail(listener.error());
+        return core::fail(listener.error());
     }
     claim->served();
     print_line("IPC listener created");
@@ -105,7 +105,7 @@ common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage
                         if (!handled.ok()) app::print_error_line("Error handling connection: " + handled.error());
                     });
     print_line("IPC server exiting");
-    return common::Done{};
+    return core::Done{};
 }
 
 void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal, std::shared_ptr<EndpointClaim> claim) {

@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "common/channel.hpp"
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "servers/endpoint_claim.hpp"
 #include "servers/service_pipe_server.hpp"
 
 namespace servers {
 
 // `claim` hears once clients can connect, or why they cannot.
-common::DoneOrFailure run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
-                                     std::shared_ptr<EndpointClaim> claim);
+core::Status run_ipc_server(std::shared_ptr<common::Channel<StopMessage>> exit_signal,
+                            std::shared_ptr<EndpointClaim> claim);
 
 // Runs run_ipc_server and writes its outcome.
 void ipc_task(std::shared_ptr<common::Channel<StopMessage>> exit_signal, std::shared_ptr<EndpointClaim> claim);

@@ -4,13 +4,13 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/pipe_paths/pipe_paths.hpp"
+#include "core/utf8/utf8.hpp"
 #include "platform/local_socket.hpp"
 #include "platform/names.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/pipe_paths.hpp"
-#include "quorvelant/utf8.hpp"
 #include "requests/process_request.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/client_connection.hpp"
@@ -85,9 +85,8 @@ void serve_client(platform::LocalConnection accepted, ConnectionPlace& place, in
 
 }  // namespace
 
-common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
-                                          std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
-                                          std::promise<void> completion, std::shared_ptr<EndpointClaim> claim) {
+core::Status service_pipe_server(std::string_view pipe_path, std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
+                                 std::promise<void> completion, std::shared_ptr<EndpointClaim> claim) {
     app::print_and_log("Attempting direct " + api() + " pipe creation for service pipe: " +
                        pipe_paths::socket_path_for_pipe(pipe_path).value_or(std::string(pipe_path)));
     auto created = platform::LocalListener::create(pipe_path);
@@ -95,7 +94,7 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
         app::print_and_log("Failed to create service pipe with direct " + api() + ": " + created.error());
         claim->refused(created.error());
         log_message("Falling back to local socket approach for service pipe");
-        return common::fail(created.error());
+        return core::fail(created.error());
     }
     auto listener = std::move(created).value();
     claim->served();
@@ -130,7 +129,7 @@ common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
     listener.reset();
     log_message(api() + " service pipe closed");
     completion.set_value();
-    return common::Done{};
+    return core::Done{};
 }
 
 }  // namespace servers

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "common/channel.hpp"
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 #include "servers/endpoint_claim.hpp"
 
 namespace servers {
@@ -18,8 +18,7 @@ namespace servers {
 struct StopMessage {};
 
 // `claim` hears of the endpoint once it accepts connections, or of why it could not be made.
-common::DoneOrFailure service_pipe_server(std::string_view pipe_path,
-                                          std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
-                                          std::promise<void> completion, std::shared_ptr<EndpointClaim> claim);
+core::Status service_pipe_server(std::string_view pipe_path, std::shared_ptr<common::Channel<StopMessage>> pipe_stop,
+                                 std::promise<void> completion, std::shared_ptr<EndpointClaim> claim);
 
 }  // namespace servers

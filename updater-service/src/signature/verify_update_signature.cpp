@@ -1,17 +1,15 @@
 #include "signature/verify_update_signature.hpp"
 
 #include "app/log.hpp"
-#include "quorvelant/update_signature.hpp"
+#include "core/update_signature/update_signature.hpp"
 
 namespace signature {
 
-common::DoneOrFailure verify_update_signature(std::span<const std::uint8_t> data, const std::string& signature_text,
-                                              const std::string& public_key_text) {
+core::Status verify_update_signature(std::span<const std::uint8_t> data, const std::string& signature_text,
+                                     const std::string& public_key_text) {
     const update_signature::Lines lines{[](const std::string& line) { app::print_line(line); },
                                         [](const std::string& line) { app::print_error_line(line); }};
-    auto verdict = update_signature::verify(data, signature_text, public_key_text, lines);
-    if (!verdict.verified) return common::fail(std::move(verdict.failure));
-    return common::Done{};
+    return update_signature::verify(data, signature_text, public_key_text, lines);
 }
 
 }  // namespace signature

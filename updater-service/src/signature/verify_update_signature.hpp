@@ -6,14 +6,14 @@
 #include <span>
 #include <string>
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace signature {
 
 // Done only when everything verified; otherwise the reason, e.g.
 // "Signature verification failed: UnexpectedKeyId".
-[[nodiscard]] common::DoneOrFailure verify_update_signature(std::span<const std::uint8_t> data,
-                                                            const std::string& signature_text,
-                                                            const std::string& public_key_text);
+[[nodiscard]] core::Status verify_update_signature(std::span<const std::uint8_t> data,
+                                                   const std::string& signature_text,
+                                                   const std::string& public_key_text);
 
 }  // namespace signature

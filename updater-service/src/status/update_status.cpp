@@ -2,8 +2,8 @@
 
 namespace status {
 
-common::Guarded<UpdateStatus>& update_status() {
-    static common::Guarded<UpdateStatus> value{UpdateStatus{Idle{}}};
+core::Guarded<UpdateStatus>& update_status() {
+    static core::Guarded<UpdateStatus> value{UpdateStatus{Idle{}}};
     return value;
 }
 

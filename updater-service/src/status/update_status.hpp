@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "common/guarded.hpp"
+#include "core/guarded/guarded.hpp"
 
 namespace status {
 
@@ -46,7 +46,7 @@ struct Error {
 using UpdateStatus = std::variant<Idle, Checking, Downloading, Verifying, Installing, UpdateAvailable, Complete, Error>;
 
 // The process-wide status, created as Idle on first use.
-common::Guarded<UpdateStatus>& update_status();
+core::Guarded<UpdateStatus>& update_status();
 
 // Replaces the status; skipped silently when the lock is poisoned.
 void write_status(UpdateStatus next);

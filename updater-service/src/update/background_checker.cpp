@@ -8,10 +8,10 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
+#include "core/http/url.hpp"
 #include "platform/installed_version.hpp"
 #include "platform/names.hpp"
 #include "platform/processes.hpp"
-#include "platform/url.hpp"
 #include "status/update_status.hpp"
 #include "update/download_install.hpp"
 #include "update/update_check.hpp"
@@ -55,18 +55,18 @@ void install_in_background(const app::ServiceConfig& config, const std::string& 
                            const protocol::ServiceResponse& response) {
     log_message("Background update found: " + installed + " -> " + *response.update_version);
     log_message("Starting silent background download and install");
-    const auto url = platform::parse_absolute_url(*response.update_url);
+    const auto url = http::parse_absolute_url(*response.update_url);
     if (!url.ok()) {
         log_message("Invalid update URL: " + url.error(), app::Level::Warning);
         return;
     }
     log_message("URL parsed successfully, downloading...");
-    common::DoneOrFailure result = common::Done{};
+    core::Status result = core::Done{};
     try {
         result = download_and_install_update(url.value(), *response.update_version, response.update_signature,
                                              config.public_key, false, service_update_hosts());
     } catch (const std::exception& error) {
-        result = common::fail(error.what());
+        result = core::fail(error.what());
     }
     if (result.ok()) {
         log_message("Silent background update successful!");

@@ -6,10 +6,10 @@
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
-#include "platform/http.hpp"
-#include "platform/url.hpp"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/installer_run.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/http/http.hpp"
+#include "core/http/url.hpp"
+#include "core/installer_run/installer_run.hpp"
 #include "signature/verify_update_signature.hpp"
 #include "status/update_status.hpp"
 #include "update/update_hosts.hpp"
@@ -33,20 +33,20 @@ long long seconds_now() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-common::Outcome<std::string> download(const std::string& url, const std::vector<platform::UrlOrigin>& known_hosts) {
-    platform::http::Limits limits;
+core::Result<std::string> download(const std::string& url, const std::vector<http::UrlOrigin>& known_hosts) {
+    http::Limits limits;
     limits.stall_timeout = app::timings().download_stall_timeout;
     limits.total_timeout = app::timings().download_total_timeout;
     limits.refuse_url = refuse_unknown_hosts(known_hosts);
-    const auto answer = platform::http::get(url, limits);
-    if (answer.phase == platform::http::Result::Phase::request_failed) {
-        return common::fail("Failed to download update: " + answer.error);
+    const auto answer = http::get(url, limits);
+    if (answer.phase == http::Response::Phase::request_failed) {
+        return core::fail("Failed to download update: " + answer.error);
     }
     if (answer.status < 200 || answer.status > 299) {
-        return common::fail("Download failed with status: " + platform::http::status_text(answer.status));
+        return core::fail("Download failed with status: " + http::status_text(answer.status));
     }
-    if (answer.phase == platform::http::Result::Phase::body_failed) {
-        return common::fail("Error downloading update: " + answer.error);
+    if (answer.phase == http::Response::Phase::body_failed) {
+        return core::fail("Error downloading update: " + answer.error);
     }
     return answer.body;
 }
@@ -72,25 +72,25 @@ void print_step(installer_run::Step step, bool add_st_switch) {
     }
 }
 
-common::DoneOrFailure as_outcome(const installer_run::RunResult& run) {
+core::Status as_outcome(const installer_run::RunResult& run) {
     using installer_run::Stage;
     switch (run.failed) {
-        case Stage::done: return common::Done{};
-        case Stage::create: return common::fail("Failed to create file: " + run.error);
-        case Stage::write: return common::fail("Failed to write to file: " + run.error);
-        case Stage::start: return common::fail("Failed to execute installer: " + run.error);
-        case Stage::wait: return common::fail("Error waiting for installer: " + run.error);
+        case Stage::done: return core::Done{};
+        case Stage::create: return core::fail("Failed to create file: " + run.error);
+        case Stage::write: return core::fail("Failed to write to file: " + run.error);
+        case Stage::start: return core::fail("Failed to execute installer: " + run.error);
+        case Stage::wait: return core::fail("Error waiting for installer: " + run.error);
         case Stage::exit_code: {
             const std::string code = run.exit_code ? "Some(" + std::to_string(*run.exit_code) + ")" : "None";
-            return common::fail("Installer failed with exit code: " + code);
+            return core::fail("Installer failed with exit code: " + code);
         }
         case Stage::timeout: break;
     }
-    return common::fail("Installer timed out after 10 minutes");
+    return core::fail("Installer timed out after 10 minutes");
 }
 
-common::DoneOrFailure write_and_run(installer_run::Folder folder, const std::string& file_name, const std::string& body,
-                                    bool add_st_switch) {
+core::Status write_and_run(installer_run::Folder folder, const std::string& file_name, const std::string& body,
+                           bool add_st_switch) {
     const auto& timings = app::timings();
     const installer_run::RunPlan plan{
         .folder = std::move(folder),
@@ -111,19 +111,19 @@ std::vector<std::string> installer_arguments(bool add_st_switch) {
     return arguments;
 }
 
-common::Outcome<std::string> installer_file_name(long long seconds_since_epoch) {
-    if (seconds_since_epoch < 0) return common::fail("Failed to get timestamp: second time provided was later than self");
+core::Result<std::string> installer_file_name(long long seconds_since_epoch) {
+    if (seconds_since_epoch < 0) return core::fail("Failed to get timestamp: second time provided was later than self");
     return "quorvelant_update_" + std::to_string(seconds_since_epoch) + ".exe";
 }
 
-common::DoneOrFailure download_and_install_update(const std::string& url, const std::string& version,
-                                                  const std::optional<std::string>& signature,
-                                                  const std::optional<std::string>& pub_key, bool add_st_switch,
-                                                  const std::vector<platform::UrlOrigin>& known_hosts) {
+core::Status download_and_install_update(const std::string& url, const std::string& version,
+                                         const std::optional<std::string>& signature,
+                                         const std::optional<std::string>& pub_key, bool add_st_switch,
+                                         const std::vector<http::UrlOrigin>& known_hosts) {
     print_line("Starting download and install process for: " + debug_text::controls_escaped(url));
-    if (!signature) return common::fail("Maximum security enabled: Cannot install update without a signature");
+    if (!signature) return core::fail("Maximum security enabled: Cannot install update without a signature");
     if (!pub_key) {
-        return common::fail("Maximum security enabled: Cannot install update without a public key for verification");
+        return core::fail("Maximum security enabled: Cannot install update without a public key for verification");
     }
     std::lock_guard one_at_a_time(install_mutex);
     // An install that waited for another may have been overtaken by it.
@@ -133,19 +133,19 @@ common::DoneOrFailure download_and_install_update(const std::string& url, const 
     auto folder = installer_folder();
     installer_run::remove_previous_installers(folder);
     const auto file_name = installer_file_name(seconds_now());
-    if (!file_name.ok()) return common::fail(file_name.error());
+    if (!file_name.ok()) return core::fail(file_name.error());
     print_line("Using temporary installer path: " + installer_run::installer_path(folder, file_name.value()));
 
     status::write_status(status::Downloading{version, 0, std::nullopt});
     print_line("Downloading update...");
     const auto body = download(url, known_hosts);
-    if (!body.ok()) return common::fail(body.error());
+    if (!body.ok()) return core::fail(body.error());
     status::write_status(status::Verifying{version});
     print_line("Downloaded " + std::to_string(body.value().size()) + " bytes total");
 
     print_line("Verifying update signature...");
     const auto verified = signature::verify_update_signature(as_bytes(body.value()), *signature, *pub_key);
-    if (!verified.ok()) return common::fail("Signature verification error: " + verified.error());
+    if (!verified.ok()) return core::fail("Signature verification error: " + verified.error());
     print_line("Signature verification successful");
     status::write_status(status::Installing{version});
 
@@ -153,20 +153,20 @@ common::DoneOrFailure download_and_install_update(const std::string& url, const 
 }
 
 void download_install_thread(std::string version, std::string url, std::optional<std::string> signature,
-                             std::optional<std::string> pub_key, std::vector<platform::UrlOrigin> known_hosts) {
+                             std::optional<std::string> pub_key, std::vector<http::UrlOrigin> known_hosts) {
     app::log_message("Started background thread for download and install of version " +
                      debug_text::controls_escaped(version));
-    const auto parsed = platform::parse_absolute_url(url);
+    const auto parsed = http::parse_absolute_url(url);
     if (!parsed.ok()) {
         app::log_message("Invalid URL: " + parsed.error(), app::Level::Warning);
         status::write_status(status::Error{"Invalid URL: " + parsed.error()});
         return;
     }
-    common::DoneOrFailure result = common::Done{};
+    core::Status result = core::Done{};
     try {
         result = download_and_install_update(parsed.value(), version, signature, pub_key, true, known_hosts);
     } catch (const std::exception& error) {
-        result = common::fail(error.what());
+        result = core::fail(error.what());
     }
     if (result.ok()) {
         app::log_message("Successfully installed update version " + debug_text::controls_escaped(version));

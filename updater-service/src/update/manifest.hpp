@@ -2,8 +2,8 @@
 // The update manifest the endpoint answers, read by the shared manifest library.
 #include <string_view>
 
-#include "common/outcome.hpp"
-#include "quorvelant/update_manifest.hpp"
+#include "core/result/result.hpp"
+#include "core/update_manifest/update_manifest.hpp"
 
 namespace update {
 
@@ -12,6 +12,6 @@ using PlatformEntry = update_manifest::PlatformEntry;
 using update_manifest::platform_entry;
 
 // Failure: the JSON reader's message with "at line L column C".
-common::Outcome<UpdateInfo> decode_update_info(std::string_view body);
+inline core::Result<UpdateInfo> decode_update_info(std::string_view body) { return update_manifest::decode(body); }
 
 }  // namespace update

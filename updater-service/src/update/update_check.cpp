@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/semver.hpp"
+#include "core/debug_text/debug_text.hpp"
+#include "core/semver/semver.hpp"
 
 #include "app/log.hpp"
 #include "app/timings.hpp"
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 #include "platform/names.hpp"
 #include "status/update_status.hpp"
 #include "update/checked_update.hpp"
@@ -20,7 +20,7 @@ namespace {
 
 using Log = std::function<void(const std::string&)>;
 // The version an offer must beat, from the version the caller names.
-using Floor = std::function<common::Outcome<semver::Version>(const semver::Version&)>;
+using Floor = std::function<core::Result<semver::Version>(const semver::Version&)>;
 
 constexpr std::size_t manifest_size_cap = 1024 * 1024;
 
@@ -31,7 +31,7 @@ CheckOutcome failed(std::string text) {
 }
 
 CheckOutcome run_check(const std::string& current_version, const std::string& endpoint,
-                       const std::vector<platform::UrlOrigin>& known_hosts, const Floor& floor, const Log& log) {
+                       const std::vector<http::UrlOrigin>& known_hosts, const Floor& floor, const Log& log) {
     const auto claimed = semver::parse(current_version);
     if (!claimed.version) {
         log("Update check thread: Invalid current version: " + claimed.error);
@@ -43,17 +43,17 @@ CheckOutcome run_check(const std::string& current_version, const std::string& en
         return failed(current.error());
     }
     log("Update check thread: Making request to " + endpoint);
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.head_timeout = app::timings().http_send_timeout;
     limits.body_timeout = app::timings().http_body_timeout;
     limits.max_body = manifest_size_cap;
     limits.refuse_url = refuse_unknown_hosts(known_hosts);
-    const auto answer = platform::http::get(endpoint, limits);
-    if (answer.phase == platform::http::Result::Phase::request_failed) {
+    const auto answer = http::get(endpoint, limits);
+    if (answer.phase == http::Response::Phase::request_failed) {
         log("Update check thread: Request failed: " + answer.error);
         return failed("Failed to check for updates: " + answer.error);
     }
-    const std::string status_text = platform::http::status_text(answer.status);
+    const std::string status_text = http::status_text(answer.status);
     log("Update check thread: Got response with status " + status_text);
     if (answer.status < 200 || answer.status > 299) {
         log("Update check thread: Failed with HTTP status " + status_text);
@@ -61,7 +61,7 @@ CheckOutcome run_check(const std::string& current_version, const std::string& en
     }
     std::string body_error = answer.error;
     std::optional<UpdateInfo> info;
-    if (answer.phase == platform::http::Result::Phase::complete) {
+    if (answer.phase == http::Response::Phase::complete) {
         auto decoded = decode_update_info(answer.body);
         if (decoded.ok()) info = std::move(decoded).value();
         else body_error = "error decoding response body: " + decoded.error();
@@ -134,8 +134,7 @@ protocol::ServiceResponse update_available_reply(const status::AvailableUpdate& 
     return reply;
 }
 
-void update_check_thread(std::string current_version, std::string endpoint,
-                         std::vector<platform::UrlOrigin> known_hosts) {
+void update_check_thread(std::string current_version, std::string endpoint, std::vector<http::UrlOrigin> known_hosts) {
     CheckOutcome outcome;
     try {
         // Every line carries a text of the client's or the endpoint's.
@@ -149,12 +148,10 @@ void update_check_thread(std::string current_version, std::string endpoint,
 }
 
 protocol::ServiceResponse check_for_update(const std::string& current_version, const std::string& endpoint,
-                                           const std::vector<platform::UrlOrigin>& known_hosts) {
+                                           const std::vector<http::UrlOrigin>& known_hosts) {
     CheckOutcome outcome;
     try {
-        const Floor installed = [](const semver::Version& version) -> common::Outcome<semver::Version> {
-            return version;
-        };
+        const Floor installed = [](const semver::Version& version) -> core::Result<semver::Version> { return version; };
         outcome = run_check(current_version, endpoint, known_hosts, installed, [](const std::string&) {});
     } catch (const std::exception& error) {
         outcome = failed(std::string("Failed to check for updates: ") + error.what());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/url.hpp"
+#include "core/http/url.hpp"
 #include "protocol/records.hpp"
 #include "status/update_status.hpp"
 
@@ -33,12 +33,11 @@ protocol::ServiceResponse update_available_reply(const status::AvailableUpdate& 
 // version must be newer than the installed version, or than `current_version` where that
 // is higher (see version_floor.hpp). Always ends with one status write (Error, Idle or
 // UpdateAvailable).
-void update_check_thread(std::string current_version, std::string endpoint,
-                         std::vector<platform::UrlOrigin> known_hosts);
+void update_check_thread(std::string current_version, std::string endpoint, std::vector<http::UrlOrigin> known_hosts);
 
 // The background checker's form, where `current_version` is the installed version; never
 // fails, every failure is in the record.
 protocol::ServiceResponse check_for_update(const std::string& current_version, const std::string& endpoint,
-                                           const std::vector<platform::UrlOrigin>& known_hosts);
+                                           const std::vector<http::UrlOrigin>& known_hosts);
 
 }  // namespace update

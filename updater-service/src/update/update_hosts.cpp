@@ -7,28 +7,28 @@
 
 namespace update {
 
-std::vector<platform::UrlOrigin> known_update_hosts(std::string_view configured_endpoint) {
-    std::vector<platform::UrlOrigin> known;
+std::vector<http::UrlOrigin> known_update_hosts(std::string_view configured_endpoint) {
+    std::vector<http::UrlOrigin> known;
     for (const std::string_view host : app::DEPLOYMENT_HOSTS) {
-        auto origin = platform::url_origin("https://" + std::string(host) + "/api/updater");
+        auto origin = http::url_origin("https://" + std::string(host) + "/api/updater");
         if (origin.ok()) known.push_back(std::move(origin).value());
     }
-    auto configured = platform::url_origin(configured_endpoint);
+    auto configured = http::url_origin(configured_endpoint);
     if (configured.ok()) known.push_back(std::move(configured).value());
     return known;
 }
 
-const std::vector<platform::UrlOrigin>& service_update_hosts() {
-    static const std::vector<platform::UrlOrigin> known = known_update_hosts(app::build_service_config()->endpoint);
+const std::vector<http::UrlOrigin>& service_update_hosts() {
+    static const std::vector<http::UrlOrigin> known = known_update_hosts(app::build_service_config()->endpoint);
     return known;
 }
 
-bool is_known_update_host(std::string_view endpoint, const std::vector<platform::UrlOrigin>& known) {
-    const auto origin = platform::url_origin(endpoint);
+bool is_known_update_host(std::string_view endpoint, const std::vector<http::UrlOrigin>& known) {
+    const auto origin = http::url_origin(endpoint);
     return origin.ok() && std::find(known.begin(), known.end(), origin.value()) != known.end();
 }
 
-platform::http::UrlRefusal refuse_unknown_hosts(std::vector<platform::UrlOrigin> known) {
+http::UrlRefusal refuse_unknown_hosts(std::vector<http::UrlOrigin> known) {
     return [known = std::move(known)](const std::string& url) -> std::optional<std::string> {
         if (is_known_update_host(url, known)) return std::nullopt;
         return "not a known update host";

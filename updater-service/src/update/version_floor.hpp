@@ -5,19 +5,19 @@
 // client's claim can raise it, never lower it.
 #include <string>
 
-#include "quorvelant/semver.hpp"
+#include "core/semver/semver.hpp"
 
-#include "common/outcome.hpp"
+#include "core/result/result.hpp"
 
 namespace update {
 
 // The higher of the installed version and `claimed`. Fails with "Failed to read installed
 // version: {}" or "Invalid installed version: {}".
-common::Outcome<semver::Version> version_floor(const semver::Version& claimed);
+core::Result<semver::Version> version_floor(const semver::Version& claimed);
 
 // Checked again right before an install: the installed version may have moved on since the
 // check. Fails as version_floor does, or with "Cannot install update: version {} is not
 // newer than the installed version {}".
-common::DoneOrFailure newer_than_installed(const std::string& version);
+core::Status newer_than_installed(const std::string& version);
 
 }  // namespace update

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/utf8/utf8.hpp"
 #include "protocol/document_end.hpp"
 #include "protocol/request_reader.hpp"
 #include "protocol/response_writer.hpp"
-#include "quorvelant/utf8.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/pipe_paths/pipe_paths.hpp"
 #include "platform/local_socket.hpp"
-#include "quorvelant/pipe_paths.hpp"
 #include "servers/accept_loop.hpp"
 #include "servers/connection_table.hpp"
 

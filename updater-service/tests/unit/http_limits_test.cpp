@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/http.hpp"
+#include "core/http/http.hpp"
 
 namespace {
 
@@ -67,10 +67,10 @@ void send_text(int client, const std::string& text) { ::send(client, text.data()
 
 TEST(HttpLimits, AnEndpointThatNeverAnswersTimesOut) {
     RawHttpServer silent([](int) {});
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.head_timeout = 200ms;
-    const auto result = platform::http::get(silent.url(), limits);
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::request_failed);
+    const auto result = http::get(silent.url(), limits);
+    EXPECT_EQ(result.phase, http::Response::Phase::request_failed);
     EXPECT_EQ(result.error, "error sending request for url (" + silent.url() + "): operation timed out");
 }
 
@@ -78,19 +78,19 @@ TEST(HttpLimits, ABodyOverTheCapIsRefused) {
     RawHttpServer large([](int client) {
         send_text(client, "HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\n" + std::string(2'000'000, 'x'));
     });
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.max_body = 1024 * 1024;
-    const auto result = platform::http::get(large.url(), limits);
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::body_failed);
+    const auto result = http::get(large.url(), limits);
+    EXPECT_EQ(result.phase, http::Response::Phase::body_failed);
     EXPECT_EQ(result.error, "request or response body error for url (" + large.url() + "): response body exceeds 1048576 bytes");
 }
 
 TEST(HttpLimits, AStalledDownloadEnds) {
     RawHttpServer stalled([](int client) { send_text(client, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc"); });
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.stall_timeout = 200ms;
-    const auto result = platform::http::get(stalled.url(), limits);
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::body_failed);
+    const auto result = http::get(stalled.url(), limits);
+    EXPECT_EQ(result.phase, http::Response::Phase::body_failed);
     EXPECT_EQ(result.error, "request or response body error for url (" + stalled.url() + "): operation timed out");
 }
 
@@ -98,8 +98,8 @@ TEST(HttpLimits, RedirectsLeadOnlyToHttpAndHttps) {
     RawHttpServer redirect([](int client) {
         send_text(client, "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n");
     });
-    const auto result = platform::http::get(redirect.url(), {});
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::request_failed);
+    const auto result = http::get(redirect.url(), {});
+    EXPECT_EQ(result.phase, http::Response::Phase::request_failed);
     EXPECT_TRUE(result.error.starts_with("error following redirect for url (" + redirect.url() + ")")) << result.error;
     EXPECT_TRUE(result.body.empty());
 }
@@ -112,14 +112,14 @@ TEST(HttpLimits, EveryRedirectTargetIsCheckedBeforeItIsAsked) {
     RawHttpServer foreign([](int client) { send_text(client, "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nforeign"); });
     RawHttpServer known([&](int client) { send_text(client, redirect_to(foreign.url())); });
     std::vector<std::string> asked;
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.refuse_url = [&](const std::string& url) -> std::optional<std::string> {
         asked.push_back(url);
         if (url == foreign.url()) return "not a known update host";
         return std::nullopt;
     };
-    const auto result = platform::http::get(known.url(), limits);
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::request_failed);
+    const auto result = http::get(known.url(), limits);
+    EXPECT_EQ(result.phase, http::Response::Phase::request_failed);
     EXPECT_EQ(result.error, "error following redirect for url (" + known.url() + "): redirect to " + foreign.url() +
                                 ": not a known update host");
     EXPECT_EQ(asked, (std::vector<std::string>{known.url(), foreign.url()}));
@@ -129,15 +129,15 @@ TEST(HttpLimits, EveryRedirectTargetIsCheckedBeforeItIsAsked) {
 TEST(HttpLimits, AllowedRedirectsAreFollowedAndARefusedFirstUrlIsNeverAsked) {
     RawHttpServer second([](int client) { send_text(client, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"); });
     RawHttpServer first([&](int client) { send_text(client, redirect_to(second.url())); });
-    const auto followed = platform::http::get(first.url(), {});
-    EXPECT_EQ(followed.phase, platform::http::Result::Phase::complete);
+    const auto followed = http::get(first.url(), {});
+    EXPECT_EQ(followed.phase, http::Response::Phase::complete);
     EXPECT_EQ(followed.status, 200);
     EXPECT_EQ(followed.body, "ok");
 
     RawHttpServer unasked([](int) {});
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.refuse_url = [](const std::string&) -> std::optional<std::string> { return "not here"; };
-    const auto refused = platform::http::get(unasked.url(), limits);
+    const auto refused = http::get(unasked.url(), limits);
     EXPECT_EQ(refused.error, "builder error for url (" + unasked.url() + "): not here");
     EXPECT_FALSE(unasked.accepted());
 }
@@ -147,11 +147,11 @@ TEST(HttpLimits, ATrickleEndsAtTheTotalTimeLimit) {
         send_text(client, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
         for (int k = 0; k < 100 && ::send(client, "x", 1, MSG_NOSIGNAL) == 1; ++k) std::this_thread::sleep_for(50ms);
     });
-    platform::http::Limits limits;
+    http::Limits limits;
     limits.stall_timeout = 1s;
     limits.total_timeout = 300ms;
-    const auto result = platform::http::get(trickle.url(), limits);
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::body_failed);
+    const auto result = http::get(trickle.url(), limits);
+    EXPECT_EQ(result.phase, http::Response::Phase::body_failed);
     EXPECT_EQ(result.error, "request or response body error for url (" + trickle.url() + "): operation timed out");
 }
 

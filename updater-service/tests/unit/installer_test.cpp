@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/timings.hpp"
-#include "quorvelant/installer_files.hpp"
-#include "quorvelant/installer_run.hpp"
+#include "core/installer_run/installer_files.hpp"
+#include "core/installer_run/installer_run.hpp"
 #include "update/download_install.hpp"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/service_config.hpp"
@@ -46,7 +47,7 @@ protected:
     }
 
     static constexpr const char* endpoint = "http://127.0.0.1:8080/api/updater";
-    const std::vector<platform::UrlOrigin> known_hosts = update::known_update_hosts(endpoint);
+    const std::vector<http::UrlOrigin> known_hosts = update::known_update_hosts(endpoint);
 
     std::vector<std::function<void()>> started;
     requests::ThreadStarter record = [this](std::function<void()> work) { started.push_back(std::move(work)); };
@@ -189,7 +190,11 @@ TEST(PoisonedStatus, IsReportedAsAnErrorAndWritesAreSkipped) {
     app::Timings fast;
     fast.log_write_delay = std::chrono::milliseconds(0);
     app::set_timings(fast);
-    status::update_status().poison_for_tests();
+    // A writer whose work fails while it holds the lock, as a failed task would.
+    try {
+        status::update_status().write(status::Idle{}, [] { throw std::runtime_error("task failed"); });
+    } catch (const std::runtime_error&) {
+    }
     status::write_status(status::Checking{});
     const auto report = process_request_sync({protocol::GetUpdateStatus{}});
     EXPECT_FALSE(report.success);

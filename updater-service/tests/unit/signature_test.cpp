@@ -4,9 +4,9 @@
 #include <iterator>
 #include <sodium.h>
 
-#include "quorvelant/minisign.hpp"
-#include "quorvelant/minisign_crypto.hpp"
-#include "signature/base64_text.hpp"
+#include "core/minisign/minisign.hpp"
+#include "core/minisign/minisign_crypto.hpp"
+#include "core/update_signature/update_signature.hpp"
 #include "signature/verify_update_signature.hpp"
 
 namespace {
@@ -87,7 +87,7 @@ TEST_F(UpdateSignature, NamesWhatIsWrongWithTheBase64) {
         {"QcM=", "UTF-8 conversion error: incomplete utf-8 byte sequence from index 1"},
     };
     for (const auto& c : cases) {
-        const auto decoded = signature::decode_base64_text(c.text);
+        const auto decoded = update_signature::decode_base64_text(c.text);
         EXPECT_EQ(decoded.ok() ? "" : decoded.error(), c.error) << c.text;
     }
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/http.hpp"
-#include "platform/url.hpp"
+#include "core/http/http.hpp"
+#include "core/http/url.hpp"
 
 namespace {
 
 TEST(Url, ParsesAbsoluteUrlsAndDescribesTheRest) {
-    EXPECT_EQ(platform::parse_absolute_url("https://example.com").value(), "https://example.com/");
+    EXPECT_EQ(http::parse_absolute_url("https://example.com").value(), "https://example.com/");
     const struct {
         const char* text;
         const char* error;
@@ -16,22 +16,22 @@ TEST(Url, ParsesAbsoluteUrlsAndDescribesTheRest) {
         {"http://example.com:99999/", "invalid port number"},
     };
     for (const auto& c : cases) {
-        const auto parsed = platform::parse_absolute_url(c.text);
+        const auto parsed = http::parse_absolute_url(c.text);
         ASSERT_FALSE(parsed.ok()) << c.text;
         EXPECT_EQ(parsed.error(), c.error);
     }
 }
 
 TEST(Http, ReadsOnlyHttpAndHttps) {
-    const auto result = platform::http::get("file:///etc/passwd", {});
-    EXPECT_EQ(result.phase, platform::http::Result::Phase::request_failed);
+    const auto result = http::get("file:///etc/passwd", {});
+    EXPECT_EQ(result.phase, http::Response::Phase::request_failed);
     EXPECT_EQ(result.error, "builder error for url (file:///etc/passwd): URL scheme is not allowed");
     EXPECT_TRUE(result.body.empty());
 }
 
 TEST(Http, StatusTextsUseTheStandardReasonPhrase) {
-    EXPECT_EQ(platform::http::status_text(404), "404 Not Found");
-    EXPECT_EQ(platform::http::status_text(599), "599 <unknown status code>");
+    EXPECT_EQ(http::status_text(404), "404 Not Found");
+    EXPECT_EQ(http::status_text(599), "599 <unknown status code>");
 }
 
 }  // namespace

@@ -4,20 +4,16 @@
 
 #include <libsecret/secret.h>
 
+#include "core/gobject/gobject_ptr.hpp"
+
 namespace credentials {
 namespace {
 
 using token_manager::CredentialEntry;
 using token_manager::CredentialError;
 
-struct ErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-struct ValueUnref {
-  void operator()(SecretValue* value) const { secret_value_unref(value); }
-};
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
-using ValuePtr = std::unique_ptr<SecretValue, ValueUnref>;
+using ErrorPtr = gobject::ErrorPtr;
+using ValuePtr = gobject::Ptr<SecretValue, secret_value_unref>;
 
 const SecretSchema& credential_schema() {
   static const SecretSchema schema = [] {

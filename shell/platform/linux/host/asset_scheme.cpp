@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/asset_protocol.h"
 #include "host/env_config_override.h"
 #include "host/local_origin.h"
@@ -17,17 +17,13 @@ namespace {
 GQuark error_domain() { return g_quark_from_static_string("quorvelant-asset-scheme"); }
 
 void finish_with_error(WebKitURISchemeRequest* request, int code, const std::string& text) {
-  GErrorPtr error(g_error_new_literal(error_domain(), code, text.c_str()));
+  gobject::ErrorPtr error(g_error_new_literal(error_domain(), code, text.c_str()));
   webkit_uri_scheme_request_finish_error(request, error.get());
 }
 
 struct SchemeData {
   const context::EmbeddedAssetTable& table;
   std::optional<std::string> env_config;
-};
-
-struct GBytesUnref {
-  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
 };
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
@@ -48,10 +44,10 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   if (scheme.env_config && response->path == kEnvConfigPath) response->body = *scheme.env_config;
   auto* body = new std::string(std::move(response->body));
   const auto size = static_cast<gint64>(body->size());
-  std::unique_ptr<GBytes, GBytesUnref> bytes(g_bytes_new_with_free_func(
+  const gobject::BytesPtr bytes(g_bytes_new_with_free_func(
       body->data(), body->size(), [](gpointer b) { delete static_cast<std::string*>(b); }, body));
-  auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
-  auto scheme_response = adopt(webkit_uri_scheme_response_new(stream.get(), size));
+  auto stream = gobject::adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
+  auto scheme_response = gobject::adopt(webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_content_type(scheme_response.get(), response->mime_type.c_str());
   webkit_uri_scheme_response_set_status(scheme_response.get(), 200, nullptr);
   webkit_uri_scheme_request_finish_with_response(request, scheme_response.get());

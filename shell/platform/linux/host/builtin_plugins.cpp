@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/semver/semver.hpp"
 #include "gtk_host.h"
-#include "quorvelant/semver.hpp"
 #include "host/json_args.h"
 #include "host/names.h"
 #include "web_window.h"

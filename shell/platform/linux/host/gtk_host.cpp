@@ -12,8 +12,8 @@
 #include "data_dirs.h"
 #include "host/deep_link.h"
 #include "host/names.h"
-#include "lib/runtime/stdout_lines.h"
 #include "plugins/single_instance_plugin.h"
+#include "runtime/stdout_lines.h"
 #include "startup_marks.h"
 #include "tray.h"
 #include "ui_thread.h"
@@ -24,10 +24,8 @@ namespace {
 
 std::vector<std::string> command_line_args(GApplicationCommandLine* command_line) {
   int argc = 0;
-  gchar** argv = g_application_command_line_get_arguments(command_line, &argc);
-  std::vector<std::string> args(argv, argv + argc);
-  g_strfreev(argv);
-  return args;
+  const gobject::StrvPtr argv(g_application_command_line_get_arguments(command_line, &argc));
+  return std::vector<std::string>(argv.get(), argv.get() + argc);
 }
 
 // Without a GPU render node (virtual machines, Xvfb) every GL call lands in Mesa's software
@@ -64,7 +62,7 @@ int GtkHost::run() {
   if (plugin("single-instance") == nullptr) {
     flags = static_cast<GApplicationFlags>(flags | G_APPLICATION_NON_UNIQUE);
   }
-  app_ = adopt(gtk_application_new(ctx_.package.identifier.c_str(), flags));
+  app_ = gobject::adopt(gtk_application_new(ctx_.package.identifier.c_str(), flags));
   g_signal_connect(app_.get(), "command-line", G_CALLBACK(on_command_line), this);
 
   std::vector<char*> argv;
@@ -118,16 +116,17 @@ void GtkHost::start_first_instance() {
   }
 }
 
+std::filesystem::path GtkHost::local_data_dir() const { return gtk::local_data_dir(ctx_.package.identifier); }
+
 void GtkHost::setup_web_context() {
-  const auto data = local_data_dir(ctx_.package.identifier) / "webview";
+  const auto data = local_data_dir() / "webview";
   const auto cache = cache_dir(ctx_.package.identifier);
-  auto* manager = webkit_website_data_manager_new("base-data-directory", data.c_str(),
-                                                  "base-cache-directory", cache.c_str(), nullptr);
-  webkit_cookie_manager_set_persistent_storage(
-      webkit_website_data_manager_get_cookie_manager(manager), (data / "cookies.sqlite").c_str(),
-      WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
-  web_context_ = adopt(webkit_web_context_new_with_website_data_manager(manager));
-  g_object_unref(manager);
+  const auto manager = gobject::adopt(webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+  webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(manager.get()),
+                                               (data / "cookies.sqlite").c_str(),
+                                               WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+  web_context_ = gobject::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
   register_asset_scheme(web_context_.get(), ctx_.assets);
   if (automation_) {
     webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
@@ -139,14 +138,14 @@ void GtkHost::setup_web_context() {
 void GtkHost::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
                                     gpointer self) {
   auto* host = static_cast<GtkHost*>(self);
-  auto* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, host->ctx_.package.product_name.c_str());
+  const gobject::Ptr<WebKitApplicationInfo, webkit_application_info_unref> info(
+      webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), host->ctx_.package.product_name.c_str());
   const auto& version = host->ctx_.package.semver;
-  webkit_application_info_set_version(info, static_cast<guint64>(version.major),
+  webkit_application_info_set_version(info.get(), static_cast<guint64>(version.major),
                                       static_cast<guint64>(version.minor),
                                       static_cast<guint64>(version.patch));
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), self);
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "application_context.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/app_builder.h"
 #include "host/app_handle.h"
 #include "host/bridge_message.h"
@@ -54,8 +54,10 @@ class GtkHost : public AppHandle {
   DeepLinkPlugin* deep_link() override;
   const std::vector<std::string>& args() const override { return args_; }
 
+  const context::ApplicationContext& context() const override { return ctx_; }
+  std::filesystem::path local_data_dir() const override;
+
   // For the plugins.
-  const context::ApplicationContext& context() const { return ctx_; }
   WebWindow* web_window(std::string_view label);
   std::vector<std::string> window_labels() const;
   OpResult create_window(const context::WindowConfig& config);
@@ -92,8 +94,8 @@ class GtkHost : public AppHandle {
   bool started_ = false;
   bool restart_ = false;
   int exit_code_ = 0;
-  GObjectPtr<GtkApplication> app_;
-  GObjectPtr<WebKitWebContext> web_context_;
+  gobject::ObjectPtr<GtkApplication> app_;
+  gobject::ObjectPtr<WebKitWebContext> web_context_;
   std::map<std::string, std::unique_ptr<WebWindow>, std::less<>> windows_;
   std::vector<std::unique_ptr<Tray>> trays_;
 };

@@ -12,7 +12,6 @@ namespace {
 // still ties the reply to the document that asked, so an answer never reaches a later page.
 void send(WebKitScriptMessageReply* reply, const std::string& text) {
   webkit_script_message_reply_return_error_message(reply, text.c_str());
-  webkit_script_message_reply_unref(reply);
 }
 
 }  // namespace
@@ -34,7 +33,9 @@ void ScriptReply::settle(nlohmann::json answer) {
   if (settled_.exchange(true)) return;
   // Invalid UTF-8 in a value is replaced rather than failing the whole answer.
   auto text = answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  post_to_ui_thread([reply = reply_, text = std::move(text)] { send(reply, text); });
+  // The reply is answered and released on the UI thread, where WebKit's objects live.
+  post_to_ui_thread([reply = std::shared_ptr<WebKitScriptMessageReply>(std::move(reply_)),
+                     text = std::move(text)] { send(reply.get(), text); });
 }
 
 }  // namespace host::gtk

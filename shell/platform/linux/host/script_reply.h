@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/command.h"
 
 namespace host::gtk {
@@ -25,7 +26,7 @@ class ScriptReply : public Reply {
  private:
   void settle(nlohmann::json answer);
 
-  WebKitScriptMessageReply* reply_;
+  gobject::Ptr<WebKitScriptMessageReply, webkit_script_message_reply_unref> reply_;  // empty once settled
   std::atomic<bool> settled_{false};
 };
 

@@ -42,17 +42,16 @@ bool write_icon_file(const TrayIcon& icon) {
   return static_cast<bool>(file);
 }
 
-GdkPixbuf* pixbuf_of(const std::string& png) {
+gobject::ObjectPtr<GdkPixbuf> pixbuf_of(const std::string& png) {
   if (png.empty()) return nullptr;
-  auto loader = adopt(gdk_pixbuf_loader_new());
-  GdkPixbuf* pixbuf = nullptr;
-  if (gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()), png.size(),
-                              nullptr) &&
-      gdk_pixbuf_loader_close(loader.get(), nullptr)) {
-    pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
-    if (pixbuf != nullptr) g_object_ref(pixbuf);
+  auto loader = gobject::adopt(gdk_pixbuf_loader_new());
+  if (!gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()), png.size(),
+                               nullptr) ||
+      !gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+    return nullptr;
   }
-  return pixbuf;
+  GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());  // the loader's own
+  return gobject::adopt(pixbuf != nullptr ? GDK_PIXBUF(g_object_ref(pixbuf)) : nullptr);
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ std::unique_ptr<Tray> Tray::create(TraySpec spec, TrayIcon icon, OpResult& resul
   tray->make_menu();
   if (!tray->start_indicator()) {
     tray->status_icon_ = tray->make_status_icon();
-    if (tray->status_icon_ == nullptr) {
+    if (!tray->status_icon_) {
       result = OpResult::failure("Failed to create the tray icon");
       return nullptr;
     }
@@ -77,13 +76,11 @@ std::unique_ptr<Tray> Tray::create(TraySpec spec, TrayIcon icon, OpResult& resul
 
 Tray::~Tray() {
   if (indicator_) app_indicator_set_status(indicator_.get(), APP_INDICATOR_STATUS_PASSIVE);
-  if (status_icon_ != nullptr) g_object_unref(status_icon_);
-  if (menu_ != nullptr) g_object_unref(menu_);
 }
 
 void Tray::make_menu() {
-  menu_ = gtk_menu_new();
-  g_object_ref_sink(menu_);
+  // The menu is ours alone, not a child of a window: its floating reference becomes ours.
+  menu_ = gobject::adopt(GTK_WIDGET(g_object_ref_sink(gtk_menu_new())));
   for (const auto& item : spec_.menu) {
     GtkWidget* widget = gtk_menu_item_new_with_label(item.text.c_str());
     g_object_set_data_full(G_OBJECT(widget), "item-id", g_strdup(item.id.c_str()), g_free);
@@ -94,52 +91,51 @@ void Tray::make_menu() {
                        if (owner->spec_.on_menu) owner->spec_.on_menu(id);
                      }),
                      this);
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu_), widget);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu_.get()), widget);
   }
-  gtk_widget_show_all(menu_);
+  gtk_widget_show_all(menu_.get());
 }
 
 bool Tray::start_indicator() {
   // Without a session bus there is no watcher to find, and ayatana would never fall back.
   GError* raw_error = nullptr;
-  auto bus = adopt(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
-  GErrorPtr error(raw_error);
+  auto bus = gobject::adopt(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
+  gobject::ErrorPtr error(raw_error);
   if (!bus) return false;
   // A file of our own for the host; without it, the theme's icon of that name.
   const bool written = write_icon_file(icon_);
-  indicator_ = adopt(APP_INDICATOR(g_object_new(
+  indicator_ = gobject::adopt(APP_INDICATOR(g_object_new(
       tray_indicator_get_type(), "id", icon_.id.c_str(), "category", "ApplicationStatus", "icon-name",
       icon_.id.c_str(), "icon-theme-path", written ? icon_.folder.c_str() : nullptr, nullptr)));
   g_object_set_data(G_OBJECT(indicator_.get()), kTrayKey, this);
   app_indicator_set_title(indicator_.get(), spec_.tooltip.c_str());
-  app_indicator_set_menu(indicator_.get(), GTK_MENU(menu_));
+  app_indicator_set_menu(indicator_.get(), GTK_MENU(menu_.get()));
   app_indicator_set_status(indicator_.get(), APP_INDICATOR_STATUS_ACTIVE);
   return true;
 }
 
-GtkStatusIcon* Tray::make_status_icon() {
-  GdkPixbuf* pixbuf = pixbuf_of(icon_.png);
-  GtkStatusIcon* status_icon = pixbuf != nullptr
-                                   ? gtk_status_icon_new_from_pixbuf(pixbuf)
-                                   : gtk_status_icon_new_from_icon_name("application-x-executable");
-  if (pixbuf != nullptr) g_object_unref(pixbuf);
-  if (status_icon == nullptr) return nullptr;
-  gtk_status_icon_set_tooltip_text(status_icon, spec_.tooltip.c_str());
-  gtk_status_icon_set_title(status_icon, spec_.tooltip.c_str());
-  g_signal_connect(status_icon, "activate", G_CALLBACK(on_activate), this);
-  g_signal_connect(status_icon, "popup-menu", G_CALLBACK(on_popup_menu), this);
-  gtk_status_icon_set_visible(status_icon, TRUE);
+gobject::ObjectPtr<GtkStatusIcon> Tray::make_status_icon() {
+  const auto pixbuf = pixbuf_of(icon_.png);
+  auto status_icon = gobject::adopt(pixbuf ? gtk_status_icon_new_from_pixbuf(pixbuf.get())
+                                           : gtk_status_icon_new_from_icon_name("application-x-executable"));
+  if (!status_icon) return nullptr;
+  gtk_status_icon_set_tooltip_text(status_icon.get(), spec_.tooltip.c_str());
+  gtk_status_icon_set_title(status_icon.get(), spec_.tooltip.c_str());
+  g_signal_connect(status_icon.get(), "activate", G_CALLBACK(on_activate), this);
+  g_signal_connect(status_icon.get(), "popup-menu", G_CALLBACK(on_popup_menu), this);
+  gtk_status_icon_set_visible(status_icon.get(), TRUE);
   return status_icon;
 }
 
 GtkStatusIcon* Tray::on_fallback(AppIndicator* indicator) {
   auto* tray = static_cast<Tray*>(g_object_get_data(G_OBJECT(indicator), kTrayKey));
-  return tray == nullptr ? nullptr : tray->make_status_icon();
+  // ayatana keeps the reference and hands it back to on_unfallback.
+  return tray == nullptr ? nullptr : tray->make_status_icon().release();
 }
 
 void Tray::on_unfallback(AppIndicator*, GtkStatusIcon* status_icon) {
-  gtk_status_icon_set_visible(status_icon, FALSE);
-  g_object_unref(status_icon);
+  const auto handed_back = gobject::adopt(status_icon);
+  gtk_status_icon_set_visible(handed_back.get(), FALSE);
 }
 
 // "activate" is the release of a left click.
@@ -159,7 +155,7 @@ void Tray::on_popup_menu(GtkStatusIcon*, guint, guint, gpointer self) {
   tray->popup_menu();
 }
 
-void Tray::popup_menu() { gtk_menu_popup_at_pointer(GTK_MENU(menu_), nullptr); }
+void Tray::popup_menu() { gtk_menu_popup_at_pointer(GTK_MENU(menu_.get()), nullptr); }
 
 G_GNUC_END_IGNORE_DEPRECATIONS
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/app_handle.h"
 
 namespace host::gtk {
@@ -38,16 +38,16 @@ class Tray {
   // The StatusNotifierItem; false without a session bus.
   bool start_indicator();
   // The XEmbed icon, or nothing when GTK cannot make one.
-  GtkStatusIcon* make_status_icon();
+  gobject::ObjectPtr<GtkStatusIcon> make_status_icon();
   static void on_activate(GtkStatusIcon*, gpointer self);
   static void on_popup_menu(GtkStatusIcon*, guint button, guint time, gpointer self);
   void popup_menu();
 
   TraySpec spec_;
   TrayIcon icon_;
-  GtkWidget* menu_ = nullptr;
-  GObjectPtr<AppIndicator> indicator_;
-  GtkStatusIcon* status_icon_ = nullptr;  // without a session bus only; ayatana owns its fallback's
+  gobject::ObjectPtr<GtkWidget> menu_;
+  gobject::ObjectPtr<AppIndicator> indicator_;
+  gobject::ObjectPtr<GtkStatusIcon> status_icon_;  // without a session bus only; ayatana owns its fallback's
 };
 
 }  // namespace host::gtk

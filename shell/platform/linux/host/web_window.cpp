@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "bridge_script.h"
-#include "gobject_ptr.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "gtk_host.h"
 #include "host/bridge_message.h"
 #include "host/local_origin.h"
 #include "host/permissions.h"
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 #include "script_reply.h"
 #include "startup_marks.h"
 #include "system_open.h"
@@ -38,9 +38,9 @@ std::string random_nonce() {
 // the one the document itself reports as location.origin.
 std::string origin_of(const char* uri) {
   if (uri == nullptr) return "null";
-  const std::unique_ptr<WebKitSecurityOrigin, decltype(&webkit_security_origin_unref)> origin(
-      webkit_security_origin_new_for_uri(uri), webkit_security_origin_unref);
-  GCharPtr text(webkit_security_origin_to_string(origin.get()));
+  const gobject::Ptr<WebKitSecurityOrigin, webkit_security_origin_unref> origin(
+      webkit_security_origin_new_for_uri(uri));
+  gobject::CharPtr text(webkit_security_origin_to_string(origin.get()));
   return text && *text.get() != '\0' ? text.get() : "null";
 }
 
@@ -48,24 +48,21 @@ std::string origin_of(const char* uri) {
 
 WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
     : host_(host), label_(config.label), nonce_(random_nonce()) {
-  content_manager_ = webkit_user_content_manager_new();
-  webkit_user_content_manager_register_script_message_handler_with_reply(
-      content_manager_, kBridgeHandlerName, nullptr);
-  g_signal_connect(content_manager_,
+  content_manager_ = gobject::adopt(webkit_user_content_manager_new());
+  webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_.get(),
+                                                                         kBridgeHandlerName, nullptr);
+  g_signal_connect(content_manager_.get(),
                    (std::string("script-message-with-reply-received::") + kBridgeHandlerName).c_str(),
                    G_CALLBACK(on_script_message), this);
   // Top frame only: pages get the bridge, frames embedded in them do not.
-  auto* script = webkit_user_script_new(host.page_scripts(label_, nonce_).c_str(),
-                                        WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
-                                        nullptr);
-  webkit_user_content_manager_add_script(content_manager_, script);
-  webkit_user_script_unref(script);
+  const gobject::Ptr<WebKitUserScript, webkit_user_script_unref> script(
+      webkit_user_script_new(host.page_scripts(label_, nonce_).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+  webkit_user_content_manager_add_script(content_manager_.get(), script.get());
 
   web_view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", host.web_context(),
-                                           "user-content-manager", content_manager_,
-                                           "is-controlled-by-automation", host.automation(),
-                                           nullptr));
+                                           "user-content-manager", content_manager_.get(),
+                                           "is-controlled-by-automation", host.automation(), nullptr));
   auto* settings = webkit_web_view_get_settings(web_view_);
   webkit_settings_set_enable_javascript(settings, !config.javascript_disabled);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
@@ -84,10 +81,7 @@ WebWindow::WebWindow(GtkHost& host, const context::WindowConfig& config)
   apply_config(config);
 }
 
-WebWindow::~WebWindow() {
-  destroy();
-  g_object_unref(content_manager_);
-}
+WebWindow::~WebWindow() { destroy(); }
 
 void WebWindow::apply_config(const context::WindowConfig& config) {
   gtk_window_set_title(window_, config.title.c_str());
@@ -247,7 +241,7 @@ gboolean WebWindow::on_script_message(WebKitUserContentManager*, JSCValue* value
     settle->reject(kInvalidBridgeMessage);
     return TRUE;
   }
-  GCharPtr text(jsc_value_to_string(value));
+  gobject::CharPtr text(jsc_value_to_string(value));
   auto message = text ? read_bridge_message(text.get(), window->nonce_) : std::nullopt;
   if (!message) {
     settle->reject(kInvalidBridgeMessage);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "application_context.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "host/app_handle.h"
 
 namespace host::gtk {
@@ -76,7 +77,7 @@ class WebWindow : public WindowHandle {
   std::string nonce_;
   GtkWindow* window_ = nullptr;     // owned by GTK's toplevel list until destroyed
   WebKitWebView* web_view_ = nullptr;
-  WebKitUserContentManager* content_manager_ = nullptr;
+  gobject::ObjectPtr<WebKitUserContentManager> content_manager_;
   GdkWindowState state_ = GdkWindowState(0);
   std::function<bool()> close_handler_;
   std::set<std::string, std::less<>> listened_;

@@ -10,14 +10,10 @@
 #include <string_view>
 #include <variant>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 #include "updater/service_stream.h"
-#include "updater_client/os_error.h"
 
 namespace updater_client {
-
-template <typename T>
-using OsOutcome = std::variant<T, OsError>;
 
 // The relay's stream on Linux: a connected Unix stream socket.
 class LocalStream : public updater::ServiceStream {
@@ -30,11 +26,11 @@ class LocalStream : public updater::ServiceStream {
   LocalStream& operator=(const LocalStream&) = delete;
 
   updater::StreamOutcome<std::size_t> write_once(std::string_view bytes) override;
-  runtime::Status write_all(std::string_view bytes) override;
+  core::Status write_all(std::string_view bytes) override;
   updater::StreamOutcome<std::string> read_once(std::size_t limit) override;
-  runtime::Status read_to_end(std::string& out) override;
+  core::Status read_to_end(std::string& out) override;
   // server_verdict for the peer of this socket.
-  runtime::Status check_server(const std::string& expected_program) const override;
+  core::Status check_server(const std::string& expected_program) const override;
 
   int native_handle() const { return fd_; }
 
@@ -48,10 +44,10 @@ inline constexpr std::chrono::seconds kSocketIoTimeout{30};
 
 // Connects to the socket that stands for `pipe_name`. With `wait_when_busy`
 // false a full listen queue fails at once (EAGAIN) instead of waiting.
-OsOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_busy);
+updater::StreamOutcome<LocalStream> connect_pipe(std::string_view pipe_name, bool wait_when_busy);
 
 // The socket path of a pipe name, or an error text when it has none.
-runtime::Result<std::string> pipe_socket_path(std::string_view pipe_name);
+core::Result<std::string> pipe_socket_path(std::string_view pipe_name);
 
 // The process behind a socket, from its credentials and /proc/<pid>/exe.
 struct ServingProcess {
@@ -64,6 +60,6 @@ struct ServingProcess {
 // Succeeds only when the process serving the socket runs `expected_program`
 // (compared after resolving links), or is root and its program is hidden
 // from us (a system service seen by an ordinary user). Pure.
-runtime::Status server_verdict(const ServingProcess& peer, const std::string& expected_program);
+core::Status server_verdict(const ServingProcess& peer, const std::string& expected_program);
 
 }  // namespace updater_client

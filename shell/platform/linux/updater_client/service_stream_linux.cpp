@@ -10,14 +10,12 @@ namespace updater {
 
 StreamOutcome<std::unique_ptr<ServiceStream>> open_service_stream(std::string_view pipe_name, OpenMode mode) {
   auto connected = updater_client::connect_pipe(pipe_name, mode == OpenMode::WaitWhenBusy);
-  if (const auto* error = std::get_if<updater_client::OsError>(&connected)) {
-    return StreamError{error->code, error->text()};
-  }
+  if (auto* error = std::get_if<StreamError>(&connected)) return std::move(*error);
   return std::make_unique<updater_client::LocalStream>(
       std::get<updater_client::LocalStream>(std::move(connected)));
 }
 
-runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
+core::Result<std::string> system_pipe_name(std::string_view pipe_name) {
   return updater_client::pipe_socket_path(pipe_name);
 }
 

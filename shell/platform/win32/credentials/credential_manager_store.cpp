@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "wide_text.h"
+#include "core/wide_text/wide_text.hpp"
 
 namespace credentials {
 namespace {
@@ -54,12 +54,12 @@ std::optional<std::string> decode_utf16le_blob(const unsigned char* blob, std::s
 }
 
 std::optional<CredentialError> CredentialManagerStore::write(const CredentialEntry& entry, std::string_view secret) {
-  std::wstring target = win32_text::to_wide(entry.target);
-  std::wstring user = win32_text::to_wide(entry.user);
+  std::wstring target = wide_text::to_wide(entry.target);
+  std::wstring user = wide_text::to_wide(entry.user);
   std::wstring alias;
   std::wstring comment = kCredentialComment;
   if (target.empty()) return CredentialError::too_long("target", token_manager::kMaxTargetNameBytes);
-  const std::wstring units = win32_text::to_wide(secret);
+  const std::wstring units = wide_text::to_wide(secret);
   if (units.size() * 2 > token_manager::kMaxSecretBlobBytes) {
     return CredentialError::too_long("password encoded as UTF-16", token_manager::kMaxSecretBlobBytes);
   }
@@ -85,7 +85,7 @@ std::optional<CredentialError> CredentialManagerStore::write(const CredentialEnt
 }
 
 std::variant<std::string, CredentialError> CredentialManagerStore::read(const CredentialEntry& entry) {
-  const std::wstring target = win32_text::to_wide(entry.target);
+  const std::wstring target = wide_text::to_wide(entry.target);
   CREDENTIALW* found = nullptr;
   if (!CredReadW(target.c_str(), CRED_TYPE_GENERIC, 0, &found)) return from_last_error();
   const std::unique_ptr<CREDENTIALW, CredentialFree> owned(found);
@@ -95,7 +95,7 @@ std::variant<std::string, CredentialError> CredentialManagerStore::read(const Cr
 }
 
 std::optional<CredentialError> CredentialManagerStore::remove(const CredentialEntry& entry) {
-  const std::wstring target = win32_text::to_wide(entry.target);
+  const std::wstring target = wide_text::to_wide(entry.target);
   if (!CredDeleteW(target.c_str(), CRED_TYPE_GENERIC, 0)) return from_last_error();
   return std::nullopt;
 }

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 
 namespace deep_links {
 
 // The failure names the key and the Windows error code.
-runtime::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
-                                    const std::wstring& program_path);
+core::Status register_url_scheme(std::string_view scheme, std::string_view identifier,
+                                 const std::wstring& program_path);
 
 }  // namespace deep_links

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "quorvelant/utf8.hpp"
-#include "wide_text.h"
+#include "core/utf8/utf8.hpp"
+#include "core/wide_text/wide_text.hpp"
 
 namespace updater_client {
 namespace {
@@ -50,16 +50,16 @@ updater::StreamOutcome<std::size_t> PipeStream::write_once(std::string_view byte
   return static_cast<std::size_t>(written);
 }
 
-runtime::Status PipeStream::write_all(std::string_view bytes) {
+core::Status PipeStream::write_all(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
     if (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
-      return runtime::Status::fail(error_text(GetLastError()));
+      return core::fail(error_text(GetLastError()));
     }
-    if (written == 0) return runtime::Status::fail("failed to write whole buffer");
+    if (written == 0) return core::fail("failed to write whole buffer");
     bytes.remove_prefix(written);
   }
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 updater::StreamOutcome<std::string> PipeStream::read_once(std::size_t limit) {
@@ -76,25 +76,24 @@ updater::StreamOutcome<std::string> PipeStream::read_once(std::size_t limit) {
   return bytes;
 }
 
-runtime::Status PipeStream::read_to_end(std::string& out) {
+core::Status PipeStream::read_to_end(std::string& out) {
   while (true) {
     auto chunk = read_once(4096);
-    if (const auto* error = std::get_if<updater::StreamError>(&chunk))
-      return runtime::Status::fail(error->text);
+    if (const auto* error = std::get_if<updater::StreamError>(&chunk)) return core::fail(error->text);
     const auto& bytes = std::get<std::string>(chunk);
     if (bytes.empty()) break;
     out += bytes;
   }
-  if (!utf8::is_valid(out)) return runtime::Status::fail("stream did not contain valid UTF-8");
-  return runtime::ok_status();
+  if (!utf8::is_valid(out)) return core::fail("stream did not contain valid UTF-8");
+  return core::Done{};
 }
 
-runtime::Status PipeStream::check_server(const std::string& expected_program) const {
-  return updater_client::check_server(*this, win32_text::to_wide(expected_program));
+core::Status PipeStream::check_server(const std::string& expected_program) const {
+  return updater_client::check_server(*this, wide_text::to_wide(expected_program));
 }
 
 std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode mode) {
-  const std::wstring path = win32_text::to_wide(pipe_path);
+  const std::wstring path = wide_text::to_wide(pipe_path);
   const DWORD access = mode == OpenMode::DebugDirect ? (FILE_GENERIC_READ | FILE_GENERIC_WRITE)
                                                      : (GENERIC_READ | GENERIC_WRITE);
   auto open = [&] {
@@ -109,18 +108,18 @@ std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode m
   return PipeStream(pipe);
 }
 
-runtime::Status check_server(const PipeStream& stream, const std::wstring& expected_program) {
+core::Status check_server(const PipeStream& stream, const std::wstring& expected_program) {
   ULONG pid = 0;
   if (!GetNamedPipeServerProcessId(stream.native_handle(), &pid)) {
-    return runtime::Status::fail("the pipe is not served by the updater service: its server is unknown (" +
-                                 error_text(GetLastError()) + ")");
+    return core::fail("the pipe is not served by the updater service: its server is unknown (" +
+                      error_text(GetLastError()) + ")");
   }
   const std::wstring program = program_of_process(pid);
   if (program.empty() || !same_path(full_path(program), full_path(expected_program))) {
-    return runtime::Status::fail("the pipe is not served by the updater service: process " + std::to_string(pid) +
-                                 " runs another program");
+    return core::fail("the pipe is not served by the updater service: process " + std::to_string(pid) +
+                      " runs another program");
   }
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 std::wstring default_service_program() {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "lib/runtime/result.h"
+#include "core/result/result.hpp"
 #include "updater/service_stream.h"
 
 namespace updater_client {
@@ -28,13 +28,13 @@ class PipeStream : public updater::ServiceStream {
   // One WriteFile call.
   updater::StreamOutcome<std::size_t> write_once(std::string_view bytes) override;
   // Every byte, one WriteFile after another; a write that takes nothing is an error.
-  runtime::Status write_all(std::string_view bytes) override;
+  core::Status write_all(std::string_view bytes) override;
   // One ReadFile of at most `limit` bytes; empty when the server closed.
   updater::StreamOutcome<std::string> read_once(std::size_t limit) override;
   // Until the server closes the connection; fails on bytes that are not UTF-8.
-  runtime::Status read_to_end(std::string& out) override;
+  core::Status read_to_end(std::string& out) override;
   // check_server below, for a program path in UTF-8.
-  runtime::Status check_server(const std::string& expected_program) const override;
+  core::Status check_server(const std::string& expected_program) const override;
 
   HANDLE native_handle() const { return handle_; }
 
@@ -54,7 +54,7 @@ std::variant<PipeStream, DWORD> open_pipe(std::string_view pipe_path, OpenMode m
 // `expected_program`, compared as full paths without regard to case. Call it before
 // anything is written: a pipe of the right name may be served by any program that
 // created it first.
-runtime::Status check_server(const PipeStream& stream, const std::wstring& expected_program);
+core::Status check_server(const PipeStream& stream, const std::wstring& expected_program);
 
 // QUORVELANT_UPDATER_SERVICE_PROGRAM when set, otherwise
 // "quorvelant-updater-service.exe" next to this program.

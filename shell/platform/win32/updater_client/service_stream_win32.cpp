@@ -1,6 +1,6 @@
 // The relay's streams on Windows: the updater service's named pipes.
+#include "core/wide_text/wide_text.hpp"
 #include "named_pipe_client.h"
-#include "wide_text.h"
 
 namespace updater {
 namespace {
@@ -24,9 +24,7 @@ StreamOutcome<std::unique_ptr<ServiceStream>> open_service_stream(std::string_vi
       std::get<updater_client::PipeStream>(std::move(opened)));
 }
 
-runtime::Result<std::string> system_pipe_name(std::string_view pipe_name) {
-  return runtime::Result<std::string>::ok(full_pipe_name(pipe_name));
-}
+core::Result<std::string> system_pipe_name(std::string_view pipe_name) { return full_pipe_name(pipe_name); }
 
 bool is_access_denied(const StreamError& error) { return error.code == ERROR_ACCESS_DENIED; }
 
@@ -35,7 +33,7 @@ std::string_view pipe_api_name() { return "Windows API"; }
 std::string_view access_denied_code_text() { return "Access Denied = 5"; }
 
 std::string default_service_program() {
-  return win32_text::to_utf8(updater_client::default_service_program());
+  return wide_text::to_utf8(updater_client::default_service_program());
 }
 
 }  // namespace updater

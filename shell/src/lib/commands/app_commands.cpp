@@ -1,22 +1,22 @@
 // greet, get_app_version, handle_deep_link, launch_chrome_custom_tab and
 // get_safe_area_insets.
+#include "core/debug_text/debug_text.hpp"
 #include "lib/deep_links/log_redaction.h"
 #include "lib/dispatch/command_table.h"
-#include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
-#include "quorvelant/debug_text.hpp"
+#include "runtime/stdout_lines.h"
 
 namespace dispatch {
 namespace {
 
 CommandResult greet(CommandContext&, const TextArgs& args) {
-  return CommandResult::ok("Hello, " + args.at("name") + "! You've been greeted from C++!");
+  return "Hello, " + args.at("name") + "! You've been greeted from C++!";
 }
 
 CommandResult get_app_version(CommandContext& context, const TextArgs&) {
   const auto package = context.services.package();
   if (auto* window = setup::get_main_window(context.app)) window->set_title(setup::main_window_title(package));
-  return CommandResult::ok(package.version);
+  return package.version;
 }
 
 CommandResult handle_deep_link(CommandContext&, const TextArgs& args) {
@@ -26,7 +26,7 @@ CommandResult handle_deep_link(CommandContext&, const TextArgs& args) {
 }
 
 CommandResult launch_chrome_custom_tab(CommandContext&, const TextArgs&) {
-  return CommandResult::fail("Chrome Custom Tabs only available on Android");
+  return core::fail("Chrome Custom Tabs only available on Android");
 }
 
 CommandResult get_safe_area_insets(CommandContext&, const TextArgs&) {
@@ -40,7 +40,7 @@ CommandResult get_safe_area_insets(CommandContext&, const TextArgs&) {
   insets["navigation_bar_height"] = 0.0;
   insets["status_bar_height"] = 0.0;
   insets["is_gesture_navigation"] = false;
-  return CommandResult::ok(std::move(insets));
+  return insets;
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ namespace dispatch {
 
 void add_updater_relay_command(CommandTable& table) {
   table["communicate_with_updater_service"] = {
-      CommandKind::Async, {"request"}, [](CommandContext&, const TextArgs& args) {
+      CommandKind::Async, {"request"}, [](CommandContext&, const TextArgs& args) -> CommandResult {
         auto reply = updater::communicate_with_updater_service(args.at("request"));
-        if (!reply.is_ok()) return CommandResult::fail(reply.error());
-        return CommandResult::ok(std::move(reply.value()));
+        if (!reply.ok()) return core::fail(reply.error());
+        return std::move(reply).value();
       }};
 }
 

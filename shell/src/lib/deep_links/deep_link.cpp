@@ -1,15 +1,14 @@
 #include "lib/deep_links/deep_link.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 
+#include "core/debug_text/debug_text.hpp"
+#include "core/utf8/utf8.hpp"
+#include "host/url.h"
 #include "lib/deep_links/log_redaction.h"
-#include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
-#include "lib/url/whatwg_url.h"
-#include "quorvelant/debug_text.hpp"
-#include "quorvelant/utf8.hpp"
+#include "runtime/stdout_lines.h"
 
 namespace deep_links {
 namespace {
@@ -132,9 +131,9 @@ void handle_second_instance(host::AppHandle& app, const std::vector<std::string>
 void on_deep_link_open(host::AppHandle& app, const std::vector<std::string>& urls, const NanoClock& clock) {
   std::vector<std::string> normalised;
   for (const auto& text : urls) {
-    auto parsed = url::parse(text);
-    if (!parsed) return;
-    normalised.push_back(parsed->serialize());
+    auto link = url::normalise(text);
+    if (!link) return;
+    normalised.push_back(std::move(*link));
   }
   runtime::print_line(redact_for_log("deep link URLs: " + debug_list(normalised)));
   auto* window = setup::get_main_window(app);
@@ -146,14 +145,6 @@ void on_deep_link_open(host::AppHandle& app, const std::vector<std::string>& url
   window->set_focus();
   window->unminimize();
   window->show();
-}
-
-std::vector<std::string> second_instance_open_urls(const std::vector<std::string>& args,
-                                                   const std::vector<std::string>& schemes) {
-  if (args.size() != 2) return {};
-  auto parsed = url::parse(args[1]);
-  if (!parsed || std::find(schemes.begin(), schemes.end(), parsed->scheme) == schemes.end()) return {};
-  return {parsed->serialize()};
 }
 
 }  // namespace deep_links

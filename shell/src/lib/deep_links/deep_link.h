@@ -48,15 +48,9 @@ void emit_command_line_deep_links(host::AppHandle& app, const std::vector<std::s
 void handle_second_instance(host::AppHandle& app, const std::vector<std::string>& args,
                             const std::string& cwd, const NanoClock& clock = system_now);
 
-// Listener of the deep-link plugin's open-URL event.
+// Listener of the deep-link plugin's open-URL event: each URL goes out with its normalised
+// text (host/url.h); a list with a text that is not an absolute URL is ignored.
 void on_deep_link_open(host::AppHandle& app, const std::vector<std::string>& urls,
                        const NanoClock& clock = system_now);
-
-// For the deep-link plugin when a second start hands over its arguments: the
-// one URL it records and raises as open-URL event, when the list holds
-// exactly one argument after the program path and that argument is an
-// absolute URL of one of the schemes; otherwise empty.
-std::vector<std::string> second_instance_open_urls(const std::vector<std::string>& args,
-                                                   const std::vector<std::string>& schemes);
 
 }  // namespace deep_links

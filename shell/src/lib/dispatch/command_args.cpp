@@ -14,22 +14,21 @@ std::string reader_reason(const nlohmann::json::exception& error) {
 
 }  // namespace
 
-runtime::Result<TextArgs> read_text_args(std::string_view command, const std::vector<std::string>& keys,
-                                         const nlohmann::json& args) {
-  using Answer = runtime::Result<TextArgs>;
+core::Result<TextArgs> read_text_args(std::string_view command, const std::vector<std::string>& keys,
+                                      const nlohmann::json& args) {
   TextArgs values;
   for (const auto& key : keys) {
     if (!args.is_object() || !args.contains(key)) {
-      return Answer::fail("command " + std::string(command) + " missing required key " + key);
+      return core::fail("command " + std::string(command) + " missing required key " + key);
     }
     try {
       values.emplace(key, args.at(key).get<std::string>());
     } catch (const nlohmann::json::exception& error) {
-      return Answer::fail("invalid args `" + key + "` for command `" + std::string(command) +
-                          "`: " + reader_reason(error));
+      return core::fail("invalid args `" + key + "` for command `" + std::string(command) +
+                        "`: " + reader_reason(error));
     }
   }
-  return Answer::ok(std::move(values));
+  return values;
 }
 
 }  // namespace dispatch

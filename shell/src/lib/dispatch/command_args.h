@@ -14,7 +14,7 @@ namespace dispatch {
 // Fails with "command {command} missing required key {key}" or
 // "invalid args `{key}` for command `{command}`: {reason}" for the first key
 // in order that is missing or not a string.
-runtime::Result<TextArgs> read_text_args(std::string_view command, const std::vector<std::string>& keys,
-                                         const nlohmann::json& args);
+core::Result<TextArgs> read_text_args(std::string_view command, const std::vector<std::string>& keys,
+                                      const nlohmann::json& args);
 
 }  // namespace dispatch

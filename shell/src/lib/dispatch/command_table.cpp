@@ -11,16 +11,16 @@ CommandTable make_command_table() {
   return table;
 }
 
-CommandResult null_result() { return CommandResult::ok(nullptr); }
+CommandResult null_result() { return nullptr; }
 
-CommandResult from_status(const runtime::Status& status) {
-  return status.is_ok() ? null_result() : CommandResult::fail(status.error());
+CommandResult from_status(const core::Status& status) {
+  return status.ok() ? null_result() : core::fail(status.error());
 }
 
-CommandResult from_optional_text(const runtime::Result<std::optional<std::string>>& result) {
-  if (!result.is_ok()) return CommandResult::fail(result.error());
+CommandResult from_optional_text(const core::Result<std::optional<std::string>>& result) {
+  if (!result.ok()) return core::fail(result.error());
   if (!result.value()) return null_result();
-  return CommandResult::ok(*result.value());
+  return *result.value();
 }
 
 }  // namespace dispatch

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "application_context.h"
+#include "core/result/result.hpp"
 #include "host/app_handle.h"
-#include "lib/runtime/result.h"
 
 namespace notifications {
 class Notifier;
@@ -39,7 +39,7 @@ struct CommandContext {
 
 using TextArgs = std::map<std::string, std::string, std::less<>>;
 // Objects keep the member order the body wrote.
-using CommandResult = runtime::Result<nlohmann::ordered_json>;
+using CommandResult = core::Result<nlohmann::ordered_json>;
 using CommandBody = std::function<CommandResult(CommandContext&, const TextArgs&)>;
 
 // Sync bodies run on the UI thread inside the dispatcher and must not block;
@@ -65,7 +65,7 @@ void add_updater_relay_command(CommandTable& table);
 
 // Helpers for bodies.
 CommandResult null_result();
-CommandResult from_status(const runtime::Status& status);
-CommandResult from_optional_text(const runtime::Result<std::optional<std::string>>& result);
+CommandResult from_status(const core::Status& status);
+CommandResult from_optional_text(const core::Result<std::optional<std::string>>& result);
 
 }  // namespace dispatch

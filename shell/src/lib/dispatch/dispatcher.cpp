@@ -10,13 +10,13 @@ namespace {
 void run_command(const std::string& name, const CommandSpec& spec, CommandContext context,
                  const nlohmann::json& args, host::Reply& reply) {
   auto text_args = read_text_args(name, spec.text_args, args);
-  if (!text_args.is_ok()) {
+  if (!text_args.ok()) {
     reply.reject(text_args.error());
     return;
   }
   try {
     auto result = spec.body(context, text_args.value());
-    if (result.is_ok()) reply.resolve_json_text(result.value().dump());
+    if (result.ok()) reply.resolve_json_text(result.value().dump());
     else reply.reject(result.error());
   } catch (const std::exception& error) {
     reply.reject("command " + name + " failed: " + error.what());

@@ -3,7 +3,7 @@
 
 #include "host/command.h"
 #include "lib/dispatch/command_table.h"
-#include "lib/runtime/worker_pool.h"
+#include "runtime/worker_pool.h"
 
 namespace dispatch {
 

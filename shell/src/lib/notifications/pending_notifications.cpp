@@ -1,50 +1,49 @@
 #include "lib/notifications/pending_notifications.h"
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace notifications {
 namespace {
 
 constexpr const char* kPendingKey = "pending";
 
-std::string lock_failure() { return std::string("Failed to lock storage: ") + runtime::kPoisonedLockText; }
+std::string lock_failure() { return std::string("Failed to lock storage: ") + core::kPoisonedLockText; }
 
 }  // namespace
 
-runtime::Status PendingNotificationStore::store(const std::string& data) {
+core::Status PendingNotificationStore::store(const std::string& data) {
   runtime::print_line("Storing pending notification: " + data);
   {
     auto storage = storage_.lock();
-    if (!storage) return runtime::Status::fail(lock_failure());
+    if (!storage) return core::fail(lock_failure());
     (**storage)[kPendingKey] = data;
   }
   runtime::print_line("Successfully stored pending notification in memory");
-  return runtime::ok_status();
+  return core::Done{};
 }
 
-runtime::Result<std::optional<std::string>> PendingNotificationStore::get() {
-  using Answer = runtime::Result<std::optional<std::string>>;
+core::Result<std::optional<std::string>> PendingNotificationStore::get() {
   runtime::print_line("Getting pending notification from memory storage");
   auto storage = storage_.lock();
-  if (!storage) return Answer::fail(lock_failure());
+  if (!storage) return core::fail(lock_failure());
   const auto found = (*storage)->find(kPendingKey);
   if (found == (*storage)->end()) {
     runtime::print_line("No pending notification found in memory");
-    return Answer::ok(std::nullopt);
+    return std::nullopt;
   }
   runtime::print_line("Found pending notification in memory: " + found->second);
-  return Answer::ok(found->second);
+  return found->second;
 }
 
-runtime::Status PendingNotificationStore::clear() {
+core::Status PendingNotificationStore::clear() {
   runtime::print_line("Clearing pending notification from memory storage");
   {
     auto storage = storage_.lock();
-    if (!storage) return runtime::Status::fail(lock_failure());
+    if (!storage) return core::fail(lock_failure());
     (*storage)->erase(kPendingKey);
   }
   runtime::print_line("Successfully cleared pending notification from memory");
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 }  // namespace notifications

@@ -6,21 +6,21 @@
 #include <optional>
 #include <string>
 
-#include "lib/runtime/guarded.h"
-#include "lib/runtime/result.h"
+#include "core/guarded/guarded.hpp"
+#include "core/result/result.hpp"
 
 namespace notifications {
 
 class PendingNotificationStore {
  public:
-  using Storage = runtime::Guarded<std::map<std::string, std::string>>;
+  using Storage = core::Guarded<std::map<std::string, std::string>>;
 
   explicit PendingNotificationStore(Storage& storage) : storage_(storage) {}
 
   // Each fails only with "Failed to lock storage: {lock error}".
-  runtime::Status store(const std::string& data);
-  runtime::Result<std::optional<std::string>> get();  // leaves the value stored
-  runtime::Status clear();
+  core::Status store(const std::string& data);
+  core::Result<std::optional<std::string>> get();  // leaves the value stored
+  core::Status clear();
 
  private:
   Storage& storage_;

@@ -1,16 +1,16 @@
 #include "lib/notifications/toast_command.h"
 
-#include "lib/runtime/stdout_lines.h"
+#include "runtime/stdout_lines.h"
 
 namespace notifications {
 
-runtime::Status send_toast(Notifier& notifier, const std::string& title, const std::string& body) {
+core::Status send_toast(Notifier& notifier, const std::string& title, const std::string& body) {
   if (auto error = notifier.show(title, body)) {
-    return runtime::Status::fail("Failed to show winrt notification: " + *error);
+    return core::fail("Failed to show winrt notification: " + *error);
   }
   runtime::print_line(std::string(notification_log_name()) + " with sound sent: Title: " + title +
                       ", Body: " + body);
-  return runtime::ok_status();
+  return core::Done{};
 }
 
 }  // namespace notifications

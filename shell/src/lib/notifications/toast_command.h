@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "core/result/result.hpp"
 #include "lib/notifications/notifier.h"
-#include "lib/runtime/result.h"
 
 namespace notifications {
 
 // Fails with "Failed to show winrt notification: {error}"; the same text on
 // every platform, as the web front end knows it.
-runtime::Status send_toast(Notifier& notifier, const std::string& title, const std::string& body);
+core::Status send_toast(Notifier& notifier, const std::string& title, const std::string& body);
 
 }  // namespace notifications

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "host/deep_link.h"
-#include "lib/runtime/stdout_lines.h"
 #include "lib/setup/main_window.h"
 #include "lib/setup/tray.h"
+#include "runtime/stdout_lines.h"
 
 namespace setup {
 namespace {

@@ -1,4 +1,5 @@
 import { Outlet } from "@tanstack/react-router";
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { TooltipProvider } from "@/components/ui/tooltip";
 import { AssistantMessagesEffect } from "@/features/assistant";
 import { NotificationCenterProvider } from "@/features/notifications/NotificationCenterProvider";
@@ -49,7 +50,9 @@ export function DashboardLayout() {
                   <main id={MAIN_CONTENT_ID} tabIndex={-1} className="min-h-0 min-w-0 flex-1 overflow-auto focus:outline-none">
                     <Outlet />
                   </main>
-                  <NotificationsPanel />
+                  <SectionBoundary label="The notifications panel" className="w-96 shrink-0">
+                    <NotificationsPanel />
+                  </SectionBoundary>
                 </div>
               </div>
             </div>

@@ -6,22 +6,8 @@ import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/com
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Input } from "@/components/ui/input";
 import { Switch } from "@/components/ui/switch";
-import apiClient from "@/lib/api/apiClient";
+import { accessApi, type AccessConfig } from "./accessApi";
 import { accessChanged, pickableMembers, withAddress, type AccessMode, type MemberEmail } from "./accessRules";
-
-interface AccessConfig {
-  mode: AccessMode;
-  whitelist: string[];
-  updated_by?: string | null;
-  modified?: string | null;
-}
-
-const accessApi = {
-  get: async () => (await apiClient.get<AccessConfig>("/settings/ai-access")).data,
-  save: async (mode: AccessMode, whitelist: string[]) =>
-    (await apiClient.put<AccessConfig>("/settings/ai-access", { mode, whitelist })).data,
-  members: async () => (await apiClient.get<MemberEmail[]>("/members/emails")).data ?? [],
-};
 
 function AddMemberDialog({
   members,

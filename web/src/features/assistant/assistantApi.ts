@@ -1,4 +1,7 @@
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { record, text, type Reply } from "@/lib/api/replyShapes";
 import { sharedRequest } from "@/lib/api/sharedRequest";
 
 export interface SsoPayload {
@@ -8,9 +11,18 @@ export interface SsoPayload {
   signature: string;
 }
 
+const ssoReply: Reply<SsoPayload> = record({
+  email: text,
+  name: text,
+  timestamp: z.union([z.string(), z.number()]),
+  signature: z.string(),
+});
+
+const accessCheckReply = record({ has_access: z.catch(z.boolean(), false) });
+
 export const assistantApi = {
-  ssoToken: async () => (await apiClient.get<SsoPayload>("/ai-sso-token")).data,
+  ssoToken: () => checkedReply(ssoReply, apiClient.get("/ai-sso-token")),
   /** Whether `user` may use the assistant; the header and the sidebar share one answer. */
   accessCheck: (user: string) =>
-    sharedRequest(`ai-access-check:${user}`, async () => (await apiClient.get<{ has_access: boolean }>("/ai-access-check")).data),
+    sharedRequest(`ai-access-check:${user}`, () => checkedReply(accessCheckReply, apiClient.get("/ai-access-check"))),
 };

@@ -18,7 +18,7 @@ import { AuthCard, Divider } from "./AuthCard";
 import { CodeInput } from "./CodeInput";
 import { codeSchema } from "./codeSchema";
 import { ErrorBox } from "./ErrorBox";
-import { failureOf } from "./failureText";
+import { failureOf, sendFailureText, verifyFailureText } from "./failureText";
 import { IosSignInCompletion } from "./IosSignInCompletion";
 import { MicrosoftLogo } from "./MicrosoftLogo";
 import { startMicrosoftSignIn } from "./microsoftSignIn";
@@ -84,7 +84,7 @@ export function SignInPage() {
             : message || "Too many requests for this email. Please wait or try a different email address.",
           wait?.seconds,
         );
-      } else limit.setError(message || "Failed to send OTP");
+      } else limit.setError(sendFailureText(error, message));
     } finally {
       setSending(false);
     }
@@ -113,7 +113,7 @@ export function SignInPage() {
         );
         return;
       }
-      limit.setError(message === "Invalid or expired OTP" ? message : typeof error === "string" ? error : "OTP verification failed");
+      limit.setError(verifyFailureText(error, message));
       return;
     }
     await sleep(1500);

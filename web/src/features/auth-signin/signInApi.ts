@@ -1,6 +1,10 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { optionalFlag, optionalText, record } from "@/lib/api/replyShapes";
+import { ServerUnreachableError } from "@/lib/api/serverUnreachable";
+import { logWebPageReply, webPageFailure } from "@/lib/api/webPageReply";
+import { authReply } from "@/lib/session/sessionReplies";
 import { apiUrl } from "@/lib/api/apiUrl";
-import type { AuthResponse } from "@/lib/session/types";
 
 export interface PlainAnswer {
   status: number;
@@ -16,11 +20,23 @@ export interface RegistrationValues {
 
 // These two go out with the page's own fetch: they must not carry a stale session.
 async function postJson(path: string, body: unknown): Promise<PlainAnswer> {
-  const response = await fetch(`${apiUrl}/api${path}`, {
-    method: "POST",
-    headers: { "Content-Type": "application/json" },
-    body: JSON.stringify(body),
-  });
+  let response: Response;
+  try {
+    response = await fetch(`${apiUrl}/api${path}`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify(body),
+    });
+  } catch (error) {
+    // fetch's own texts ("Load failed", "Failed to fetch") tell the user nothing.
+    throw new ServerUnreachableError(error);
+  }
+  const reply = { config: { method: "post", url: path }, status: response.status };
+  if ((response.headers.get("content-type") ?? "").includes("text/html")) {
+    if (response.ok) throw webPageFailure(reply);
+    logWebPageReply(reply);
+    return { status: response.status };
+  }
   let message: string | undefined;
   try {
     const data = (await response.json()) as { message?: unknown };
@@ -31,12 +47,14 @@ async function postJson(path: string, body: unknown): Promise<PlainAnswer> {
   return { status: response.status, message };
 }
 
+const guestVerificationReply = record({ success: optionalFlag, message: optionalText });
+
 /** Calls of the public sign-in, registration and guest verification pages. */
 export const signInApi = {
   requestOtp: (email: string) => postJson("/request-otp", { email }),
   register: (values: RegistrationValues) => postJson("/register", values),
   verifyRegistration: async (values: RegistrationValues & { otp: string; session_based: boolean }) =>
-    (await apiClient.post<AuthResponse>("/verify-registration", values)).data,
+    checkedReply(authReply, apiClient.post("/verify-registration", values)),
   verifyGuest: async (token: string) =>
-    (await apiClient.get<{ success?: boolean; message?: string }>(`/chats/verify-guest/${encodeURIComponent(token)}`)).data,
+    checkedReply(guestVerificationReply, apiClient.get(`/chats/verify-guest/${encodeURIComponent(token)}`)),
 };

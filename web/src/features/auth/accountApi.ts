@@ -1,15 +1,19 @@
 import apiClient from "@/lib/api/apiClient";
-import type { SuccessMessage } from "@/lib/api/conventions";
-import type { MeResponse, User } from "@/lib/session/types";
+import { checkedReply } from "@/lib/api/checkReply";
+import { flag, record, successMessage } from "@/lib/api/replyShapes";
+import { meReply, userReply } from "@/lib/session/sessionReplies";
+import type { User } from "@/lib/session/types";
 
 export type ProfileChanges = Partial<Pick<User, "first_name" | "last_name" | "phone_number">>;
+
+const impersonationStatusReply = record({ is_impersonating: flag });
 
 const impersonationHeaders = (token: string) => ({ Authorization: `Bearer ${token}` });
 
 /** The signed-in account: who am I, profile, sign-out, company and impersonation. */
 export const accountApi = {
-  getMe: async () => (await apiClient.get<MeResponse>("/me")).data,
-  updateMe: async (changes: ProfileChanges) => (await apiClient.patch<User>("/me", changes)).data,
+  getMe: () => checkedReply(meReply, apiClient.get("/me")),
+  updateMe: (changes: ProfileChanges) => checkedReply(userReply, apiClient.patch("/me", changes)),
   deleteMe: async () => {
     await apiClient.delete("/me");
   },
@@ -19,8 +23,8 @@ export const accountApi = {
   setPrimaryCompany: async (companyId: number) => {
     await apiClient.post(`/user/companies/${companyId}/set-primary`);
   },
-  impersonationStatus: async (token: string) =>
-    (await apiClient.get<{ is_impersonating: boolean }>("/user/impersonation-status", { headers: impersonationHeaders(token) })).data,
-  stopImpersonation: async (token: string) =>
-    (await apiClient.post<SuccessMessage>("/stop-impersonation", null, { headers: impersonationHeaders(token) })).data,
+  impersonationStatus: (token: string) =>
+    checkedReply(impersonationStatusReply, apiClient.get("/user/impersonation-status", { headers: impersonationHeaders(token) })),
+  stopImpersonation: (token: string) =>
+    checkedReply(successMessage, apiClient.post("/stop-impersonation", null, { headers: impersonationHeaders(token) })),
 };

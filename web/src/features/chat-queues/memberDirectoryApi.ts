@@ -1,12 +1,10 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { memberEmailsReply } from "./chatQueueReplies";
 
-export interface MemberEmail {
-  uuid: string;
-  name: string;
-  email: string;
-}
+export type { MemberEmail } from "./chatQueueReplies";
 
 /** Members who may join a queue. */
 export const memberDirectoryApi = {
-  getMemberEmails: async () => (await apiClient.get<MemberEmail[]>("/members/emails")).data ?? [],
+  getMemberEmails: () => checkedReply(memberEmailsReply, apiClient.get("/members/emails")),
 };

@@ -1,3 +1,4 @@
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { useState } from "react";
 import { cn } from "@/lib/utils";
 import { AgentsList } from "./AgentsList";
@@ -46,21 +47,37 @@ export function ChatConsole(options: ChatConsoleOptions) {
     <ChatListPane
       model={model}
       headerStart={<QueueSignInControl onChanged={() => void controller.loadAgents()} />}
-      footer={<AgentsList agents={state.agents} />}
+      footer={
+        <SectionBoundary label="The agents list">
+          <AgentsList agents={state.agents} />
+        </SectionBoundary>
+      }
     />
   );
   const conversation = chat ? (
-    <Conversation key={chat.id} model={model} chat={chat} detailsOpen={details.open} onToggleDetails={details.toggle} flow={flow} />
+    <SectionBoundary label="The conversation" resetKey={chat.id} className="m-4">
+      <Conversation key={chat.id} model={model} chat={chat} detailsOpen={details.open} onToggleDetails={details.toggle} flow={flow} />
+    </SectionBoundary>
   ) : customer ? (
     <CustomerWelcome flow={flow} />
   ) : (
     <div className="flex h-full items-center justify-center text-muted-foreground">Select a conversation to start chatting</div>
   );
-  const panel = chat && !customer && details.open && <ChatClientPanel chat={chat} />;
+  const panel = chat && !customer && details.open && (
+    <SectionBoundary label="The client details" resetKey={chat.id} className="m-4">
+      <ChatClientPanel chat={chat} />
+    </SectionBoundary>
+  );
 
   return (
     <div data-testid="chat-console" className="flex h-full min-h-0 w-full overflow-hidden">
-      {(!condensed || !chat) && <div className={cn("h-full shrink-0 border-r", condensed ? "w-full" : PANE_WIDTH)}>{list}</div>}
+      {(!condensed || !chat) && (
+        <div className={cn("h-full shrink-0 border-r", condensed ? "w-full" : PANE_WIDTH)}>
+          <SectionBoundary label="The chat list" className="m-4">
+            {list}
+          </SectionBoundary>
+        </div>
+      )}
       {(!condensed || chat) && (
         <div className="relative h-full min-w-0 flex-1">
           {conversation}

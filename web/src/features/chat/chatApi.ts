@@ -1,4 +1,18 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import {
+  chatDetailReply,
+  chatListReply,
+  closeChatReply,
+  memberCandidatesReply,
+  sentMessageReply,
+  startChatReply,
+  tagReply,
+  templateReply,
+  templatesReply,
+  ticketSearchReply,
+  verificationReply,
+} from "./chatReplies";
 import type { ChatWire } from "./chatRecord";
 import type { ChatPerson, ChatTags, ClientTicket, ChatTab } from "./chatTypes";
 import type { MessageWire } from "./messageRules";
@@ -50,27 +64,27 @@ const SEARCH_SIZE = 10;
 
 /** The chat console's back-end calls. */
 export const chatApi = {
-  listChats: async (tab: ChatTab, page: number, timeFilter: TimeFilter) =>
-    (
-      await apiClient.get<{ items: ChatWire[]; total_pages: number }>(tab === "my" ? "/chats/my-chats" : "/chats", {
-        params: { page, page_size: PAGE_SIZE, time_filter: timeFilter },
-      })
-    ).data,
-  getChat: async (id: number) => (await apiClient.get<ChatDetail>(`/chats/${id}`)).data,
-  sendMessage: async (chatId: number, message: OutgoingMessage) =>
-    (
-      await apiClient.post<{ id?: string | number }>(`/chats/${chatId}/messages`, {
+  listChats: (tab: ChatTab, page: number, timeFilter: TimeFilter): Promise<{ items: ChatWire[]; total_pages: number }> =>
+    checkedReply(
+      chatListReply,
+      apiClient.get(tab === "my" ? "/chats/my-chats" : "/chats", { params: { page, page_size: PAGE_SIZE, time_filter: timeFilter } }),
+    ),
+  getChat: (id: number): Promise<ChatDetail> => checkedReply(chatDetailReply, apiClient.get(`/chats/${id}`)),
+  sendMessage: (chatId: number, message: OutgoingMessage): Promise<{ id?: string | number }> =>
+    checkedReply(
+      sentMessageReply,
+      apiClient.post(`/chats/${chatId}/messages`, {
         content: message.content,
         message_type: "user",
         sender: { ...message.sender, type: "user" },
         client_message_id: message.clientMessageId,
-      })
-    ).data,
+      }),
+    ),
   markAsRead: async (chatId: number) => {
     await apiClient.post(`/chats/mark-as-read/${chatId}`);
   },
-  startChat: async () => (await apiClient.post<StartChatAnswer>("/chats/new")).data,
-  closeChat: async (chatId: number) => (await apiClient.patch<{ status?: string }>(`/chats/${chatId}/close`)).data,
+  startChat: (): Promise<StartChatAnswer> => checkedReply(startChatReply, apiClient.post("/chats/new")),
+  closeChat: (chatId: number): Promise<{ status?: string }> => checkedReply(closeChatReply, apiClient.patch(`/chats/${chatId}/close`)),
   answerChat: async (chatId: number) => {
     await apiClient.patch(`/chats/${chatId}/answer`);
   },
@@ -80,23 +94,26 @@ export const chatApi = {
   inviteParticipant: async (chatId: number, userUuid: string) => {
     await apiClient.patch(`/chats/${chatId}/invite-participant`, { user_uuid: userUuid });
   },
-  sendVerificationEmail: async (chatId: number) =>
-    (await apiClient.post<{ success?: boolean; message?: string }>(`/chats/${chatId}/send-verification-email`)).data,
-  addTag: async (chatId: number, tag: TagRequest) => (await apiClient.patch<TagAnswer>(`/chats/${chatId}/add-tag`, tag)).data,
-  searchChatMembers: async (search: string) =>
-    (await apiClient.get<{ items: MemberCandidate[] }>("/members/chat-members", { params: { search, page: 1, page_size: SEARCH_SIZE } }))
-      .data.items ?? [],
-  searchMembers: async (search: string) =>
-    (await apiClient.get<{ items: MemberCandidate[] }>("/members", { params: { search, page: 1, page_size: SEARCH_SIZE } })).data.items ??
-    [],
+  sendVerificationEmail: (chatId: number) => checkedReply(verificationReply, apiClient.post(`/chats/${chatId}/send-verification-email`)),
+  addTag: (chatId: number, tag: TagRequest): Promise<TagAnswer> => checkedReply(tagReply, apiClient.patch(`/chats/${chatId}/add-tag`, tag)),
+  searchChatMembers: async (search: string): Promise<MemberCandidate[]> =>
+    (
+      await checkedReply(
+        memberCandidatesReply,
+        apiClient.get("/members/chat-members", { params: { search, page: 1, page_size: SEARCH_SIZE } }),
+      )
+    ).items,
+  searchMembers: async (search: string): Promise<MemberCandidate[]> =>
+    (await checkedReply(memberCandidatesReply, apiClient.get("/members", { params: { search, page: 1, page_size: SEARCH_SIZE } }))).items,
   searchTickets: async (search: string) =>
-    (await apiClient.get<{ results: { id: number; summary: string }[] }>("/tickets", { params: search ? { search } : {} })).data.results ??
-    [],
-  findTemplates: async (shortcut: string) =>
-    (await apiClient.get<ChatTemplate[]>("/chat-templates", { params: shortcut ? { shortcut } : {} })).data,
-  getUserTemplates: async (userUuid: string) => (await apiClient.get<ChatTemplate[]>(`/chat-templates/user/${userUuid}`)).data,
-  getPublicTemplates: async () => (await apiClient.get<ChatTemplate[]>("/chat-templates/public")).data,
-  createTemplate: async (fields: TemplateFields) => (await apiClient.post<ChatTemplate>("/chat-templates/create", fields)).data,
+    (await checkedReply(ticketSearchReply, apiClient.get("/tickets", { params: search ? { search } : {} }))).results,
+  findTemplates: (shortcut: string): Promise<ChatTemplate[]> =>
+    checkedReply(templatesReply, apiClient.get("/chat-templates", { params: shortcut ? { shortcut } : {} })),
+  getUserTemplates: (userUuid: string): Promise<ChatTemplate[]> =>
+    checkedReply(templatesReply, apiClient.get(`/chat-templates/user/${userUuid}`)),
+  getPublicTemplates: (): Promise<ChatTemplate[]> => checkedReply(templatesReply, apiClient.get("/chat-templates/public")),
+  createTemplate: (fields: TemplateFields): Promise<ChatTemplate> =>
+    checkedReply(templateReply, apiClient.post("/chat-templates/create", fields)),
   updateTemplate: async (id: number, fields: TemplateFields) => {
     await apiClient.patch(`/chat-templates/${id}/update`, fields);
   },

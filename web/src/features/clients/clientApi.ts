@@ -1,6 +1,7 @@
 import apiClient from "@/lib/api/apiClient";
-import { errorText, type PagedList } from "@/lib/api/conventions";
-import type { Client, ClientDetails, ClientTicketsAnswer, Contact } from "./types";
+import { checkedReply } from "@/lib/api/checkReply";
+import { errorText } from "@/lib/api/conventions";
+import { clientDetailsReply, clientPageReply, clientTicketsReply, contactsReply } from "./clientReplies";
 
 /** The reason a 2xx answer to adding a client still means it failed, or null for success. */
 export function addClientRefusal(body: unknown): string | null {
@@ -11,14 +12,17 @@ export function addClientRefusal(body: unknown): string | null {
 }
 
 export const clientApi = {
-  list: async (query: Record<string, string>) => (await apiClient.get<PagedList<Client>>("/clients", { params: query })).data,
-  get: async (clientId: string) => (await apiClient.get<ClientDetails>(`/clients/${clientId}`)).data,
+  list: (query: Record<string, string>) => checkedReply(clientPageReply, apiClient.get("/clients", { params: query })),
+  get: (clientId: string) => checkedReply(clientDetailsReply, apiClient.get(`/clients/${clientId}`)),
   contacts: async (search: string) =>
     (
-      await apiClient.get<{ items: Contact[] }>("/connectwise/contacts", {
-        params: { search, page: 1, page_size: 10, sort_by: "first_name", sort_order: "asc", exclude_existing_users: true },
-      })
-    ).data.items ?? [],
+      await checkedReply(
+        contactsReply,
+        apiClient.get("/connectwise/contacts", {
+          params: { search, page: 1, page_size: 10, sort_by: "first_name", sort_order: "asc", exclude_existing_users: true },
+        }),
+      )
+    ).items,
   /** Resolves on success; otherwise rejects with an Error carrying the text to show. */
   add: async (contactId: number, email: string) => {
     let body: unknown;
@@ -30,8 +34,8 @@ export const clientApi = {
     const refusal = addClientRefusal(body);
     if (refusal) throw new Error(refusal);
   },
-  tickets: async (clientId: string, query: Record<string, string | number>) =>
-    (await apiClient.get<ClientTicketsAnswer>(`/tickets/client-tickets/${clientId}`, { params: query })).data,
+  tickets: (clientId: string, query: Record<string, string | number>) =>
+    checkedReply(clientTicketsReply, apiClient.get(`/tickets/client-tickets/${clientId}`, { params: query })),
   changeRole: async (uuid: string, role: string) => {
     await apiClient.patch(`/clients/${uuid}/role-and-permissions`, { user_type: role, permissions: {} });
   },

@@ -4,10 +4,10 @@ import { toast } from "sonner";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
 import { Input } from "@/components/ui/input";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "@/components/ui/tabs";
-import apiClient from "@/lib/api/apiClient";
 import { cn } from "@/lib/utils";
 import { NotificationsTab } from "./NotificationsTab";
 import { holidaysByYear, weekOf, type Holiday, type WorkHour } from "./settingsRules";
+import { settingsApi } from "./settingsApi";
 
 const TABS = ["workhours", "holidays", "notifications", "surveys"] as const;
 type SettingsTab = (typeof TABS)[number];
@@ -22,11 +22,11 @@ function useSettings() {
   const [holidays, setHolidays] = useState<Holiday[]>([]);
   const [loading, setLoading] = useState(true);
   useEffect(() => {
-    apiClient
-      .get<{ work_hours?: WorkHour[]; holidays?: Holiday[] }>("/settings")
-      .then(({ data }) => {
-        setHours(data.work_hours ?? []);
-        setHolidays(data.holidays ?? []);
+    settingsApi
+      .get()
+      .then((data) => {
+        setHours(data.work_hours);
+        setHolidays(data.holidays);
       })
       .catch((error: unknown) => {
         console.error("Error fetching settings:", error);

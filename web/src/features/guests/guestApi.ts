@@ -1,6 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
-import type { PagedList } from "@/lib/api/conventions";
-import type { CompanyChoice, Guest, GuestReport } from "./types";
+import { checkedReply } from "@/lib/api/checkReply";
+import { companyChoicesReply, guestPageReply, reportReply } from "./guestReplies";
 
 export interface CompanyQuery {
   page: number;
@@ -11,18 +11,14 @@ export interface CompanyQuery {
 }
 
 export const guestApi = {
-  list: async (query: Record<string, string>) => (await apiClient.get<PagedList<Guest>>("/guests", { params: query })).data,
-  companies: async (query: CompanyQuery) =>
-    (
-      await apiClient.get<{ items: CompanyChoice[]; total_pages: number }>("/companies", {
-        params: { ...query, exclude_catch_all: "true" },
-      })
-    ).data,
+  list: (query: Record<string, string>) => checkedReply(guestPageReply, apiClient.get("/guests", { params: query })),
+  companies: (query: CompanyQuery) =>
+    checkedReply(companyChoicesReply, apiClient.get("/companies", { params: { ...query, exclude_catch_all: "true" } })),
   setCompany: async (uuid: string, companyId: number) => {
     await apiClient.patch(`/guests/${uuid}`, { company_id: companyId });
   },
   remove: async (uuid: string) => {
     await apiClient.delete(`/guests/${uuid}`);
   },
-  report: async (uuid: string) => (await apiClient.post<GuestReport>(`/guests/${uuid}/generate-report`)).data,
+  report: (uuid: string) => checkedReply(reportReply, apiClient.post(`/guests/${uuid}/generate-report`)),
 };

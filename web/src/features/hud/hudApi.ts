@@ -1,11 +1,13 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { presenceSnapshotReply } from "./hudReplies";
 
 const PHOTO_TIMEOUT_MS = 3000;
 
 /** The wallboard's own back-end calls (supervision, end and transfer go through voiceApi). */
 export const hudApi = {
-  getPresenceSnapshot: () =>
-    apiClient.get<Record<string, unknown>>("/presence-test/get-presence-from-cache").then((reply) => reply.data ?? {}),
+  getPresenceSnapshot: (): Promise<Record<string, unknown>> =>
+    checkedReply(presenceSnapshotReply, apiClient.get("/presence-test/get-presence-from-cache")),
 
   /** Answers the HTTP status instead of failing on it; network failures and the time limit still reject. */
   getProfilePhoto: (userKey: string, signal: AbortSignal) =>

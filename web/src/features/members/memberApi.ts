@@ -1,6 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
-import type { PagedList } from "@/lib/api/conventions";
-import type { Member, MemberDetails } from "./types";
+import { checkedReply } from "@/lib/api/checkReply";
+import { impersonationReply, memberDetailsReply, memberPageReply } from "./memberReplies";
 
 export interface ImpersonationAnswer {
   success?: boolean;
@@ -9,10 +9,10 @@ export interface ImpersonationAnswer {
 }
 
 export const memberApi = {
-  list: async (query: Record<string, string>) => (await apiClient.get<PagedList<Member>>("/members", { params: query })).data,
-  get: async (memberId: string) => (await apiClient.get<MemberDetails>(`/members/${memberId}`)).data,
+  list: (query: Record<string, string>) => checkedReply(memberPageReply, apiClient.get("/members", { params: query })),
+  get: (memberId: string) => checkedReply(memberDetailsReply, apiClient.get(`/members/${memberId}`)),
   changeRole: async (uuid: string, role: string, email: string) => {
     await apiClient.patch(`/members/${uuid}`, { user_type: role, email });
   },
-  impersonate: async (uuid: string) => (await apiClient.post<ImpersonationAnswer>(`/impersonate/${uuid}`)).data,
+  impersonate: (uuid: string): Promise<ImpersonationAnswer> => checkedReply(impersonationReply, apiClient.post(`/impersonate/${uuid}`)),
 };

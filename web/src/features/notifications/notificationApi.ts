@@ -1,6 +1,16 @@
 import apiClient from "@/lib/api/apiClient";
-import type { PagedList, SuccessMessage } from "@/lib/api/conventions";
-import { toNotification, type NotificationPage, type NotificationRecord } from "./types";
+import { checkedReply } from "@/lib/api/checkReply";
+import type { SuccessMessage } from "@/lib/api/conventions";
+import { successMessage } from "@/lib/api/replyShapes";
+import {
+  notificationPageReply,
+  notificationReply,
+  sentPageReply,
+  templatePageReply,
+  templateReply,
+  unreadCountReply,
+} from "./notificationReplies";
+import { toNotification, type NotificationPage } from "./types";
 
 export interface NotificationTemplate {
   id: number;
@@ -84,7 +94,7 @@ async function orFallback<T>(what: string, fallback: T, run: () => Promise<T>): 
 }
 
 async function page(path: string, pageNumber: number, size: number): Promise<NotificationPage> {
-  const { data } = await apiClient.get<PagedList<NotificationRecord>>(path, { params: { page: pageNumber, page_size: size } });
+  const data = await checkedReply(notificationPageReply, apiClient.get(path, { params: { page: pageNumber, page_size: size } }));
   return { notifications: data.items.map(toNotification), total: data.total, page: data.page, totalPages: data.total_pages };
 }
 
@@ -106,34 +116,36 @@ export const notificationApi = {
     orFallback(
       "Failed to load unread count",
       0,
-      async () => (await apiClient.get<{ unread_count: number }>("/notifications/count/unread")).data.unread_count ?? 0,
+      async () => (await checkedReply(unreadCountReply, apiClient.get("/notifications/count/unread"))).unread_count,
     ),
   getNotification: (id: string | number) =>
     failing("Failed to load notification", async () =>
-      toNotification((await apiClient.get<NotificationRecord>(`/notifications/${id}`)).data),
+      toNotification(await checkedReply(notificationReply, apiClient.get(`/notifications/${id}`))),
     ),
   markAsRead: (id: string | number) =>
-    orFallback("Failed to mark notification as read", false, async () =>
-      Boolean((await apiClient.post<SuccessMessage>(`/notifications/${id}/mark-read`)).data.success),
+    orFallback(
+      "Failed to mark notification as read",
+      false,
+      async () => (await checkedReply(successMessage, apiClient.post(`/notifications/${id}/mark-read`))).success,
     ),
   markAsUnread: (id: string | number) =>
-    orFallback("Failed to mark notification as unread", false, async () =>
-      Boolean((await apiClient.post<SuccessMessage>(`/notifications/${id}/mark-unread`)).data.success),
+    orFallback(
+      "Failed to mark notification as unread",
+      false,
+      async () => (await checkedReply(successMessage, apiClient.post(`/notifications/${id}/mark-unread`))).success,
     ),
   markAllAsRead: () =>
     orFallback<MarkAllResult>(
       "Failed to mark all notifications as read",
       { success: false, message: "Failed to mark all notifications as read" },
       async () => {
-        const { data } = await apiClient.post<SuccessMessage>("/notifications/mark-all-read");
-        return { success: Boolean(data.success), message: data.message, count: markedCount(data.message) };
+        const data = await checkedReply(successMessage, apiClient.post("/notifications/mark-all-read"));
+        return { success: data.success, message: data.message, count: markedCount(data.message) };
       },
     ),
   deleteNotification: (id: string | number) =>
-    orFallback<SuccessMessage>(
-      "Failed to delete notification",
-      { success: false, message: "Failed to delete notification" },
-      async () => (await apiClient.delete<SuccessMessage>(`/notifications/${id}`)).data,
+    orFallback<SuccessMessage>("Failed to delete notification", { success: false, message: "Failed to delete notification" }, () =>
+      checkedReply(successMessage, apiClient.delete(`/notifications/${id}`)),
     ),
 
   getNotificationTemplates: (query: TemplateQuery = {}) =>
@@ -148,43 +160,37 @@ export const notificationApi = {
         ...(type ? { type } : {}),
         ...(priority ? { priority } : {}),
       };
-      const { data } = await apiClient.get<PagedList<NotificationTemplate>>("/notifications/templates", { params });
+      const data = await checkedReply(templatePageReply, apiClient.get("/notifications/templates", { params }));
       return { templates: data.items, total: data.total, page: data.page, totalPages: data.total_pages };
     }),
   getNotificationTemplate: (id: number) =>
-    failing(
-      "Failed to load notification template",
-      async () => (await apiClient.get<NotificationTemplate>(`/notifications/templates/${id}`)).data,
-    ),
+    failing("Failed to load notification template", () => checkedReply(templateReply, apiClient.get(`/notifications/templates/${id}`))),
   createNotificationTemplate: (values: Record<string, unknown>) =>
-    orFallback<unknown>(
+    orFallback<SuccessMessage>(
       "Failed to create notification template",
       { success: false, message: "Failed to create notification template" },
-      async () => (await apiClient.post("/notifications/templates", values)).data,
+      () => checkedReply(successMessage, apiClient.post("/notifications/templates", values)),
     ),
   updateNotificationTemplate: (id: number, values: Record<string, unknown>) =>
-    orFallback<unknown>(
+    orFallback<SuccessMessage>(
       "Failed to update notification template",
       { success: false, message: "Failed to update notification template" },
-      async () => (await apiClient.put(`/notifications/templates/${id}`, values)).data,
+      () => checkedReply(successMessage, apiClient.put(`/notifications/templates/${id}`, values)),
     ),
   deleteNotificationTemplate: (id: number) =>
-    orFallback<unknown>(
+    orFallback<SuccessMessage>(
       "Failed to delete notification template",
       { success: false, message: "Failed to delete notification template" },
-      async () => (await apiClient.delete(`/notifications/templates/${id}`)).data,
+      () => checkedReply(successMessage, apiClient.delete(`/notifications/templates/${id}`)),
     ),
   getCompanyNotifications: ({ companyId, ...query }: SentNotificationQuery & { companyId: number | string }) =>
-    failing(
-      "Failed to load company notifications",
-      async () =>
-        (await apiClient.get<PagedList<SentNotification>>(`/notifications/companies/${companyId}`, { params: sentQuery(query) })).data,
+    failing("Failed to load company notifications", () =>
+      checkedReply(sentPageReply, apiClient.get(`/notifications/companies/${companyId}`, { params: sentQuery(query) })),
     ),
   getGlobalNotifications: (query: SentNotificationQuery = {}) =>
-    failing(
-      "Failed to load global notifications",
-      async () => (await apiClient.get<PagedList<SentNotification>>("/notifications/global", { params: sentQuery(query) })).data,
+    failing("Failed to load global notifications", () =>
+      checkedReply(sentPageReply, apiClient.get("/notifications/global", { params: sentQuery(query) })),
     ),
-  sendNotification: async (mode: "company" | "global", body: NewNotification) =>
-    (await apiClient.post<SuccessMessage>(mode === "company" ? "/notifications/company" : "/notifications/global", body)).data,
+  sendNotification: (mode: "company" | "global", body: NewNotification) =>
+    checkedReply(successMessage, apiClient.post(mode === "company" ? "/notifications/company" : "/notifications/global", body)),
 };

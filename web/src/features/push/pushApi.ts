@@ -1,5 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
-import type { SuccessMessage } from "@/lib/api/conventions";
+import { checkedReply } from "@/lib/api/checkReply";
+import { optionalFlag, optionalText, record, successMessage } from "@/lib/api/replyShapes";
 
 export interface RegistrationStatus {
   is_active?: boolean;
@@ -17,10 +18,12 @@ export interface DeviceRegistration {
   application_id: string;
 }
 
+const statusReply = record({ is_active: optionalFlag, registration_id: optionalText });
+
 /** Push registration calls. */
 export const pushApi = {
-  status: async (deviceId: string, platform: string) =>
-    (await apiClient.post<RegistrationStatus>("/push-notifications/status", { device_id: deviceId, platform })).data,
-  register: async (registration: DeviceRegistration) =>
-    (await apiClient.post<SuccessMessage>("/push-notifications/register", registration)).data,
+  status: (deviceId: string, platform: string): Promise<RegistrationStatus> =>
+    checkedReply(statusReply, apiClient.post("/push-notifications/status", { device_id: deviceId, platform })),
+  register: (registration: DeviceRegistration) =>
+    checkedReply(successMessage, apiClient.post("/push-notifications/register", registration)),
 };

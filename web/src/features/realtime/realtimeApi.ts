@@ -1,8 +1,12 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { optionalText, record } from "@/lib/api/replyShapes";
+
+const tokenReply = record({ token: optionalText });
 
 /** Back-end calls of the realtime channel and its chat actions. */
 export const realtimeApi = {
-  getWebSocketToken: async () => (await apiClient.get<{ token?: string }>("/websocket-token")).data.token ?? null,
+  getWebSocketToken: async () => (await checkedReply(tokenReply, apiClient.get("/websocket-token"))).token ?? null,
   joinChat: async (chatId: string | number) => {
     await apiClient.patch(`/chats/${chatId}/join`);
   },

@@ -1,6 +1,8 @@
 import apiClient from "@/lib/api/apiClient";
-import type { PagedList, SuccessMessage } from "@/lib/api/conventions";
-import type { BillingSummary, CompanyDevice, ComputerPage, ComputerQuery, RemoteUser, UserAssignments } from "./types";
+import { checkedReply } from "@/lib/api/checkReply";
+import { successMessage } from "@/lib/api/replyShapes";
+import * as replies from "./remoteAccessReplies";
+import type { ComputerQuery } from "./types";
 
 export interface CompanyDeviceQuery {
   company_id: number;
@@ -22,24 +24,25 @@ function computerParams(query: ComputerQuery): Record<string, string | number> {
 
 /** Remote computers, their users, assignments and seat billing. */
 export const remoteAccessApi = {
-  billingSummary: async (month?: string) =>
-    (await apiClient.get<BillingSummary>("/billing/summary-simplified", { params: month ? { month } : undefined })).data,
-  userAssignments: async () => (await apiClient.get<UserAssignments | null>("/user-computer-assignments")).data ?? {},
-  revokedAssignments: async () => (await apiClient.get<unknown>("/revoked-assignments-simplified")).data,
-  computers: async (query: ComputerQuery) => (await apiClient.get<ComputerPage>("/devices", { params: computerParams(query) })).data,
-  users: async () => (await apiClient.get<RemoteUser[]>("/users")).data,
-  connect: async (sessionId: string) => (await apiClient.post<{ url?: string }>("/remote-access", { session_id: sessionId })).data,
+  billingSummary: (month?: string) =>
+    checkedReply(replies.billingReply, apiClient.get("/billing/summary-simplified", { params: month ? { month } : undefined })),
+  userAssignments: () => checkedReply(replies.assignmentsReply, apiClient.get("/user-computer-assignments")),
+  revokedAssignments: () => checkedReply(replies.revokedReply, apiClient.get("/revoked-assignments-simplified")),
+  computers: (query: ComputerQuery) =>
+    checkedReply(replies.computerPageReply, apiClient.get("/devices", { params: computerParams(query) })),
+  users: () => checkedReply(replies.usersReply, apiClient.get("/users")),
+  connect: (sessionId: string) => checkedReply(replies.connectReply, apiClient.post("/remote-access", { session_id: sessionId })),
   assignUser: async (computerId: number, userId: number) => {
     await apiClient.post(`/devices/${computerId}/assign-simplified`, { user_id: userId });
   },
   removeUser: async (computerId: number, userId: number) => {
     await apiClient.delete(`/devices/${computerId}/assignments/${userId}`);
   },
-  removeAllUsers: async () => (await apiClient.post<{ removed: number; devices_processed: number }>("/admin/remove-all-users", {})).data,
-  companyDevices: async (query: CompanyDeviceQuery) =>
-    (await apiClient.get<Partial<PagedList<CompanyDevice>>>("/admin/company-devices", { params: query })).data,
-  assignCompanyDevice: async (deviceId: number, userId: number) =>
-    (await apiClient.post<SuccessMessage>(`/admin/company-devices/${deviceId}/assign`, { user_id: userId, billing_type: "full" })).data,
-  removeCompanyDevice: async (deviceId: number, userId: number) =>
-    (await apiClient.delete<SuccessMessage>(`/admin/company-devices/${deviceId}/assignments/${userId}`)).data,
+  removeAllUsers: () => checkedReply(replies.removeAllReply, apiClient.post("/admin/remove-all-users", {})),
+  companyDevices: (query: CompanyDeviceQuery) =>
+    checkedReply(replies.companyDevicesReply, apiClient.get("/admin/company-devices", { params: query })),
+  assignCompanyDevice: (deviceId: number, userId: number) =>
+    checkedReply(successMessage, apiClient.post(`/admin/company-devices/${deviceId}/assign`, { user_id: userId, billing_type: "full" })),
+  removeCompanyDevice: (deviceId: number, userId: number) =>
+    checkedReply(successMessage, apiClient.delete(`/admin/company-devices/${deviceId}/assignments/${userId}`)),
 };

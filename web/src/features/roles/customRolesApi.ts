@@ -1,10 +1,12 @@
 import apiClient from "@/lib/api/apiClient";
-import type { CustomRole, PermissionMap, RoleFields, RoleType } from "./types";
+import { checkedReply } from "@/lib/api/checkReply";
+import { optionalPermissionsReply, permissionsReply, rolesReply } from "./roleReplies";
+import type { RoleFields, RoleType } from "./types";
 
 /** Custom roles, their permission maps and who holds them. */
 export const customRolesApi = {
   list: async (roleType: RoleType) =>
-    (await apiClient.get<{ items: CustomRole[] }>("/custom-roles", { params: { role_type: roleType } })).data.items ?? [],
+    (await checkedReply(rolesReply, apiClient.get("/custom-roles", { params: { role_type: roleType } }))).items,
   create: async (fields: RoleFields, roleType: RoleType) => {
     await apiClient.post("/custom-roles", { ...fields, role_type: roleType });
   },
@@ -14,10 +16,9 @@ export const customRolesApi = {
   remove: async (id: number) => {
     await apiClient.delete(`/custom-roles/${id}`);
   },
-  permissions: async (id: number) =>
-    (await apiClient.get<{ permissions: PermissionMap }>(`/custom-roles/${id}/permissions`)).data.permissions,
+  permissions: async (id: number) => (await checkedReply(permissionsReply, apiClient.get(`/custom-roles/${id}/permissions`))).permissions,
   defaultPermissions: async (roleType: RoleType) =>
-    (await apiClient.get<{ permissions: PermissionMap }>(`/custom-roles/default-permissions/${roleType}`)).data.permissions,
+    (await checkedReply(permissionsReply, apiClient.get(`/custom-roles/default-permissions/${roleType}`))).permissions,
   savePermissions: async (id: number, enabled: Record<string, boolean>) => {
     await apiClient.patch(`/custom-roles/${id}/permissions`, { permissions: enabled });
   },
@@ -28,5 +29,5 @@ export const customRolesApi = {
     await apiClient.delete(`/custom-roles/users/${uuid}/assignments/${customRoleId}`);
   },
   permissionsOfRole: async (role: string) =>
-    (await apiClient.get<{ permissions: PermissionMap }>(`/permissions/by-user-type/${role}`)).data.permissions ?? {},
+    (await checkedReply(optionalPermissionsReply, apiClient.get(`/permissions/by-user-type/${role}`))).permissions,
 };

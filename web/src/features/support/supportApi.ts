@@ -1,4 +1,7 @@
+import { z } from "zod/mini";
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { flag, optionalText, record } from "@/lib/api/replyShapes";
 
 export interface ContactSearchResult {
   id: number;
@@ -9,17 +12,34 @@ export interface ContactSearchResult {
   phone_number?: string | null;
 }
 
+const contactsReply = record({
+  items: z.pipe(
+    z.nullish(
+      z.array(
+        record({
+          id: z.number(),
+          first_name: optionalText,
+          last_name: optionalText,
+          email: optionalText,
+          company: optionalText,
+          phone_number: optionalText,
+        }),
+      ),
+    ),
+    z.transform((value): ContactSearchResult[] => value ?? []),
+  ),
+});
+const schedulingReply = record({ scheduling_available: flag });
+
 /** The support page's own calls: contacts to act for, and whether scheduling is offered. */
 export const supportApi = {
   async searchContacts(search: string) {
     const params = { search, page: 1, page_size: 10, sort_by: "first_name", sort_order: "asc" };
-    return (await apiClient.get<{ items: ContactSearchResult[] }>("/connectwise/contacts", { params })).data.items ?? [];
+    return (await checkedReply(contactsReply, apiClient.get("/connectwise/contacts", { params }))).items;
   },
   async schedulingAvailable(contactId?: number) {
     const params = contactId === undefined ? {} : { contact_id: contactId };
-    return Boolean(
-      (await apiClient.get<{ scheduling_available?: boolean }>("/tickets/scheduling-availability", { params })).data.scheduling_available,
-    );
+    return (await checkedReply(schedulingReply, apiClient.get("/tickets/scheduling-availability", { params }))).scheduling_available;
   },
 };
 

@@ -1,18 +1,10 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
 import { httpStatus } from "@/lib/api/conventions";
-import type { PagedList } from "@/lib/api/conventions";
 import { isAxiosError } from "axios";
 import { CategoryInUseError, type TemplateUsingCategory } from "./CategoryInUseError";
-import {
-  toCategory,
-  toResponseDetail,
-  toResponseItem,
-  toTemplate,
-  type CategoryRecord,
-  type ResponseDetailRecord,
-  type ResponseItemRecord,
-  type TemplateRecord,
-} from "./surveyRecords";
+import { toCategory, toResponseDetail, toResponseItem, toTemplate } from "./surveyRecords";
+import * as replies from "./surveyReplies";
 import type { CompanyScore, ResponsesQuery, SurveyCategory, SurveyQuestion, SurveySubmission, SurveyTemplate } from "./surveyTypes";
 
 async function orNullOn404<T>(call: () => Promise<T>): Promise<T | null> {
@@ -52,16 +44,17 @@ export interface Board {
 
 export const surveyService = {
   async getSurveys(): Promise<SurveyTemplate[]> {
-    const { data } = await apiClient.get<PagedList<TemplateRecord>>("/surveys/templates", {
-      params: { page_size: 200, include_inactive: "true" },
-    });
+    const data = await checkedReply(
+      replies.templatePageReply,
+      apiClient.get("/surveys/templates", { params: { page_size: 200, include_inactive: "true" } }),
+    );
     return data.items.map(toTemplate);
   },
 
   getSurveyBySlug(slug: string, { admin = false }: { admin?: boolean } = {}): Promise<SurveyTemplate | null> {
     return orNullOn404(async () => {
-      if (admin) return toTemplate((await apiClient.get<TemplateRecord>(`/surveys/templates/by-slug/${slug}`)).data);
-      const template = toTemplate((await apiClient.get<TemplateRecord>(`/surveys/${slug}`)).data);
+      if (admin) return toTemplate(await checkedReply(replies.templateReply, apiClient.get(`/surveys/templates/by-slug/${slug}`)));
+      const template = toTemplate(await checkedReply(replies.templateReply, apiClient.get(`/surveys/${slug}`)));
       const now = new Date().toISOString();
       return { ...template, status: "active", created_at: now, updated_at: now };
     });
@@ -74,7 +67,7 @@ export const surveyService = {
       respondent_role: template.respondent_role,
       questions: await questionPayload(template.questions),
     };
-    return toTemplate((await apiClient.post<TemplateRecord>("/surveys/templates", body)).data);
+    return toTemplate(await checkedReply(replies.templateReply, apiClient.post("/surveys/templates", body)));
   },
 
   async updateSurvey(id: string, changes: Partial<Pick<SurveyTemplate, "name" | "slug" | "questions">>): Promise<SurveyTemplate> {
@@ -82,7 +75,7 @@ export const surveyService = {
     if (changes.name !== undefined) body.name = changes.name;
     if (changes.slug !== undefined) body.slug = changes.slug;
     if (changes.questions !== undefined) body.questions = await questionPayload(changes.questions);
-    return toTemplate((await apiClient.patch<TemplateRecord>(`/surveys/templates/${id}`, body)).data);
+    return toTemplate(await checkedReply(replies.templateReply, apiClient.patch(`/surveys/templates/${id}`, body)));
   },
 
   async deleteSurvey(id: string): Promise<void> {
@@ -90,18 +83,18 @@ export const surveyService = {
   },
 
   async restoreSurvey(id: string): Promise<SurveyTemplate> {
-    return toTemplate((await apiClient.post<TemplateRecord>(`/surveys/templates/${id}/restore`)).data);
+    return toTemplate(await checkedReply(replies.templateReply, apiClient.post(`/surveys/templates/${id}/restore`)));
   },
 
   async submitSurveyResponse(submission: SurveySubmission): Promise<{ id: number; submitted_at: string }> {
     const { slug, answers, ...who } = submission;
     const body = { ...compact(who), answers };
-    return (await apiClient.post<{ id: number; submitted_at: string }>(`/surveys/${slug}/submit`, body)).data;
+    return checkedReply(replies.submittedReply, apiClient.post(`/surveys/${slug}/submit`, body));
   },
 
   async isSlugUnique(slug: string, excludeId?: string): Promise<boolean> {
     const params = compact({ slug, exclude_id: excludeId });
-    return (await apiClient.get<{ available: boolean }>("/surveys/templates/slug-available", { params })).data.available;
+    return (await checkedReply(replies.slugReply, apiClient.get("/surveys/templates/slug-available", { params }))).available;
   },
 
   async getSurveyResponses(query: ResponsesQuery) {
@@ -120,26 +113,28 @@ export const surveyService = {
       ticket_number: Number.isNaN(ticket) ? undefined : ticket,
       survey_template_id: query.survey_template_id ?? query.survey_id,
     });
-    const { data } = await apiClient.get<PagedList<ResponseItemRecord>>("/surveys/responses", { params });
+    const data = await checkedReply(replies.responsePageReply, apiClient.get("/surveys/responses", { params }));
     return { items: data.items.map(toResponseItem), total: data.total, page: data.page, total_pages: data.total_pages };
   },
 
   getSurveyResponseById(id: string) {
-    return orNullOn404(async () => toResponseDetail((await apiClient.get<ResponseDetailRecord>(`/surveys/responses/${id}`)).data));
+    return orNullOn404(async () =>
+      toResponseDetail(await checkedReply(replies.responseDetailReply, apiClient.get(`/surveys/responses/${id}`))),
+    );
   },
 
   async getCategories({ include_inactive = false }: { include_inactive?: boolean } = {}): Promise<SurveyCategory[]> {
     const params = include_inactive ? { page_size: 200, include_inactive: "true" } : { page_size: 200 };
-    const { data } = await apiClient.get<PagedList<CategoryRecord>>("/surveys/categories", { params });
+    const data = await checkedReply(replies.categoryPageReply, apiClient.get("/surveys/categories", { params }));
     return data.items.map(toCategory);
   },
 
   async createCategory(name: string): Promise<SurveyCategory> {
-    return toCategory((await apiClient.post<CategoryRecord>("/surveys/categories", { name: name.trim() })).data);
+    return toCategory(await checkedReply(replies.categoryReply, apiClient.post("/surveys/categories", { name: name.trim() })));
   },
 
   async updateCategory(id: string, changes: { name?: string; is_active?: boolean }): Promise<SurveyCategory> {
-    return toCategory((await apiClient.patch<CategoryRecord>(`/surveys/categories/${id}`, changes)).data);
+    return toCategory(await checkedReply(replies.categoryReply, apiClient.patch(`/surveys/categories/${id}`, changes)));
   },
 
   async deleteCategory(id: string): Promise<void> {
@@ -155,20 +150,23 @@ export const surveyService = {
   },
 
   async restoreCategory(id: string): Promise<SurveyCategory> {
-    return toCategory((await apiClient.post<CategoryRecord>(`/surveys/categories/${id}/restore`)).data);
+    return toCategory(await checkedReply(replies.categoryReply, apiClient.post(`/surveys/categories/${id}/restore`)));
   },
 
   async getCompanyScore(companyId: number | string, role: string): Promise<CompanyScore> {
-    return (await apiClient.get<CompanyScore>(`/surveys/company/${companyId}/score`, { params: { respondent_role: role } })).data;
+    return checkedReply(
+      replies.companyScoreReply,
+      apiClient.get(`/surveys/company/${companyId}/score`, { params: { respondent_role: role } }),
+    );
   },
 
   async getBoards(): Promise<Board[]> {
-    const { data } = await apiClient.get<Board[]>("/connectwise/board-preferences/available-boards");
+    const data = await checkedReply(replies.boardsReply, apiClient.get("/connectwise/board-preferences/available-boards"));
     return data.filter((board) => !board.inactive);
   },
 
   async getTriggersByBoard(boardId: number | string) {
-    return (await apiClient.get<BoardStatuses>(`/surveys/triggers/by-board/${boardId}`)).data;
+    return checkedReply(replies.boardStatusesReply, apiClient.get(`/surveys/triggers/by-board/${boardId}`));
   },
 
   async setTrigger(boardStatusId: number | string, templateId: number | string) {
@@ -180,29 +178,19 @@ export const surveyService = {
   },
 
   async getTriggerGraph() {
-    return (await apiClient.get<TriggerGraph>("/surveys/triggers/graph")).data;
+    return checkedReply(replies.triggerGraphReply, apiClient.get("/surveys/triggers/graph"));
   },
 
   async getNotificationEmails(): Promise<string[]> {
-    return (await apiClient.get<{ notification_emails: string[] }>("/surveys/notification-emails")).data.notification_emails;
+    return (await checkedReply(replies.emailsReply, apiClient.get("/surveys/notification-emails"))).notification_emails;
   },
 
   async updateNotificationEmails(list: string[]): Promise<string[]> {
-    return (await apiClient.put<{ notification_emails: string[] }>("/surveys/notification-emails", { notification_emails: list })).data
+    return (await checkedReply(replies.emailsReply, apiClient.put("/surveys/notification-emails", { notification_emails: list })))
       .notification_emails;
   },
 };
 
-export interface BoardStatuses {
-  statuses: { board_status_id: number; name: string; trigger: { survey_template_name: string } | null }[];
-}
-
-export interface TriggerGraph {
-  templates: {
-    id: number | string;
-    name: string;
-    status_groups: { status_name: string; boards: { id: number; name: string; trigger_id: number; board_status_id: number }[] }[];
-  }[];
-}
+export type { BoardStatuses, TriggerGraph } from "./surveyReplies";
 
 export const getCompanyScore = surveyService.getCompanyScore;

@@ -1,4 +1,5 @@
 import { lazy, Suspense, useCallback, useEffect, useState } from "react";
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { Spinner } from "@/components/ui/misc";
 import { useSessionSelector } from "@/lib/session/sessionStore";
 import { cn } from "@/lib/utils";
@@ -48,32 +49,36 @@ export function TicketInboxPage({ listOperation, routePath }: Props) {
   return (
     <div className="flex h-full min-h-0 flex-1">
       {(full || !selected) && (
-        <TicketListPane
-          operation={listOperation}
-          search={search}
-          go={go}
-          tableAllowed={layout.tableAllowed}
-          isMobile={layout.isMobile}
-          onSwitchToTable={() => layout.tableAllowed && switchMode(true)}
-          className={cn(full ? "w-[400px] shrink-0" : "w-full")}
-        />
+        <SectionBoundary label="The ticket list" className={cn(full ? "w-[400px] shrink-0" : "w-full")}>
+          <TicketListPane
+            operation={listOperation}
+            search={search}
+            go={go}
+            tableAllowed={layout.tableAllowed}
+            isMobile={layout.isMobile}
+            onSwitchToTable={() => layout.tableAllowed && switchMode(true)}
+            className={cn(full ? "w-[400px] shrink-0" : "w-full")}
+          />
+        </SectionBoundary>
       )}
       {(full || selected) && (
         <div className="flex min-h-0 min-w-0 flex-1 flex-col">
           {selected && user ? (
-            <TicketDetailPane
-              key={selected}
-              ticketId={selected}
-              user={user}
-              companies={companies}
-              routePath={routePath}
-              detailsDisplay={layout.detailsDisplay}
-              detailsOpen={detailsOpen}
-              setDetailsOpen={setDetailsOpen}
-              isMobile={layout.isMobile}
-              search={search}
-              go={go}
-            />
+            <SectionBoundary label="The ticket" resetKey={selected} className="m-4">
+              <TicketDetailPane
+                key={selected}
+                ticketId={selected}
+                user={user}
+                companies={companies}
+                routePath={routePath}
+                detailsDisplay={layout.detailsDisplay}
+                detailsOpen={detailsOpen}
+                setDetailsOpen={setDetailsOpen}
+                isMobile={layout.isMobile}
+                search={search}
+                go={go}
+              />
+            </SectionBoundary>
           ) : (
             <NoTicketSelected />
           )}

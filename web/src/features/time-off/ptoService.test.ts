@@ -1,6 +1,7 @@
 import { http, HttpResponse } from "msw";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { apiUrl } from "@/lib/api/apiUrl";
+import { answerWith, consoleLines, EMPTY_PAGE, WEB_PAGE } from "@/testing/replies";
 import { server } from "@/testing/server";
 import { resetSession } from "@/testing/session";
 import { ptoService } from "./ptoService";
@@ -101,5 +102,122 @@ describe("ptoService requests", () => {
       { delete_connectwise_schedule: true, delete_connectwise_time: true },
       { delete_connectwise_schedule: true, delete_connectwise_time: false },
     ]);
+  });
+});
+
+describe("ptoService and replies of the wrong shape", () => {
+  const request = { id: 7, start_date_time: "2026-06-01T08:00:00Z", end_date_time: "2026-06-02T17:00:00Z" };
+  const undated = { id: 7, start_date_time: "someday", end_date_time: "2026-06-02T17:00:00Z" };
+
+  it.each([
+    {
+      name: "a page without items",
+      path: "/pto",
+      body: {},
+      call: () => ptoService.getAllPTORequests(),
+      text: "Failed to load PTO requests",
+    },
+    {
+      name: "a request with an unreadable start",
+      path: "/pto/my-requests",
+      body: { items: [undated] },
+      call: () => ptoService.getMyPTORequests(),
+      text: "Failed to load my PTO requests",
+    },
+    {
+      name: "the calendar as a page",
+      path: "/pto/calendar",
+      body: EMPTY_PAGE,
+      call: () => ptoService.getCalendarEvents("2026-06-01", "2026-06-30"),
+      text: "Failed to load calendar events",
+    },
+    {
+      name: "a web page for one request",
+      path: "/pto/7",
+      body: WEB_PAGE,
+      call: () => ptoService.getPTORequest("7"),
+      text: "Failed to load PTO request",
+    },
+    {
+      name: "members as an object",
+      path: "/members/emails",
+      body: { items: [] },
+      call: () => ptoService.getSimpleMembers(),
+      text: "Failed to load members",
+    },
+  ])("$name throws “$text”", async ({ path, body, call, text }) => {
+    consoleLines();
+    answerWith(path, body);
+    await expect(call()).rejects.toThrow(text);
+  });
+
+  it.each([
+    {
+      name: "settings without success",
+      path: "/pto/settings",
+      body: { settings: {} },
+      call: () => ptoService.getPTOSettings(),
+      value: { success: false, message: "Failed to load PTO settings" },
+    },
+    {
+      name: "settings whose lists are texts",
+      path: "/pto/settings",
+      body: {
+        success: true,
+        settings: {
+          approval_threshold: 5,
+          annual_hours_threshold: 160,
+          approval_max_depth: 1,
+          notification_emails: "a@b.test",
+          reminder_schedule: {},
+        },
+      },
+      call: () => ptoService.getPTOSettings(),
+      value: { success: false, message: "Failed to load PTO settings" },
+    },
+    {
+      name: "pending approvals as a page",
+      path: "/pto/my-pending-approvals",
+      body: EMPTY_PAGE,
+      call: () => ptoService.getMyPendingApprovals(),
+      value: { success: false, requests: [], message: "Failed to load pending approvals" },
+    },
+    {
+      name: "approvers as null",
+      path: "/pto/employee-approvers",
+      body: null,
+      call: () => ptoService.getEmployeeApprovers(),
+      value: { success: false, employees: [], message: "Failed to load employee approvers" },
+    },
+    {
+      name: "usage whose employees are no list",
+      path: "/pto/my-employees-usage",
+      body: { success: true, year: 2026, employees: 3 },
+      call: () => ptoService.getMyEmployeesUsage(2026),
+      value: { success: false, year: 2026, employees: [], message: "Failed to load employee usage" },
+    },
+    {
+      name: "a create answered with nothing",
+      path: "/pto",
+      method: "post" as const,
+      body: "",
+      call: () => ptoService.createPTORequest({} as never),
+      value: { success: false, message: "Failed to create PTO request" },
+    },
+  ])("$name answers its fall-back", async ({ path, body, call, value, method }) => {
+    consoleLines();
+    answerWith(path, body, method);
+    expect(await call()).toEqual(value);
+  });
+
+  it("reads a request whose optional fields are missing", async () => {
+    answerWith("/pto/7", request);
+    expect(await ptoService.getPTORequest("7")).toMatchObject({
+      id: "7",
+      userName: "",
+      status: "pending",
+      timeEntryCount: 0,
+      canApprove: false,
+    });
   });
 });

@@ -1,6 +1,27 @@
+import type { AxiosResponse } from "axios";
 import apiClient from "@/lib/api/apiClient";
-import type { PagedList } from "@/lib/api/conventions";
-import { toPtoRequest, toPtoRequestDetails, type PtoRequestRecord } from "./ptoRecords";
+import { checkedReply } from "@/lib/api/checkReply";
+import { toPtoRequest, toPtoRequestDetails } from "./ptoRecords";
+import {
+  approvableEmployeesReply,
+  approverAssignmentsReply,
+  emailActionPreviewReply,
+  emailActionReply,
+  employeeApproversReply,
+  hoursUsedReply,
+  pendingApprovalsReply,
+  ptoRequestListReply,
+  ptoRequestPageReply,
+  ptoRequestRecord,
+  ptoSettingsReply,
+  ptoSummaryReply,
+  ptoTypesReply,
+  serviceAnswerReply,
+  simpleMembersReply,
+  timeEntryPreviewReply,
+  timeEntrySubmissionReply,
+  usageReply,
+} from "./ptoReplies";
 import type { PtoRequestBody, PtoRequestDetails, PtoRequest } from "./ptoTypes";
 import type {
   ApproverData,
@@ -47,16 +68,16 @@ function listParams(query: PtoListQuery): Record<string, string | number | boole
 
 async function requestPage(path: string, query: PtoListQuery, failure: string): Promise<PtoRequestPage> {
   try {
-    const { data } = await apiClient.get<PagedList<PtoRequestRecord>>(path, { params: listParams(query) });
+    const data = await checkedReply(ptoRequestPageReply, apiClient.get(path, { params: listParams(query) }));
     return { requests: data.items.map(toPtoRequest), total: data.total, page: data.page, totalPages: data.total_pages };
   } catch (error) {
     return fail(failure, error);
   }
 }
 
-async function change(failure: string, call: () => Promise<{ data: ServiceAnswer }>): Promise<ServiceAnswer> {
+async function change(failure: string, call: () => Promise<AxiosResponse<unknown>>): Promise<ServiceAnswer> {
   try {
-    return (await call()).data;
+    return await checkedReply(serviceAnswerReply, call());
   } catch (error) {
     return answer(failure, error, { success: false, message: failure });
   }
@@ -67,8 +88,8 @@ const thisYear = () => new Date().getFullYear();
 async function usage(path: string, year: number | undefined): Promise<UsageAnswer> {
   const failure = "Failed to load employee usage";
   try {
-    const { data } = await apiClient.get<UsageAnswer>(path, { params: year === undefined ? {} : { year } });
-    return data;
+    const data = await checkedReply(usageReply, apiClient.get(path, { params: year === undefined ? {} : { year } }));
+    return { ...data, year: data.year ?? year ?? thisYear() };
   } catch (error) {
     return answer(failure, error, { success: false, year: year ?? thisYear(), employees: [], message: failure });
   }
@@ -82,7 +103,10 @@ export const ptoService = {
 
   async getCalendarEvents(startDate: string, endDate: string): Promise<PtoRequest[]> {
     try {
-      const { data } = await apiClient.get<PtoRequestRecord[]>("/pto/calendar", { params: { start_date: startDate, end_date: endDate } });
+      const data = await checkedReply(
+        ptoRequestListReply,
+        apiClient.get("/pto/calendar", { params: { start_date: startDate, end_date: endDate } }),
+      );
       return data.map(toPtoRequest);
     } catch (error) {
       return fail("Failed to load calendar events", error);
@@ -91,7 +115,7 @@ export const ptoService = {
 
   async getPTORequest(id: string): Promise<PtoRequestDetails> {
     try {
-      const { data } = await apiClient.get<PtoRequestRecord>(`/pto/${id}`);
+      const data = await checkedReply(ptoRequestRecord, apiClient.get(`/pto/${id}`));
       return toPtoRequestDetails(data);
     } catch (error) {
       return fail("Failed to load PTO request", error);
@@ -100,13 +124,8 @@ export const ptoService = {
 
   async getMyApprovableEmployees(): Promise<ApproverData> {
     try {
-      const { data } = await apiClient.get<{ is_backup_approver: boolean; approvable_employee_ids: (string | number)[] }>(
-        "/pto/my-approvable-employees",
-      );
-      return {
-        isBackupApprover: Boolean(data.is_backup_approver),
-        approvableEmployeeIds: (data.approvable_employee_ids ?? []).map(String),
-      };
+      const data = await checkedReply(approvableEmployeesReply, apiClient.get("/pto/my-approvable-employees"));
+      return { isBackupApprover: data.is_backup_approver, approvableEmployeeIds: data.approvable_employee_ids.map(String) };
     } catch (error) {
       return answer("Failed to load approvable employees", error, { isBackupApprover: false, approvableEmployeeIds: [] });
     }
@@ -129,8 +148,7 @@ export const ptoService = {
   async getHoursUsed(requestId?: string): Promise<HoursUsed> {
     const failure = "Failed to load hours used";
     try {
-      const { data } = await apiClient.get<HoursUsed>("/pto/hours-used", { params: requestId ? { pto_id: requestId } : {} });
-      return data;
+      return await checkedReply(hoursUsedReply, apiClient.get("/pto/hours-used", { params: requestId ? { pto_id: requestId } : {} }));
     } catch (error) {
       return answer(failure, error, { success: false, hours: null, has_used_bonus: false, message: failure });
     }
@@ -139,7 +157,7 @@ export const ptoService = {
   async getTimeEntryPreview(id: string): Promise<TimeEntryPreview> {
     const failure = "Failed to load time entry preview";
     try {
-      return (await apiClient.get<TimeEntryPreview>(`/pto/time-entry-preview/${id}`)).data;
+      return await checkedReply(timeEntryPreviewReply, apiClient.get(`/pto/time-entry-preview/${id}`));
     } catch (error) {
       return answer(failure, error, { success: false, entries: [], total_hours: 0, message: failure });
     }
@@ -148,7 +166,7 @@ export const ptoService = {
   async submitTimeEntries(id: string, entries: { date: string; hours: number }[]): Promise<TimeEntrySubmission> {
     const failure = "Failed to submit time entries";
     try {
-      return (await apiClient.post<TimeEntrySubmission>(`/pto/submit-time-entries/${id}`, { entries })).data;
+      return await checkedReply(timeEntrySubmissionReply, apiClient.post(`/pto/submit-time-entries/${id}`, { entries }));
     } catch (error) {
       return answer(failure, error, { success: false, message: failure });
     }
@@ -156,7 +174,7 @@ export const ptoService = {
 
   async getSimpleMembers(): Promise<SimpleMember[]> {
     try {
-      return (await apiClient.get<SimpleMember[]>("/members/emails")).data;
+      return await checkedReply(simpleMembersReply, apiClient.get("/members/emails"));
     } catch (error) {
       return fail("Failed to load members", error);
     }
@@ -165,7 +183,7 @@ export const ptoService = {
   async getPTOSettings(): Promise<{ success: boolean; settings?: PtoSettings; message?: string }> {
     const failure = "Failed to load PTO settings";
     try {
-      return (await apiClient.get<{ success: boolean; settings: PtoSettings }>("/pto/settings")).data;
+      return await checkedReply(ptoSettingsReply, apiClient.get("/pto/settings"));
     } catch (error) {
       return answer(failure, error, { success: false, message: failure });
     }
@@ -173,7 +191,7 @@ export const ptoService = {
 
   async updatePTOSettings(settings: Omit<PtoSettings, "timezone_display">): Promise<ServiceAnswer> {
     try {
-      return (await apiClient.put<ServiceAnswer>("/pto/settings", settings)).data;
+      return await checkedReply(serviceAnswerReply, apiClient.put("/pto/settings", settings));
     } catch (error) {
       return fail("Failed to update PTO settings", error);
     }
@@ -182,7 +200,7 @@ export const ptoService = {
   async getEmployeeApprovers(): Promise<{ success: boolean; employees: EmployeeApprover[]; message?: string }> {
     const failure = "Failed to load employee approvers";
     try {
-      return (await apiClient.get<{ success: boolean; employees: EmployeeApprover[] }>("/pto/employee-approvers")).data;
+      return await checkedReply(employeeApproversReply, apiClient.get("/pto/employee-approvers"));
     } catch (error) {
       return answer(failure, error, { success: false, employees: [], message: failure });
     }
@@ -190,7 +208,10 @@ export const ptoService = {
 
   async setEmployeeApprover(employeeId: string | number, approverId: string | number | null): Promise<ServiceAnswer> {
     try {
-      return (await apiClient.post<ServiceAnswer>("/pto/employee-approvers", { employee_id: employeeId, approver_id: approverId })).data;
+      return await checkedReply(
+        serviceAnswerReply,
+        apiClient.post("/pto/employee-approvers", { employee_id: employeeId, approver_id: approverId }),
+      );
     } catch (error) {
       return fail("Failed to set employee approver", error);
     }
@@ -199,7 +220,7 @@ export const ptoService = {
   async getMyPendingApprovals(): Promise<{ success: boolean; requests: PendingApproval[]; message?: string }> {
     const failure = "Failed to load pending approvals";
     try {
-      return (await apiClient.get<{ success: boolean; requests: PendingApproval[] }>("/pto/my-pending-approvals")).data;
+      return await checkedReply(pendingApprovalsReply, apiClient.get("/pto/my-pending-approvals"));
     } catch (error) {
       return answer(failure, error, { success: false, requests: [], message: failure });
     }
@@ -212,11 +233,11 @@ export const ptoService = {
 
   // The decision page reads the answers of the link's token itself (400, 403, 409); none of them is the session's.
   async previewEmailAction(token: string): Promise<EmailActionPreview> {
-    return (await apiClient.get<EmailActionPreview>("/pto/review/preview", { params: { token }, ownsFailures: true })).data;
+    return checkedReply(emailActionPreviewReply, apiClient.get("/pto/review/preview", { params: { token }, ownsFailures: true }));
   },
 
   async submitEmailAction(token: string, reason?: string): Promise<{ success: boolean }> {
-    return (await apiClient.post<{ success: boolean }>("/pto/review/submit", { token, reason }, { ownsFailures: true })).data;
+    return checkedReply(emailActionReply, apiClient.post("/pto/review/submit", { token, reason }, { ownsFailures: true }));
   },
 
   // Not used by any screen yet; kept beside the others so the back end's surface is in one place.
@@ -228,30 +249,33 @@ export const ptoService = {
       type: query.type,
       search: query.search,
     });
-    return (await apiClient.get<PagedList<PtoRequestRecord>>("/pto/pending", { params })).data;
+    return checkedReply(ptoRequestPageReply, apiClient.get("/pto/pending", { params }));
   },
 
   async getPTOSummary(userUuid?: string) {
-    return (await apiClient.get<Record<string, unknown>>("/pto/summary", { params: userUuid ? { user_uuid: userUuid } : {} })).data;
+    return checkedReply(ptoSummaryReply, apiClient.get("/pto/summary", { params: userUuid ? { user_uuid: userUuid } : {} }));
   },
 
   async getPTOTypes(): Promise<{ value: string; label: string }[]> {
-    return (await apiClient.get<{ types: { value: string; label: string }[] }>("/pto/types")).data.types;
+    return (await checkedReply(ptoTypesReply, apiClient.get("/pto/types"))).types;
   },
 
   async getApproverAssignments(): Promise<{ assignments: unknown[] }> {
     try {
-      return (await apiClient.get<{ assignments: unknown[] }>("/pto/approver-assignments")).data;
+      return await checkedReply(approverAssignmentsReply, apiClient.get("/pto/approver-assignments"));
     } catch (error) {
       return answer("Failed to load approver assignments", error, { assignments: [] });
     }
   },
 
   async createApproverAssignment(employeeId: string | number, approverId: string | number) {
-    return (await apiClient.post<ServiceAnswer>("/pto/approver-assignments", { employee_id: employeeId, approver_id: approverId })).data;
+    return checkedReply(
+      serviceAnswerReply,
+      apiClient.post("/pto/approver-assignments", { employee_id: employeeId, approver_id: approverId }),
+    );
   },
 
   async deleteApproverAssignment(id: string | number) {
-    return (await apiClient.delete<ServiceAnswer>(`/pto/approver-assignments/${id}`)).data;
+    return checkedReply(serviceAnswerReply, apiClient.delete(`/pto/approver-assignments/${id}`));
   },
 };

@@ -1,4 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { flag, optionalText, record, text } from "@/lib/api/replyShapes";
 import { commands, isInsideHost, isOpenableAddress, openExternalAddress, osPlatform } from "@/lib/host";
 
 const LAST_CHECK_KEY = "lastUpdateCheck";
@@ -11,13 +13,13 @@ export interface StoreUpdate {
   storeUrl: string;
 }
 
-interface StoreAnswer {
-  current_version: string;
-  store_version: string;
-  update_available: boolean;
-  store_url: string;
-  error?: string;
-}
+const storeAnswerReply = record({
+  current_version: text,
+  store_version: text,
+  update_available: flag,
+  store_url: text,
+  error: optionalText,
+});
 
 /** The phone hosts' check for a newer version in the app store. */
 class UpdateCheckerImpl {
@@ -44,9 +46,10 @@ class UpdateCheckerImpl {
 
   async checkForUpdate(): Promise<StoreUpdate | null> {
     try {
-      const { data } = await apiClient.get<StoreAnswer>("/check-store-update", {
-        params: { platform: this.platformName, current_version: this.currentVersion },
-      });
+      const data = await checkedReply(
+        storeAnswerReply,
+        apiClient.get("/check-store-update", { params: { platform: this.platformName, current_version: this.currentVersion } }),
+      );
       if (data.error) {
         console.error("[Update Checker] Store version check error:", data.error);
         return null;

@@ -1,21 +1,14 @@
 import { apiUrl } from "@/lib/api/apiUrl";
 import { app, commands } from "@/lib/host";
 import { sleep } from "@/lib/utils";
-import {
-  checkRequest,
-  installRequest,
-  statusRequest,
-  type ServiceRequest,
-  type ServiceResponse,
-  type UpdateCheckResult,
-  type UpdateStatusRecord,
-} from "./serviceProtocol";
+import { checkRequest, installRequest, statusRequest, type ServiceRequest, type UpdateCheckResult } from "./serviceProtocol";
+import { failedStatus, readServiceReply, UnreadableReply, updateStatusOf, type ServiceReply, type UpdateStatus } from "./updateStatus";
 import { withTimeout } from "./withTimeout";
 
 const REQUEST_LIMIT_MS = 5000;
 const RETRYABLE = ["Connection refused", "timed out", "Failed to connect"];
-
-class UnreadableReply extends Error {}
+const STATUS_POLLS = 5;
+const STATUS_POLL_MS = 1000;
 
 const textOf = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
@@ -25,16 +18,11 @@ export class UpdaterServiceClient {
   readonly maxRetries = 3;
 
   /** Up to three tries; only "service not reachable" failures are tried again, 500 ms × the try apart. */
-  async sendRequest(request: ServiceRequest): Promise<ServiceResponse> {
+  async sendRequest(request: ServiceRequest): Promise<ServiceReply> {
     let lastError: unknown = null;
     for (let attempt = 1; attempt <= this.maxRetries; attempt++) {
       try {
-        const reply = await commands.communicateWithUpdaterService(JSON.stringify(request));
-        try {
-          return JSON.parse(reply) as ServiceResponse;
-        } catch (error) {
-          throw new UnreadableReply(`Invalid reply from updater service: ${textOf(error)}`);
-        }
+        return readServiceReply(await commands.communicateWithUpdaterService(JSON.stringify(request)));
       } catch (error) {
         lastError = error;
         if (error instanceof UnreadableReply || !RETRYABLE.some((phrase) => textOf(error).includes(phrase))) break;
@@ -53,90 +41,57 @@ export class UpdaterServiceClient {
     }
   }
 
-  async isAvailable(): Promise<boolean> {
+  /**
+   * Starts a check with the one CheckForUpdate it sends: the service's answer, or null when the
+   * service cannot be reached or refuses (the check then falls back to the built-in updater).
+   */
+  async startCheck(): Promise<UpdateStatus | null> {
     try {
       const reply = await withTimeout(this.sendRequest(checkRequest(await this.getCurrentVersion(), this.endpoints)), REQUEST_LIMIT_MS);
-      return reply.success;
+      return reply.success ? updateStatusOf(reply) : null;
     } catch (error) {
       console.error("Updater service not available:", error);
-      return false;
+      return null;
     }
   }
 
   /** The service's status; a failed request throws (the progress monitor tolerates a few). */
-  async fetchUpdateStatus(): Promise<UpdateStatusRecord> {
-    const reply = await withTimeout(this.sendRequest(statusRequest()), REQUEST_LIMIT_MS);
-    return {
-      status: reply.message,
-      version: reply.update_version ?? undefined,
-      message: reply.message,
-      details: reply.update_body ?? undefined,
-      success: reply.success,
-    };
+  async fetchUpdateStatus(): Promise<UpdateStatus> {
+    return updateStatusOf(await withTimeout(this.sendRequest(statusRequest()), REQUEST_LIMIT_MS));
   }
 
-  async getUpdateStatus(): Promise<UpdateStatusRecord> {
+  async getUpdateStatus(): Promise<UpdateStatus> {
     try {
       return await this.fetchUpdateStatus();
     } catch (error) {
       console.error("Error getting update status:", error);
-      return { status: "Error", message: textOf(error), success: false };
+      return failedStatus(textOf(error));
     }
   }
 
-  async checkForUpdates(): Promise<UpdateCheckResult> {
+  /** Follows a started check until the service knows whether there is an update. */
+  async checkForUpdates(started: UpdateStatus): Promise<UpdateCheckResult> {
     try {
-      return await this.check();
+      return await this.follow(started);
     } catch (error) {
       console.error("Error checking for updates via service:", error);
       return { available: false };
     }
   }
 
-  private async check(): Promise<UpdateCheckResult> {
-    const version = await this.getCurrentVersion();
-    const first = await withTimeout(this.sendRequest(checkRequest(version, this.endpoints)), REQUEST_LIMIT_MS);
-    if (first.success && first.message.includes("background")) {
-      await sleep(1000);
-      for (let poll = 0; poll < 5; poll++) {
-        const status = await withTimeout(this.sendRequest(statusRequest()), REQUEST_LIMIT_MS);
-        if (status.success && status.update_version && status.message.includes("available")) {
-          return { available: true, version: status.update_version, ...(await this.details(version, status)) };
-        }
-        if (
-          status.success &&
-          ["No update available", "No active update process", "Current version"].some((text) => status.message.includes(text))
-        ) {
-          return { available: false };
-        }
-        if (!status.message.includes("Checking")) break;
-        await sleep(1000);
+  private async follow(started: UpdateStatus): Promise<UpdateCheckResult> {
+    let status = started;
+    if (status.state.kind === "checking") {
+      await sleep(STATUS_POLL_MS);
+      for (let poll = 0; poll < STATUS_POLLS; poll++) {
+        status = await this.fetchUpdateStatus();
+        if (status.state.kind !== "checking") break;
+        await sleep(STATUS_POLL_MS);
       }
     }
-    if (first.success && first.update_available && first.update_version) {
-      return {
-        available: true,
-        version: first.update_version,
-        url: first.update_url ?? undefined,
-        body: first.update_body ?? undefined,
-        signature: first.update_signature ?? undefined,
-      };
-    }
-    return { available: false };
-  }
-
-  private async details(version: string, status: ServiceResponse): Promise<Omit<UpdateCheckResult, "available" | "version">> {
-    try {
-      const full = await this.sendRequest(checkRequest(version, this.endpoints));
-      return {
-        url: full.update_url ?? undefined,
-        signature: full.update_signature ?? undefined,
-        body: full.update_body ?? status.update_body ?? undefined,
-      };
-    } catch (error) {
-      console.error("Error getting full update details:", error);
-      return { body: status.update_body ?? undefined };
-    }
+    if (status.state.kind !== "available") return { available: false };
+    const { version, url, signature, notes } = status.state.update;
+    return { available: true, version, url, signature, body: notes };
   }
 
   async downloadAndInstall(version: string, url: string, signature?: string): Promise<boolean> {

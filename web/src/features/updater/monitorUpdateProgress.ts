@@ -1,28 +1,24 @@
 import { sleep } from "@/lib/utils";
-import type { UpdateStatusRecord } from "./serviceProtocol";
 import { tell } from "./updateDialogs";
 import { updateCheckState } from "./updateCheckState";
+import type { UpdateState, UpdateStatus } from "./updateStatus";
 
 const POLL_MS = 5000;
 const MAX_POLLS = 60;
 const TOLERATED_FAILURES = 3;
 
 export interface StatusSource {
-  fetchUpdateStatus(): Promise<UpdateStatusRecord>;
+  fetchUpdateStatus(): Promise<UpdateStatus>;
 }
 
-const failed = (status: UpdateStatusRecord) => !status.success || status.message.includes("Error");
-const succeeded = (status: UpdateStatusRecord) => status.message.includes("Complete") || status.message.includes("success");
-// The service's idle answer reads "No active update process"; its details carry "Status: Idle".
-const idle = (status: UpdateStatusRecord) =>
-  status.message.includes("Idle") ||
-  status.message.includes("No active update process") ||
-  Boolean(status.details?.includes("Status: Idle"));
+/** The failure's words, when the installation failed. */
+function failure(state: UpdateState): string | null {
+  if (state.kind === "failed") return state.message;
+  if (state.kind === "complete" && !state.succeeded) return state.message;
+  return null;
+}
 
-/**
- * Follows an installation through the service's status, 5 s apart. Failure is decided before
- * success, so a failed completion is never reported as installed.
- */
+/** Follows an installation through the service's status, 5 s apart. */
 export async function monitorUpdateProgress(client: StatusSource, silent = false): Promise<void> {
   const finish = () => {
     updateCheckState.updateCheckInProgress = false;
@@ -33,7 +29,7 @@ export async function monitorUpdateProgress(client: StatusSource, silent = false
       if (!silent) await tell("Update is taking longer than expected. It may continue in the background.", "Update In Progress", "info");
       return finish();
     }
-    let status: UpdateStatusRecord;
+    let status: UpdateStatus;
     try {
       status = await client.fetchUpdateStatus();
     } catch (error) {
@@ -45,20 +41,20 @@ export async function monitorUpdateProgress(client: StatusSource, silent = false
       }
       continue;
     }
-    if (failed(status)) {
-      if (silent) console.error(`Silent update failed: ${status.message}`);
-      else await tell(`Update failed: ${status.message}`, "Update Failed", "error");
+    const failed = failure(status.state);
+    if (failed !== null) {
+      if (silent) console.error(`Silent update failed: ${failed}`);
+      else await tell(`Update failed: ${failed}`, "Update Failed", "error");
       return finish();
     }
-    if (succeeded(status)) {
+    if (status.state.kind === "complete") {
       if (!silent) await tell("Update has been installed successfully. The application will restart shortly.", "Update Complete", "info");
       return finish();
     }
-    if (idle(status) && poll > 3) {
+    if (status.state.kind === "idle" && poll > 3) {
       if (!silent) await tell("The update process seems to have stalled. Please try again later.", "Update Status Unknown", "warning");
       return finish();
     }
-    if (!silent && poll >= 12 && poll % 6 === 0)
-      await tell(`Update in progress: ${status.details ?? status.message}`, "Update Status", "info");
+    if (!silent && poll >= 12 && poll % 6 === 0) await tell(`Update in progress: ${status.details}`, "Update Status", "info");
   }
 }

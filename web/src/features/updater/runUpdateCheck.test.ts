@@ -1,22 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installFakeBridge, type FakeBridge } from "@/testing/fakeBridge";
+import { updaterServiceReply } from "@/testing/updaterServiceReply";
 import { monitorUpdateProgress } from "./monitorUpdateProgress";
 import { runUpdateCheck } from "./runUpdateCheck";
-import type { UpdateStatusRecord } from "./serviceProtocol";
 import { resetUpdateCheckState, updateCheckState } from "./updateCheckState";
+import { readServiceReply, updateStatusOf, type UpdateStatus } from "./updateStatus";
 
-const reply = (fields: Record<string, unknown>) =>
-  JSON.stringify({
-    success: true,
-    message: "",
-    update_available: null,
-    update_version: null,
-    update_url: null,
-    update_signature: null,
-    update_body: null,
-    update_date: null,
-    ...fields,
-  });
+const reply = updaterServiceReply;
 
 /** A service that starts a background check, then knows of 0.4.0. */
 function scriptedService() {
@@ -103,6 +93,15 @@ describe("runUpdateCheck", () => {
     expect(updateCheckState.updateCheckInProgress).toBe(true);
   });
 
+  it("sends one CheckForUpdate for a whole check", async () => {
+    const service = scriptedService();
+    desktop(service, true, { "plugin:dialog|ask": () => false });
+    const done = runUpdateCheck(true);
+    await vi.advanceTimersByTimeAsync(10_000);
+    await done;
+    expect(service.requests.filter((text) => text.includes("CheckForUpdate"))).toHaveLength(1);
+  });
+
   it("installs silently, asking nothing, after five minutes out of focus on an automatic check", async () => {
     const service = scriptedService();
     const bridge = desktop(service, false);
@@ -154,12 +153,9 @@ describe("monitorUpdateProgress", () => {
   });
   afterEach(() => vi.useRealTimers());
 
-  const status = (message: string, success = true, details?: string): UpdateStatusRecord => ({
-    status: message,
-    message,
-    success,
-    details,
-  });
+  // A GetUpdateStatus reply as the service writes it, read as the client reads it.
+  const status = (message: string, success = true, details?: string): UpdateStatus =>
+    updateStatusOf(readServiceReply(reply({ message, success, update_body: details ?? null })));
 
   it.each([
     ["a failed completion", [status("Update installed successfully... not", false)], "Update failed: Update installed successfully... not"],

@@ -36,7 +36,8 @@ function installErrorText(error: unknown): string {
 /** Answers true when progress monitoring took over the in-progress flag. */
 async function checkThroughService(id: string, manual: boolean, silent: boolean): Promise<boolean> {
   const client = new UpdaterServiceClient();
-  if (!(await client.isAvailable())) {
+  const started = await client.startCheck();
+  if (!started) {
     if (manual) {
       await tell(
         "The updater service couldn't be contacted, using standard update mechanism instead. This may require elevated permissions to complete.",
@@ -48,7 +49,7 @@ async function checkThroughService(id: string, manual: boolean, silent: boolean)
     await runStandardUpdate(manual, silent);
     return false;
   }
-  const update = await client.checkForUpdates();
+  const update = await client.checkForUpdates(started);
   if (!update.available) {
     if (manual) await tell("You are on the latest version. Stay awesome!", "No Update Available", "info");
     return false;

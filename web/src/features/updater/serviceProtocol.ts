@@ -1,15 +1,4 @@
-/** The updater service's reply record. */
-export interface ServiceResponse {
-  success: boolean;
-  message: string;
-  update_available: boolean | null;
-  update_version: string | null;
-  update_url: string | null;
-  update_signature: string | null;
-  update_body: string | null;
-  update_date: string | null;
-}
-
+/** The requests the app sends the updater service (the relay adds the signing key to a check). */
 export type ServiceRequest =
   | { request_type: { CheckForUpdate: { current_version: string; endpoints: string[] } } }
   | { request_type: { GetUpdateStatus: null } }
@@ -29,12 +18,4 @@ export interface UpdateCheckResult {
   url?: string;
   signature?: string;
   body?: string;
-}
-
-export interface UpdateStatusRecord {
-  status: string;
-  version?: string;
-  message: string;
-  details?: string;
-  success: boolean;
 }

@@ -1,5 +1,6 @@
 import apiClient from "@/lib/api/apiClient";
-import type { CallTranscript } from "./voiceTypes";
+import { checkedReply } from "@/lib/api/checkReply";
+import { transcriptReply } from "./voiceReplies";
 
 const seg = (value: string | number) => encodeURIComponent(String(value));
 const file = (path: string, signal?: AbortSignal) =>
@@ -12,8 +13,7 @@ const file = (path: string, signal?: AbortSignal) =>
 export const recordingApi = {
   callRecordingAudio: (key: string, signal?: AbortSignal) => file(`/call-recordings/${seg(key)}/audio`, signal),
   callbackRecording: (callbackId: string, signal?: AbortSignal) => file(`/callback-recordings/${seg(callbackId)}/recording`, signal),
-  callTranscript: (callUuid: string) =>
-    apiClient.get<CallTranscript | null>(`/call-recordings/${seg(callUuid)}/transcript`).then((response) => response.data),
+  callTranscript: (callUuid: string) => checkedReply(transcriptReply, apiClient.get(`/call-recordings/${seg(callUuid)}/transcript`)),
   audioFileStream: (id: string | number, signal?: AbortSignal) => file(`/audio-files/${seg(id)}/stream`, signal),
   /** The phone console's playback of an audio file. */
   audioFilePlayback: (id: string | number, signal?: AbortSignal) => file(`/audio-files/${seg(id)}/download`, signal),

@@ -1,16 +1,17 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 const sent = vi.hoisted(() => ({ calls: [] as { method: string; path: string; payload: unknown; config: unknown }[] }));
-const answer = vi.hoisted(() => ({ data: { items: ["x"], sip_audio_base_url: "sip://base" } as unknown }));
+const HUD_QUEUE = { name: "sales", queue_name: "sales", display_name: "Sales" };
+const answer = vi.hoisted(() => ({ data: {} as unknown }));
 
 vi.mock("@/lib/api/apiClient", () => {
   const withBody = (method: string) => (path: string, payload?: unknown, config?: unknown) => {
     sent.calls.push({ method, path, payload, config });
-    return Promise.resolve({ data: answer.data });
+    return Promise.resolve({ data: answer.data, config: { method, url: path } });
   };
   const withoutBody = (method: string) => (path: string, config?: unknown) => {
     sent.calls.push({ method, path, payload: undefined, config });
-    return Promise.resolve({ data: answer.data });
+    return Promise.resolve({ data: answer.data, config: { method, url: path } });
   };
   return {
     default: {
@@ -27,11 +28,12 @@ import { voiceApi } from "./voiceApi";
 
 beforeEach(() => {
   sent.calls = [];
-  answer.data = { items: ["x"], sip_audio_base_url: "sip://base" };
+  answer.data = { items: [HUD_QUEUE], sip_audio_base_url: "sip://base" };
 });
 
+// Only the request is looked at here; most replies of this one fixture do not fit their call.
 async function only(run: () => Promise<unknown>) {
-  await run();
+  await run().catch(() => undefined);
   expect(sent.calls).toHaveLength(1);
   return sent.calls[0];
 }
@@ -87,7 +89,7 @@ describe("voiceApi bodies and answers", () => {
 
   it("unwraps the two fields the table names", async () => {
     await expect(voiceApi.getSipAudioBaseUrl()).resolves.toBe("sip://base");
-    await expect(voiceApi.getHudQueuesV2()).resolves.toEqual(["x"]);
+    await expect(voiceApi.getHudQueuesV2()).resolves.toEqual([HUD_QUEUE]);
   });
 
   it("takes exports as files", async () => {

@@ -189,6 +189,14 @@ export interface SessionsAnswer {
 
 export interface CallSessionSummary {
   session_id: string;
+  session_type?: string;
+  customer_number?: string;
+  customer_name?: string;
+  status?: string;
+  calls_count?: number;
+  queue?: string;
+  created_at?: string;
+  updated_at?: string;
   [field: string]: unknown;
 }
 

@@ -1,5 +1,5 @@
 import { http, HttpResponse } from "msw";
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { store } from "@/app/store";
 import { setCredentials } from "@/lib/session/authSlice";
 import { SIGNED_OUT_STORAGE_KEYS } from "@/lib/session/sessionListener";
@@ -9,6 +9,9 @@ import { server } from "@/testing/server";
 import { resetSession } from "@/testing/session";
 import { pageNavigation } from "@/lib/navigation";
 import apiClient from "./apiClient";
+import { isBadReply } from "./badReply";
+import { httpStatus } from "./conventions";
+import { replyText } from "./replyText";
 import { apiUrl } from "./apiUrl";
 
 const bearerOf = (path: string) => fakeBackend.requests.filter((r) => r.path === path).map((r) => r.headers.authorization);
@@ -153,5 +156,39 @@ describe("apiClient while impersonating", () => {
     await expect(apiClient.get("/tickets")).rejects.toThrow("New token is not an impersonation token");
     expect(localStorage.getItem("impersonation_access_token")).toBeNull();
     expect(pageNavigation.load).toHaveBeenCalledWith("/dashboard");
+  });
+});
+
+describe("apiClient and web pages where JSON was due", () => {
+  const PAGE = "<!DOCTYPE html><html><head><title>Sign in to Wi-Fi</title></head><body></body></html>";
+  const page = (status: number, type = "text/html; charset=utf-8") =>
+    server.use(http.get(`${apiUrl}/api/things`, () => new HttpResponse(PAGE, { status, headers: { "content-type": type } })));
+
+  beforeEach(() => resetSession("session"));
+
+  it.each([
+    { name: "a page sent as HTML", type: "text/html; charset=utf-8" },
+    { name: "a page sent as plain text", type: "text/plain" },
+  ])("fails the call on $name with status 200 and names the API address", async ({ type }) => {
+    const log = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    page(200, type);
+    const failure = await apiClient.get("/things").catch((error: unknown) => error);
+    expect(isBadReply(failure)).toBe(true);
+    expect(replyText(failure, "Failed to load things")).toBe("Failed to load things");
+    expect(log).toHaveBeenCalledWith(expect.stringContaining("GET /things: the server answered with a web page (status 200)"));
+    expect(log).toHaveBeenCalledWith(expect.stringContaining(`the API address (${apiUrl}) is likely wrong`));
+  });
+
+  it("keeps the status of a proxy's error page but never shows its markup", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => undefined);
+    page(502);
+    const failure = await apiClient.get("/things").catch((error: unknown) => error);
+    expect(httpStatus(failure)).toBe(502);
+    expect(replyText(failure, "Failed to load things")).toBe("Failed to load things");
+  });
+
+  it("passes a web page fetched as a file", async () => {
+    page(200);
+    await expect(apiClient.get("/things", { responseType: "blob" })).resolves.toMatchObject({ status: 200 });
   });
 });

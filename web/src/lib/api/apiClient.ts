@@ -11,6 +11,7 @@ import { isRefreshCall } from "@/lib/session/refreshCall";
 import { clientGuard, clientRefresh, impersonationGuard, impersonationRefresh, signOutToLogin } from "@/lib/session/sessionRefresh";
 import { getAccessToken, removeAccessToken } from "@/lib/session/tokenStorage";
 import { serviceGuard } from "./serviceGuard";
+import { isWebPageReply, logWebPageReply, webPageFailure } from "./webPageReply";
 
 declare module "axios" {
   interface AxiosRequestConfig {
@@ -133,10 +134,19 @@ async function onJwt401(error: AxiosError, config: RetriableConfig) {
 }
 
 apiClient.interceptors.response.use(
-  (response) => response,
+  (response) => {
+    if (isWebPageReply(response)) throw webPageFailure(response);
+    return response;
+  },
   async (error: AxiosError) => {
     const config = error.config as RetriableConfig | undefined;
-    if (!config || config.ownsFailures) throw error;
+    if (!config) throw error;
+    if (error.response && isWebPageReply(error.response)) {
+      logWebPageReply(error.response);
+      // The status still counts; the page's markup is no message for anyone.
+      error.response.data = undefined;
+    }
+    if (config.ownsFailures) throw error;
     const status = error.response?.status;
     if (isRefreshCall(config.url)) {
       await onRefreshCallFailed(status);

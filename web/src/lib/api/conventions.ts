@@ -1,4 +1,5 @@
 import { isAxiosError } from "axios";
+import { isBadReply } from "./badReply";
 
 // Shapes the back end answers with, shared by every operation object.
 export type SortOrder = "asc" | "desc";
@@ -55,8 +56,9 @@ export function errorText(error: unknown, fallback: string, keys: ErrorTextKey[]
   return fallback;
 }
 
-/** Message of any thrown value, for logs and store errors. */
+/** Message of any thrown value, for logs and store errors; an unusable reply gives the fall-back. */
 export function messageOf(error: unknown, fallback: string): string {
+  if (isBadReply(error)) return fallback;
   if (error instanceof Error && error.message) return error.message;
   return typeof error === "string" && error ? error : fallback;
 }

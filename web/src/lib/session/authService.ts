@@ -1,5 +1,7 @@
 import { sessionStore } from "@/lib/session/sessionStore";
 import apiClient from "@/lib/api/apiClient";
+import { checkedReply } from "@/lib/api/checkReply";
+import { authReply } from "./sessionReplies";
 import { httpStatus } from "@/lib/api/conventions";
 import { isTokenExpired } from "@/lib/api/jwt";
 import { postRefresh } from "@/lib/session/refreshCall";
@@ -54,7 +56,7 @@ async function refreshWithRetries(retries: number): Promise<TokenPair> {
 
 export const authService = {
   async login(email: string, otp: string): Promise<AuthResponse> {
-    const { data } = await apiClient.post<AuthResponse>("/verify-otp", { email, otp });
+    const data = await checkedReply(authReply, apiClient.post("/verify-otp", { email, otp }));
     await authService.handleAuthResponse(data);
     return data;
   },

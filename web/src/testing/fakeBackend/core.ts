@@ -1,6 +1,17 @@
 import { http, HttpResponse } from "msw";
 import { json, type FakeArea } from "./area";
-import { fakeBackend, freshAccessToken, resetCoreState } from "./state";
+import { fakeBackend, freshAccessToken, resetCoreState, type ReadAnswer } from "./state";
+
+// What a proxy, a captive portal or a wrong API address serves where JSON was due.
+const WEB_PAGE = "<!doctype html><html><head><title>Welcome</title></head><body><h1>Welcome</h1></body></html>";
+
+const READ_ANSWERS: Record<Exclude<ReadAnswer, "areas">, () => Response> = {
+  emptyList: () => json({ items: [], total: 0, page: 1, total_pages: 0 }),
+  emptyObject: () => json({}),
+  null: () => json(null),
+  htmlPage: () => new HttpResponse(WEB_PAGE, { status: 200, headers: { "content-type": "text/html; charset=utf-8" } }),
+  serverError: () => json({ detail: "Internal server error" }, 500),
+};
 
 /** The session, the app's start-up calls and the company switch. */
 export const coreArea: FakeArea = {
@@ -17,6 +28,8 @@ export const coreArea: FakeArea = {
           })
         : json({ detail: "Failed" }, fakeBackend.meStatus),
     ),
+    // Stands before every other read; steps aside while the areas answer.
+    http.get(at("/*"), () => (fakeBackend.readAnswer === "areas" ? undefined : READ_ANSWERS[fakeBackend.readAnswer]())),
     http.patch(at("/me"), async ({ request }) => {
       Object.assign(fakeBackend.me, await request.json());
       return json(fakeBackend.me);

@@ -2,8 +2,15 @@ import type { Company, User } from "@/lib/session/types";
 import { tokenExpiringIn } from "../jwt";
 import { ALL_ADMIN_PERMISSIONS, makeUser } from "./users";
 
+/**
+ * How every read (GET) other than the session's own is answered: "areas" lets each area answer; the others
+ * stand in for a back end that answers in a shape no page expects.
+ */
+export type ReadAnswer = "areas" | "emptyList" | "emptyObject" | "null" | "htmlPage" | "serverError";
+
 /** What the fake back end answers; tests change it and `resetFakeBackend` puts it back. */
 export interface FakeBackendState {
+  readAnswer: ReadAnswer;
   me: User;
   companies: Company[];
   meStatus: number;
@@ -19,6 +26,7 @@ export interface FakeBackendState {
 
 function initialState(): FakeBackendState {
   return {
+    readAnswer: "areas",
     me: makeUser("ADMIN", ALL_ADMIN_PERMISSIONS),
     companies: [{ id: 1, name: "Northwind", is_primary: true }],
     meStatus: 200,

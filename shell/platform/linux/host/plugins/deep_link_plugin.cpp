@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "builtin_plugins.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "data_dirs.h"
-#include "gobject_ptr.h"
 #include "gtk_host.h"
 #include "single_instance_plugin.h"
 
@@ -38,21 +38,6 @@ std::string exec_quoted(const std::string& path) {
   return escaped;
 }
 
-// Absolute URL of one of the schemes: its normalised text, else empty.
-std::string normalised_url(const std::string& text, const std::vector<std::string>& schemes) {
-  GUri* uri = g_uri_parse(text.c_str(), G_URI_FLAGS_NONE, nullptr);
-  if (uri == nullptr) return {};
-  std::string result;
-  const char* scheme = g_uri_get_scheme(uri);
-  if (scheme != nullptr && std::find(schemes.begin(), schemes.end(), scheme) != schemes.end()) {
-    gchar* normalised = g_uri_to_string(uri);
-    result = normalised;
-    g_free(normalised);
-  }
-  g_uri_unref(uri);
-  return result;
-}
-
 // A launcher of the installed program in the system's data folders, the package's.
 std::optional<std::filesystem::path> installed_launcher(const std::string& identifier) {
   for (const gchar* const* dir = g_get_system_data_dirs(); *dir != nullptr; ++dir) {
@@ -64,7 +49,7 @@ std::optional<std::filesystem::path> installed_launcher(const std::string& ident
 }
 
 bool written_at_run_time(const std::filesystem::path& entry) {
-  GKeyFilePtr file(g_key_file_new());
+  gobject::KeyFilePtr file(g_key_file_new());
   if (!g_key_file_load_from_file(file.get(), entry.c_str(), G_KEY_FILE_NONE, nullptr)) return false;
   return g_key_file_get_boolean(file.get(), G_KEY_FILE_DESKTOP_GROUP, kRunTimeEntryKey, nullptr);
 }
@@ -119,10 +104,10 @@ void LinuxDeepLinkPlugin::on_open_url(
 }
 
 std::string LinuxDeepLinkPlugin::take_args(const std::vector<std::string>& args) {
-  if (args.size() != 2) return {};
-  auto url = normalised_url(args[1], schemes_);
-  if (!url.empty()) current_ = {url};
-  return url;
+  auto urls = open_urls_of_start(args, schemes_);
+  if (urls.empty()) return {};
+  current_ = urls;
+  return urls.front();
 }
 
 void LinuxDeepLinkPlugin::raise_open_url(AppHandle& app, const std::vector<std::string>& urls) {
@@ -133,9 +118,9 @@ void LinuxDeepLinkPlugin::raise_open_url(AppHandle& app, const std::vector<std::
 OpResult LinuxDeepLinkPlugin::register_all() {
   const auto user_entry =
       std::filesystem::path(g_get_user_data_dir()) / "applications" / (identifier_ + ".desktop");
-  GObjectPtr<GDesktopAppInfo> info;
+  gobject::ObjectPtr<GDesktopAppInfo> info;
   if (const auto installed = installed_launcher(identifier_)) {
-    info = adopt(g_desktop_app_info_new_from_filename(installed->c_str()));
+    info = gobject::adopt(g_desktop_app_info_new_from_filename(installed->c_str()));
   }
   if (info) {
     // Ours from an earlier run of an uninstalled build would hide the installed launcher.
@@ -145,14 +130,14 @@ OpResult LinuxDeepLinkPlugin::register_all() {
     }
   } else {
     if (auto written = write_user_entry(user_entry); !written.ok) return written;
-    info = adopt(g_desktop_app_info_new_from_filename(user_entry.c_str()));
+    info = gobject::adopt(g_desktop_app_info_new_from_filename(user_entry.c_str()));
     if (!info) return OpResult::failure("Invalid desktop entry " + user_entry.string());
   }
   for (const auto& scheme : schemes_) {
     GError* raw_error = nullptr;
     const auto type = "x-scheme-handler/" + scheme;
     if (!g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.c_str(), &raw_error)) {
-      GErrorPtr error(raw_error);
+      gobject::ErrorPtr error(raw_error);
       return OpResult::failure("Failed to register the " + scheme + " scheme: " + error->message);
     }
   }

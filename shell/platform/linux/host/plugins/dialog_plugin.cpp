@@ -2,6 +2,7 @@
 #include <gtk/gtk.h>
 
 #include "builtin_plugins.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "gtk_host.h"
 #include "host/json_args.h"
 #include "linux_plugins.h"
@@ -94,19 +95,19 @@ void choose_file(const PluginCall& call, ReplyPtr reply, GtkFileChooserAction ac
   };
   g_signal_connect_data(
       chooser, "response", G_CALLBACK(+[](GtkNativeDialog* native, int response, gpointer data) {
+        // The reference the chooser was created with ends with its answer.
+        const auto owned = gobject::adopt(native);
         auto* pending = static_cast<Pending*>(data);
         if (response != GTK_RESPONSE_ACCEPT) {
           pending->reply->resolve(nullptr);
         } else {
           json paths = json::array();
-          GSList* files = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(native));
-          for (GSList* item = files; item != nullptr; item = item->next) {
+          const gobject::SListPtr<g_free> files(gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(native)));
+          for (GSList* item = files.get(); item != nullptr; item = item->next) {
             paths.push_back(static_cast<const char*>(item->data));
           }
-          g_slist_free_full(files, g_free);
           pending->reply->resolve(pending->multiple ? paths : paths.empty() ? json(nullptr) : paths[0]);
         }
-        g_object_unref(native);
       }),
       new Pending{std::move(reply), multiple},
       [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));

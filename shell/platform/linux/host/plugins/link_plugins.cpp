@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "builtin_plugins.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "gtk_host.h"
 #include "host/json_args.h"
 #include "host/permissions.h"
@@ -76,11 +77,9 @@ class OpenerPlugin : public Plugin {
         reply->reject("Not an existing absolute path: " + path.string());
         return;
       }
-      auto* folder = g_file_new_for_path(path.parent_path().c_str());
-      gchar* uri = g_file_get_uri(folder);
-      launch_default(uri, std::move(reply));
-      g_free(uri);
-      g_object_unref(folder);
+      const auto folder = gobject::adopt(g_file_new_for_path(path.parent_path().c_str()));
+      const gobject::CharPtr uri(g_file_get_uri(folder.get()));
+      launch_default(uri.get(), std::move(reply));
     });
   }
   std::string page_script() const override { return kOpenerScript; }

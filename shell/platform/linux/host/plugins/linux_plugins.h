@@ -1,5 +1,5 @@
 #pragma once
-// The plugins the program registers, built on GTK/WebKitGTK, GIO, libcurl and libnotify.
+// The plugins the program registers that need the platform: GTK/WebKitGTK, GIO and libnotify.
 
 #include <functional>
 #include <memory>
@@ -19,9 +19,7 @@ std::unique_ptr<Plugin> make_deep_link_plugin();
 std::unique_ptr<Plugin> make_dialog_plugin();
 std::unique_ptr<Plugin> make_process_plugin();
 std::unique_ptr<Plugin> make_opener_plugin();
-std::unique_ptr<Plugin> make_http_plugin();
 std::unique_ptr<Plugin> make_notification_plugin();
-std::unique_ptr<Plugin> make_updater_plugin();
 std::unique_ptr<Plugin> make_single_instance_plugin(SecondInstanceCallback callback);
 
 }  // namespace host::gtk

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "builtin_plugins.h"
+#include "core/gobject/gobject_ptr.hpp"
 #include "gtk_host.h"
 #include "host/json_args.h"
 #include "linux_plugins.h"
@@ -38,16 +39,16 @@ class NotificationPlugin : public Plugin {
 
   static void show_now(const std::string& title, const std::optional<std::string>& body,
                        const ReplyPtr& reply) {
-    NotifyNotification* notification =
-        notify_notification_new(title.c_str(), body ? body->c_str() : nullptr, nullptr);
-    GError* error = nullptr;
-    if (notify_notification_show(notification, &error)) {
+    const auto notification =
+        gobject::adopt(notify_notification_new(title.c_str(), body ? body->c_str() : nullptr, nullptr));
+    GError* raw_error = nullptr;
+    const bool shown = notify_notification_show(notification.get(), &raw_error);
+    const gobject::ErrorPtr error(raw_error);
+    if (shown) {
       reply->resolve(nullptr);
     } else {
       reply->reject(std::string("Failed to show the notification: ") + error->message);
-      g_error_free(error);
     }
-    g_object_unref(notification);
   }
 };
 

@@ -3,6 +3,7 @@ import { useNavigate, useSearch } from "@tanstack/react-router";
 import { ArrowLeft, RefreshCw } from "lucide-react";
 import { Tabs } from "radix-ui";
 import { useAvailableWidth } from "@/components/layout/AvailableWidthProvider";
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Spinner } from "@/components/ui/misc";
@@ -140,43 +141,53 @@ export function CompanyDetailsView({ companyId, onBack, slots }: Props) {
           ))}
         </Tabs.List>
         <Tabs.Content value="info">
-          <InfoTab
-            company={company}
-            onCompanyChange={details.setCompany}
-            scores={scores}
-            width={width}
-            preference={boards.preference}
-            preferencesLoading={boards.loading}
-            onManageBoards={() => setBoardsOpen(true)}
-            activeLicences={activeLicenceCount(people.active, people.summary)}
-            activeLoading={people.activeLoading}
-            onShowLicensed={() => setLicensedOpen(true)}
-            onManageEmailAccount={slots.renderEmailAccountDialog ? () => setEmailOpen(true) : undefined}
-          />
+          <SectionBoundary label="This tab" resetKey={companyId}>
+            <InfoTab
+              company={company}
+              onCompanyChange={details.setCompany}
+              scores={scores}
+              width={width}
+              preference={boards.preference}
+              preferencesLoading={boards.loading}
+              onManageBoards={() => setBoardsOpen(true)}
+              activeLicences={activeLicenceCount(people.active, people.summary)}
+              activeLoading={people.activeLoading}
+              onShowLicensed={() => setLicensedOpen(true)}
+              onManageEmailAccount={slots.renderEmailAccountDialog ? () => setEmailOpen(true) : undefined}
+            />
+          </SectionBoundary>
         </Tabs.Content>
         <Tabs.Content value="devices">
-          <DevicesTab people={people} width={width} onManage={setManagedDevice} />
+          <SectionBoundary label="This tab" resetKey={companyId}>
+            <DevicesTab people={people} width={width} onManage={setManagedDevice} />
+          </SectionBoundary>
         </Tabs.Content>
         <Tabs.Content value="users">
-          <UsersTab
-            companyName={company.name}
-            users={people.users}
-            loading={people.usersLoading}
-            devices={people.devices.items}
-            width={width}
-            search={userSearch}
-            onSearchChange={setUserSearch}
-            onManageDevices={setAssigningUser}
-          />
+          <SectionBoundary label="This tab" resetKey={companyId}>
+            <UsersTab
+              companyName={company.name}
+              users={people.users}
+              loading={people.usersLoading}
+              devices={people.devices.items}
+              width={width}
+              search={userSearch}
+              onSearchChange={setUserSearch}
+              onManageDevices={setAssigningUser}
+            />
+          </SectionBoundary>
         </Tabs.Content>
         {tabShown("surveys", access) && (
           <Tabs.Content value="surveys">
-            <SurveysTab companyId={company.id} scores={scores} renderResponses={slots.renderSurveyResponses} />
+            <SectionBoundary label="This tab" resetKey={companyId}>
+              <SurveysTab companyId={company.id} scores={scores} renderResponses={slots.renderSurveyResponses} />
+            </SectionBoundary>
           </Tabs.Content>
         )}
         {tabShown("notifications", access) && (
           <Tabs.Content value="notifications">
-            <NotificationsTab company={company} width={width} userCount={usersTabCount(people.users, userSearch)} />
+            <SectionBoundary label="This tab" resetKey={companyId}>
+              <NotificationsTab company={company} width={width} userCount={usersTabCount(people.users, userSearch)} />
+            </SectionBoundary>
           </Tabs.Content>
         )}
       </Tabs.Root>

@@ -2,6 +2,7 @@ import { useState } from "react";
 import { Settings } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "@/components/ui/button";
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
 import { Badge, Spinner } from "@/components/ui/misc";
 import { usePermissions } from "@/lib/session/usePermissions";
@@ -130,88 +131,98 @@ export function InfoTab(props: Props) {
 
   return (
     <div className="grid gap-4">
-      <Card>
-        <CardHeader>
-          <CardTitle>Company Information</CardTitle>
-        </CardHeader>
-        <CardContent className="grid gap-4">
-          <div className={cn("grid gap-4", width >= 768 && "grid-cols-2")}>
-            <Field label="Company Name" value={company.name || "-"} />
-            <Field label="Company Identifier" value={company.identifier || "-"} />
-            <Field label="Phone Number" value={company.phone_number || "-"} />
-            <Field label="Fax Number" value={company.fax_number || "-"} />
-          </div>
-          <Field label="Address" value={companyAddress(company)} />
-          {(scores.client || scores.tech) && (
-            <div className={cn("grid gap-4", width >= 768 && "grid-cols-2")}>
-              {scores.client && (
-                <Field label="Client Survey Score" value={surveyScoreText(scores.client.overall, scores.client.response_count)} />
-              )}
-              {scores.tech && <Field label="Tech Survey Score" value={surveyScoreText(scores.tech.overall, scores.tech.response_count)} />}
-            </div>
-          )}
-          <RemoteAccess
-            company={company}
-            onCompanyChange={props.onCompanyChange}
-            activeLicences={props.activeLicences}
-            activeLoading={props.activeLoading}
-            onShowLicensed={props.onShowLicensed}
-          />
-        </CardContent>
-      </Card>
-      {team.length > 0 && (
+      <SectionBoundary label="Company Information">
         <Card>
           <CardHeader>
-            <CardTitle>Company Team</CardTitle>
+            <CardTitle>Company Information</CardTitle>
           </CardHeader>
-          <CardContent>
-            <ul className="grid gap-2">
-              {team.map((member) => (
-                <li key={`${member.name}-${member.role}`} className="flex flex-wrap items-center gap-2 text-sm">
-                  <span className="font-medium">{member.name}</span>
-                  <Badge>{capitalised(member.role)}</Badge>
-                  {member.email && <span className="text-muted-foreground">{member.email}</span>}
-                </li>
-              ))}
-            </ul>
+          <CardContent className="grid gap-4">
+            <div className={cn("grid gap-4", width >= 768 && "grid-cols-2")}>
+              <Field label="Company Name" value={company.name || "-"} />
+              <Field label="Company Identifier" value={company.identifier || "-"} />
+              <Field label="Phone Number" value={company.phone_number || "-"} />
+              <Field label="Fax Number" value={company.fax_number || "-"} />
+            </div>
+            <Field label="Address" value={companyAddress(company)} />
+            {(scores.client || scores.tech) && (
+              <div className={cn("grid gap-4", width >= 768 && "grid-cols-2")}>
+                {scores.client && (
+                  <Field label="Client Survey Score" value={surveyScoreText(scores.client.overall, scores.client.response_count)} />
+                )}
+                {scores.tech && (
+                  <Field label="Tech Survey Score" value={surveyScoreText(scores.tech.overall, scores.tech.response_count)} />
+                )}
+              </div>
+            )}
+            <RemoteAccess
+              company={company}
+              onCompanyChange={props.onCompanyChange}
+              activeLicences={props.activeLicences}
+              activeLoading={props.activeLoading}
+              onShowLicensed={props.onShowLicensed}
+            />
           </CardContent>
         </Card>
+      </SectionBoundary>
+      {team.length > 0 && (
+        <SectionBoundary label="Company Team">
+          <Card>
+            <CardHeader>
+              <CardTitle>Company Team</CardTitle>
+            </CardHeader>
+            <CardContent>
+              <ul className="grid gap-2">
+                {team.map((member) => (
+                  <li key={`${member.name}-${member.role}`} className="flex flex-wrap items-center gap-2 text-sm">
+                    <span className="font-medium">{member.name}</span>
+                    <Badge>{capitalised(member.role)}</Badge>
+                    {member.email && <span className="text-muted-foreground">{member.email}</span>}
+                  </li>
+                ))}
+              </ul>
+            </CardContent>
+          </Card>
+        </SectionBoundary>
       )}
       {hasPermission("companies_board_preferences") && (
+        <SectionBoundary label="Board Preferences">
+          <Card>
+            <CardHeader>
+              <CardTitle>Board Preferences</CardTitle>
+            </CardHeader>
+            <CardContent className="grid gap-3">
+              <p className="text-sm" data-testid="board-summary">
+                {preference
+                  ? `Default: ${preference.default_board_detail?.name ?? "None"} | Visible: ${visible} boards`
+                  : "No board preferences configured"}
+              </p>
+              <Panel title="Configure Boards" text="Set default board and visible boards for tickets" narrow={width < 600}>
+                <Button variant="outline" size="sm" disabled={props.preferencesLoading} onClick={props.onManageBoards}>
+                  {props.preferencesLoading ? <Spinner className="size-4" /> : <Settings aria-hidden />}
+                  Manage Board Preferences
+                </Button>
+              </Panel>
+            </CardContent>
+          </Card>
+        </SectionBoundary>
+      )}
+      <SectionBoundary label="Email Service Account">
         <Card>
           <CardHeader>
-            <CardTitle>Board Preferences</CardTitle>
+            <CardTitle className="flex items-center gap-2">
+              Email Service Account
+              <SmtpErrorBadge company={company} />
+            </CardTitle>
           </CardHeader>
-          <CardContent className="grid gap-3">
-            <p className="text-sm" data-testid="board-summary">
-              {preference
-                ? `Default: ${preference.default_board_detail?.name ?? "None"} | Visible: ${visible} boards`
-                : "No board preferences configured"}
-            </p>
-            <Panel title="Configure Boards" text="Set default board and visible boards for tickets" narrow={width < 600}>
-              <Button variant="outline" size="sm" disabled={props.preferencesLoading} onClick={props.onManageBoards}>
-                {props.preferencesLoading ? <Spinner className="size-4" /> : <Settings aria-hidden />}
-                Manage Board Preferences
+          <CardContent>
+            <Panel title="Configure Email Account" text="Set up email service account for this company" narrow={width < 600}>
+              <Button variant="outline" size="sm" disabled={!props.onManageEmailAccount} onClick={props.onManageEmailAccount}>
+                Manage Email Service Account
               </Button>
             </Panel>
           </CardContent>
         </Card>
-      )}
-      <Card>
-        <CardHeader>
-          <CardTitle className="flex items-center gap-2">
-            Email Service Account
-            <SmtpErrorBadge company={company} />
-          </CardTitle>
-        </CardHeader>
-        <CardContent>
-          <Panel title="Configure Email Account" text="Set up email service account for this company" narrow={width < 600}>
-            <Button variant="outline" size="sm" disabled={!props.onManageEmailAccount} onClick={props.onManageEmailAccount}>
-              Manage Email Service Account
-            </Button>
-          </Panel>
-        </CardContent>
-      </Card>
+      </SectionBoundary>
     </div>
   );
 }

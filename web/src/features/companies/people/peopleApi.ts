@@ -1,5 +1,7 @@
 import apiClient from "@/lib/api/apiClient";
-import type { ActiveUsers, CompanyDevice, CompanyUser, LicenceSummary } from "./peopleTypes";
+import { checkedReply } from "@/lib/api/checkReply";
+import { activeUsersReply, assignmentReply, devicePageReply, licencesReply, usersReply } from "./peopleReplies";
+import type { CompanyDevice, CompanyUser } from "./peopleTypes";
 
 export interface DevicePage {
   items: CompanyDevice[];
@@ -19,16 +21,16 @@ export const usersOf = (answer: UsersAnswer): CompanyUser[] => (Array.isArray(an
 
 /** A company's devices, users, assignments and licences. */
 export const peopleApi = {
-  devices: async (query: Record<string, string | number | undefined>) =>
-    (await apiClient.get<DevicePage>("/admin/company-devices", { params: query })).data,
-  users: async (query: Record<string, string | number | undefined>) =>
-    (await apiClient.get<UsersAnswer>("/admin/company-users", { params: query })).data,
+  devices: (query: Record<string, string | number | undefined>): Promise<DevicePage> =>
+    checkedReply(devicePageReply, apiClient.get("/admin/company-devices", { params: query })),
+  users: (query: Record<string, string | number | undefined>): Promise<UsersAnswer> =>
+    checkedReply(usersReply, apiClient.get("/admin/company-users", { params: query })),
   allUsers: async (companyId: number) =>
-    usersOf((await apiClient.get<UsersAnswer>("/admin/company-users", { params: { company_id: companyId, page_size: 1000 } })).data),
-  assign: async (deviceId: number, userId: number) =>
-    (await apiClient.post<AssignmentAnswer>(`/admin/company-devices/${deviceId}/assign`, { user_id: userId, billing_type: "full" })).data,
-  unassign: async (deviceId: number, userId: number) =>
-    (await apiClient.delete<AssignmentAnswer>(`/admin/company-devices/${deviceId}/assignments/${userId}`)).data,
-  licences: async (companyId: number) => (await apiClient.get<LicenceSummary>(`/admin/company-licenses/${companyId}`)).data,
-  activeUsers: async (companyId: number) => (await apiClient.get<ActiveUsers>(`/admin/company-active-users/${companyId}`)).data,
+    usersOf(await checkedReply(usersReply, apiClient.get("/admin/company-users", { params: { company_id: companyId, page_size: 1000 } }))),
+  assign: (deviceId: number, userId: number): Promise<AssignmentAnswer> =>
+    checkedReply(assignmentReply, apiClient.post(`/admin/company-devices/${deviceId}/assign`, { user_id: userId, billing_type: "full" })),
+  unassign: (deviceId: number, userId: number): Promise<AssignmentAnswer> =>
+    checkedReply(assignmentReply, apiClient.delete(`/admin/company-devices/${deviceId}/assignments/${userId}`)),
+  licences: (companyId: number) => checkedReply(licencesReply, apiClient.get(`/admin/company-licenses/${companyId}`)),
+  activeUsers: (companyId: number) => checkedReply(activeUsersReply, apiClient.get(`/admin/company-active-users/${companyId}`)),
 };

@@ -1,4 +1,5 @@
 import { memo } from "react";
+import { SectionBoundary } from "@/components/SectionBoundary";
 import { AlertsWidget } from "./AlertsWidget";
 import { PresenceWidget } from "./PresenceWidget";
 import { QueueActivityWidget } from "./QueueActivityWidget";
@@ -8,8 +9,19 @@ import type { WidgetProps } from "./widgetData";
 
 const BY_TYPE = { presence: PresenceWidget, queueActivity: QueueActivityWidget, stats: StatsWidget, alerts: AlertsWidget };
 
-/** A widget of its type; it renders again only when its own settings or the page's edit mode change. */
+/**
+ * One widget; a widget that fails to draw shows a retry panel and leaves the rest of the board alone. It renders
+ * again only when its own settings or the page's edit mode change.
+ */
 export const HudWidgetView = memo(function HudWidgetView(props: WidgetProps) {
+  return (
+    <SectionBoundary label={props.widget.title || "This widget"} className="h-full">
+      <WidgetBody {...props} />
+    </SectionBoundary>
+  );
+});
+
+function WidgetBody(props: WidgetProps) {
   const View = BY_TYPE[props.widget.type as keyof typeof BY_TYPE];
   if (View) return <View {...props} />;
   return (
@@ -17,4 +29,4 @@ export const HudWidgetView = memo(function HudWidgetView(props: WidgetProps) {
       <p className="text-sm text-muted-foreground">Widget type not implemented: {props.widget.type}</p>
     </WidgetFrame>
   );
-});
+}

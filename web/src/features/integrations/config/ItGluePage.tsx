@@ -1,14 +1,8 @@
-import apiClient from "@/lib/api/apiClient";
 import { FadeIn } from "../FadeIn";
 import { ConfigurationCard } from "./ConfigurationCard";
 import { IT_GLUE_TEXTS } from "./configFormTexts";
-import { useConfigForm, type ConfigFormApi, type ConfigReply } from "./useConfigForm";
-
-const itGlueApi: ConfigFormApi = {
-  load: async () => (await apiClient.get<ConfigReply>("/itglue/config")).data,
-  save: async (values) => (await apiClient.post<ConfigReply>("/itglue/config", values)).data,
-  remove: async () => (await apiClient.delete<ConfigReply>("/itglue/config")).data,
-};
+import { itGlueApi } from "./itGlueApi";
+import { useConfigForm } from "./useConfigForm";
 
 const EMPTY = { api_url: "", api_key: "" };
 

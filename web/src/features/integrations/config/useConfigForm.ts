@@ -27,8 +27,14 @@ export interface ConfigFormOptions {
   keptAfterSave?: (sent: ConfigValues, reply: ConfigReply) => ConfigValues;
 }
 
+// A field of another kind than the form's (a list, null) keeps the form's own value.
 const pick = (reply: ConfigReply, shape: ConfigValues): ConfigValues =>
-  Object.fromEntries(Object.entries(shape).map(([key, fallback]) => [key, (reply[key] as string | boolean | undefined) ?? fallback]));
+  Object.fromEntries(
+    Object.entries(shape).map(([key, fallback]) => {
+      const value = reply[key];
+      return [key, typeof value === typeof fallback ? (value as string | boolean) : fallback];
+    }),
+  );
 
 /** Load, save and delete of one integration's settings behind one busy flag. */
 export function useConfigForm({ texts, api, empty, deleted = empty, keptAfterSave = (sent) => sent }: ConfigFormOptions) {

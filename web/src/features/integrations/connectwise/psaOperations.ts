@@ -1,3 +1,5 @@
+import { parseReply } from "@/lib/api/checkReply";
+import { restrictionsReply, statusListReply } from "./connectwiseReplies";
 import type { CompanyRestriction, NewRestriction, StatusPreference } from "./boardPreferenceTypes";
 
 /**
@@ -11,5 +13,8 @@ export interface PsaOperations {
   removeRestrictedCompany(id: number): Promise<unknown>;
 }
 
-export const asStatusList = (answer: unknown) => (Array.isArray(answer) ? (answer as StatusPreference[]) : []);
-export const asRestrictions = (answer: unknown) => (Array.isArray(answer) ? (answer as CompanyRestriction[]) : []);
+// An answer that is no list reads as none; a list's entries must fit.
+export const asStatusList = (answer: unknown): StatusPreference[] =>
+  parseReply("GET /connectwise/board-status-preferences", statusListReply, Array.isArray(answer) ? answer : []);
+export const asRestrictions = (answer: unknown): CompanyRestriction[] =>
+  parseReply("GET /connectwise/restricted-companies", restrictionsReply, Array.isArray(answer) ? answer : []);

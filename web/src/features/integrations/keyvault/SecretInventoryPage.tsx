@@ -6,19 +6,12 @@ import type { PageAnswer, TableColumn, TableQuery } from "@/components/data/tabl
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Badge } from "@/components/ui/misc";
-import apiClient from "@/lib/api/apiClient";
 import { errorText } from "@/lib/api/conventions";
 import { cn } from "@/lib/utils";
 import { FadeIn } from "../FadeIn";
 import { useIsNarrow } from "@/components/layout/AvailableWidthProvider";
+import { keyvaultApi } from "./keyvaultApi";
 import { sortSecrets, statusLook, type VaultSecret } from "./secretRules";
-
-interface SecretsReply {
-  success: boolean;
-  secrets?: VaultSecret[];
-  total?: number;
-  last_sync?: string | null;
-}
 
 const dateText = (value?: string | null) =>
   value ? new Date(value).toLocaleDateString(undefined, { year: "numeric", month: "short", day: "numeric" }) : "-";
@@ -59,7 +52,7 @@ export function SecretInventoryPage() {
 
   const fetchSecrets = useCallback(async (query: TableQuery): Promise<PageAnswer<VaultSecret>> => {
     try {
-      const reply = (await apiClient.get<SecretsReply>("/keyvault/secrets")).data;
+      const reply = await keyvaultApi.secrets();
       if (!reply.success) return { items: [], total: 0, total_pages: 0 };
       if (reply.last_sync) setLastSync(reply.last_sync);
       const items = sortSecrets(reply.secrets ?? [], query.sort_by ?? "name", query.sort_order);
@@ -74,7 +67,7 @@ export function SecretInventoryPage() {
   const sync = async () => {
     setSyncing(true);
     try {
-      const reply = (await apiClient.post<{ success: boolean; synced_count?: number; error?: string }>("/keyvault/sync")).data;
+      const reply = await keyvaultApi.sync();
       if (reply.success) {
         toast.success(`Synced ${reply.synced_count ?? 0} secret(s) from Key Vault`);
         setRebuild((count) => count + 1);

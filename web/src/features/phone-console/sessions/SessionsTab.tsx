@@ -15,16 +15,7 @@ import { queryText } from "../shared/queryText";
 import { useDebounced } from "../shared/useDebounced";
 import { SESSION_STATUSES, SESSION_TYPES, sessionLength, sessionQueryEntries, sessionsNarrow } from "./sessionRules";
 
-interface SessionRow extends CallSessionSummary {
-  session_type?: string;
-  customer_number?: string;
-  customer_name?: string;
-  status?: string;
-  calls_count?: number;
-  queue?: string;
-  created_at?: string;
-  updated_at?: string;
-}
+type SessionRow = CallSessionSummary;
 
 const TYPE_ICONS: Record<string, LucideIcon> = {
   virtual_call: Phone,
@@ -50,8 +41,7 @@ const typeText = (type?: string) => (type ?? "").replace("_", " ");
 async function fetchSessions(entries: [string, string | number | undefined][], pageSize: number) {
   try {
     const answer = await voiceApi.getSessions(queryText(entries));
-    const rows = (answer.sessions ?? []) as SessionRow[];
-    return { items: rows, total: answer.total_count ?? 0, total_pages: Math.ceil((answer.total_count ?? 0) / pageSize) };
+    return { items: answer.sessions, total: answer.total_count, total_pages: Math.ceil(answer.total_count / pageSize) };
   } catch (error) {
     console.error("Failed to fetch sessions:", error);
     return { items: [] as SessionRow[], total: 0, total_pages: 0 };

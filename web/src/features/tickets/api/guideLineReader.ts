@@ -1,3 +1,5 @@
+import { safeParse } from "zod/v4/core";
+import { guideEventReply } from "./ticketReplies";
 import type { TicketGuideEvent } from "./ticketTypes";
 
 /**
@@ -34,11 +36,16 @@ export class GuideLineReader {
         this.done = true;
         break;
       }
+      let value: unknown;
       try {
-        events.push(JSON.parse(payload) as TicketGuideEvent);
+        value = JSON.parse(payload);
       } catch (error) {
         console.error("Error parsing JSON:", error);
+        continue;
       }
+      const event = safeParse(guideEventReply, value);
+      if (event.success) events.push(event.data);
+      else console.error("POST /support/guide: an event of the wrong shape was skipped:", payload.slice(0, 200));
     }
     return events;
   }

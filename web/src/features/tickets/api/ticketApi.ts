@@ -1,56 +1,60 @@
 import apiClient from "@/lib/api/apiClient";
 import { apiUrl } from "@/lib/api/apiUrl";
+import { callName, checkedReply, parseReply } from "@/lib/api/checkReply";
+import { anyReply } from "@/lib/api/replyShapes";
 import { createTicketBody } from "./createTicketBody";
 import { downloadName } from "./downloadName";
 import { generateTicketGuide } from "./generateTicketGuide";
 import { saveBlob } from "@/lib/saveFile";
 import { ticketListQuery } from "./ticketQuery";
-import type {
-  CallbackStatus,
-  CreateTicketInput,
-  StatusOption,
-  Ticket,
-  TicketFilters,
-  TicketListResponse,
-  TimelineItem,
-  TimelinePage,
-} from "./ticketTypes";
+import {
+  attachmentsReply,
+  callbackReply,
+  callbackStatusReply,
+  statusOptionsReply,
+  ticketListReply,
+  ticketReply,
+  timelineItemReply,
+  timelinePageReply,
+} from "./ticketReplies";
+import type { CreateTicketInput, TicketFilters } from "./ticketTypes";
 
 export type TicketListOperation = "getMyTickets" | "getCompanyTickets";
 
 const list =
   (path: string) =>
   async (page = 1, filters: TicketFilters = {}) =>
-    (await apiClient.get<TicketListResponse>(path, { params: ticketListQuery(page, filters) })).data;
+    checkedReply(ticketListReply, apiClient.get(path, { params: ticketListQuery(page, filters) }));
 
-const getTicketById = async (id: number | string) => (await apiClient.get<Ticket>(`/tickets/${id}`)).data;
+const getTicketById = (id: number | string) => checkedReply(ticketReply, apiClient.get(`/tickets/${id}`));
 
 /** Every ticket, callback and ticket-related PSA call of the back end. */
 export const ticketApi = {
   async getTickets(page = 1, filters: Pick<TicketFilters, "search" | "summary" | "closed_flag"> = {}) {
     const { search, summary, closed_flag } = filters;
-    return (await apiClient.get<TicketListResponse>("/tickets", { params: ticketListQuery(page, { search, summary, closed_flag }) })).data;
+    return checkedReply(ticketListReply, apiClient.get("/tickets", { params: ticketListQuery(page, { search, summary, closed_flag }) }));
   },
   getCompanyTickets: list("/tickets/company-tickets"),
   getMyTickets: list("/tickets/my-tickets"),
   getTicket: getTicketById,
   getTicketById,
   async getTicketNotes(id: number | string, page = 1) {
-    return (await apiClient.get<TimelinePage>(`/tickets/${id}/notes`, { params: { page } })).data;
+    return checkedReply(timelinePageReply, apiClient.get(`/tickets/${id}/notes`, { params: { page } }));
   },
   async createNote(id: number | string, note: { text: string; detail_description_flag: boolean; internal_flag: boolean }) {
-    return (await apiClient.post<TimelineItem>(`/tickets/${id}/notes`, note)).data;
+    return checkedReply(timelineItemReply, apiClient.post(`/tickets/${id}/notes`, note));
   },
   async markTicketRead(id: number | string) {
     await apiClient.post(`/tickets/${id}/read`);
   },
-  uploadAttachments(id: number | string, form: FormData, onProgress?: (percent: number) => void) {
-    return apiClient.post<{ timeline_items?: TimelineItem[] }>(`/tickets/${id}/attachments`, form, {
+  async uploadAttachments(id: number | string, form: FormData, onProgress?: (percent: number) => void) {
+    const response = await apiClient.post(`/tickets/${id}/attachments`, form, {
       headers: { "Content-Type": "multipart/form-data" },
       onUploadProgress: (event) => {
         if (onProgress && event.total) onProgress(Math.round((event.loaded * 100) / event.total));
       },
     });
+    return { ...response, data: parseReply(callName(response), attachmentsReply, response.data) };
   },
   async downloadAttachment(id: number | string, guid: string, fileName: string) {
     const response = await apiClient.get<Blob>(`/tickets/${id}/attachments/${guid}/download/${encodeURIComponent(fileName)}`, {
@@ -74,7 +78,7 @@ export const ticketApi = {
     }
   },
   async getAvailableStatuses(id: number | string) {
-    return (await apiClient.get<StatusOption[]>(`/tickets/${id}/statuses`)).data;
+    return checkedReply(statusOptionsReply, apiClient.get(`/tickets/${id}/statuses`));
   },
   async updateTicketStatus(id: number | string, statusId: number | string) {
     await apiClient.put(`/tickets/${id}/status`, { status_id: statusId });
@@ -82,28 +86,28 @@ export const ticketApi = {
   },
   generateTicketGuide,
   async createTicket(input: CreateTicketInput) {
-    return (await apiClient.post<Ticket>("/tickets", createTicketBody(input))).data;
+    return checkedReply(ticketReply, apiClient.post("/tickets", createTicketBody(input)));
   },
   async getTicketPriorities() {
-    return (await apiClient.get<StatusOption[]>("/connectwise/ticket-priorities")).data;
+    return checkedReply(statusOptionsReply, apiClient.get("/connectwise/ticket-priorities"));
   },
   async createCallback(ticketId: number | string, body: Record<string, unknown>) {
-    return (await apiClient.post<{ call_id?: string | number }>(`/tickets/${ticketId}/callback`, body)).data;
+    return checkedReply(callbackReply, apiClient.post(`/tickets/${ticketId}/callback`, body));
   },
   async checkCallbackStatus(callId: string) {
-    return (await apiClient.get<CallbackStatus>(`/tickets/callback/${callId}/status`)).data;
+    return checkedReply(callbackStatusReply, apiClient.get(`/tickets/callback/${callId}/status`));
   },
   async endCallback(callId: string) {
     await apiClient.post(`/tickets/callback/${callId}/end`);
   },
   async getBoardStatusPreferences(boardId: number | string) {
-    return (await apiClient.get<unknown>(`/connectwise/board-status-preferences/${boardId}`)).data;
+    return checkedReply(anyReply, apiClient.get(`/connectwise/board-status-preferences/${boardId}`));
   },
   async updateBoardStatusPreferences(boardId: number | string, body: unknown) {
     return (await apiClient.put<unknown>(`/connectwise/board-status-preferences/${boardId}`, body)).data;
   },
   async getRestrictedCompanies() {
-    return (await apiClient.get<unknown[]>("/connectwise/restricted-companies")).data;
+    return checkedReply(anyReply, apiClient.get("/connectwise/restricted-companies"));
   },
   async addRestrictedCompany(body: {
     company_id: number | string;

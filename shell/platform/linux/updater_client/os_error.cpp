@@ -1,9 +1,0 @@
-#include "updater_client/os_error.h"
-
-#include "quorvelant/verified_exec.hpp"
-
-namespace updater_client {
-
-std::string OsError::text() const { return verified_exec::os_error_text(code); }
-
-}  // namespace updater_client
