@@ -74,14 +74,16 @@ async function cell(
   run: (page: Page) => Promise<void>,
   list = false,
 ) {
-  const page = await freshPage(variant);
-  wholeList = list;
+  let page: Page | null = null;
   try {
+    // Opening the page is part of the cell: a page that does not load fails this cell alone.
+    page = await freshPage(variant);
+    wholeList = list;
     await run(page);
   } catch (error) {
     console.error(`${label} (${variant.name}) failed:`, error);
   } finally {
-    await page.close({ runBeforeUnload: false });
+    await page?.close({ runBeforeUnload: false });
   }
 }
 

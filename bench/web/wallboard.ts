@@ -194,19 +194,26 @@ export async function runWallboard(
     sent.push({ seq: push.seq, at: Date.now() });
     realtime.pushText(push.text);
   }, 1000 / rate);
-  const filter = page
-    .getByRole("region", { name: "Busy/Away", exact: true })
-    .getByPlaceholder("Filter...");
-  await pause(Math.min(2000, (seconds * 1000) / 3));
-  await filter.click({ timeout: 120_000 });
-  for (const key of "gent 1") {
-    await page.keyboard.press(key === " " ? "Space" : key);
-    await pause(250);
+  // The stream ends on time however long typing takes: a page that falls behind would otherwise be pushed
+  // for as long as it lags, and a backlog that outlives the cell stalls the next page's load.
+  const stopStream = setTimeout(() => clearInterval(timer), seconds * 1000);
+  const streamEnd = start + seconds * 1000;
+  try {
+    const filter = page
+      .getByRole("region", { name: "Busy/Away", exact: true })
+      .getByPlaceholder("Filter...");
+    await pause(Math.min(2000, (seconds * 1000) / 3));
+    await filter.click({ timeout: 120_000 });
+    for (const key of "gent 1") {
+      await page.keyboard.press(key === " " ? "Space" : key);
+      await pause(250);
+    }
+    const left = streamEnd - Date.now();
+    if (left > 0) await pause(left);
+  } finally {
+    clearTimeout(stopStream);
+    clearInterval(timer);
   }
-  const left = seconds * 1000 - (Date.now() - start);
-  if (left > 0) await pause(left);
-  clearInterval(timer);
-  const streamEnd = Date.now();
   await pause(2000);
 
   const probe = await page.evaluate(() => ({

@@ -24,9 +24,10 @@ export type DraftUpdate = string | ((current: string) => string);
  */
 export function useDraft(key: string): [string, (update: DraftUpdate) => void] {
   const text = useSyncExternalStore(subscribe, () => drafts.get(key) ?? "");
-  const setText = useCallback(
-    (update: DraftUpdate) => write(key, typeof update === "function" ? update(drafts.get(key) ?? "") : update),
-    [key],
-  );
-  return [text, setText];
+  return [text, useDraftWriter(key)];
+}
+
+/** The draft's setter alone, for a part of the page that writes the draft but does not show it. */
+export function useDraftWriter(key: string): (update: DraftUpdate) => void {
+  return useCallback((update: DraftUpdate) => write(key, typeof update === "function" ? update(drafts.get(key) ?? "") : update), [key]);
 }

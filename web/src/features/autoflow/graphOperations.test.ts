@@ -143,6 +143,17 @@ describe("layout", () => {
     expect(placed.a1!.y).toBe(450);
   });
 
+  it("keeps the objects of the nodes that stay in place and moves the rest", () => {
+    const edges = [edge("start", "a"), edge("a", "b")];
+    const first = layoutFlow(["start", "a", "b"].map(node), edges);
+    const again = layoutFlow([...first, node("c")], [...edges, edge("a", "c")]);
+    expect(again[0]).toBe(first[0]);
+    expect(again[1]).toBe(first[1]);
+    expect(again[2]).not.toBe(first[2]);
+    expect(again[2]!.position.y).toBe(first[2]!.position.y);
+    expect(again[2]!.position.x).not.toBe(first[2]!.position.x);
+  });
+
   it("hangs orphans under start and keeps positions when the graph loops", () => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     expect(layoutFlow([node("start"), node("lonely")], []).find((item) => item.id === "lonely")?.position).toEqual({ x: 400, y: 250 });

@@ -25,7 +25,11 @@ export function layoutFlow(nodes: FlowNode[], edges: FlowEdge[]): FlowNode[] {
     const xs = all.map((item) => item.x);
     const shift = (Math.min(...xs) + Math.max(...xs)) / 2;
     const placed = new Map(all.map((item) => [item.id!, { x: item.x - shift + CENTRE_X, y: item.y + TOP_Y }]));
-    return unique.map((node) => ({ ...node, position: placed.get(node.id) ?? node.position }));
+    // A node that stays where it was keeps its object, so the canvas leaves its card alone.
+    return unique.map((node) => {
+      const position = placed.get(node.id);
+      return !position || (position.x === node.position.x && position.y === node.position.y) ? node : { ...node, position };
+    });
   } catch (error) {
     console.error("Layout error:", error);
     return nodes;

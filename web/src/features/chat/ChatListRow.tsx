@@ -48,7 +48,8 @@ export const ChatListRow = memo(function ChatListRow({ chat, selected, customerN
   const guest = !customer && isGuestLikeClient(chat.client);
   const owner = !customer ? chat.member?.name : undefined;
   return (
-    <li>
+    // Rows out of view skip layout and paint, so a long list costs a click no more than a short one.
+    <li className="[contain-intrinsic-size:auto_76px] [content-visibility:auto]">
       <button
         type="button"
         data-testid="chat-row"

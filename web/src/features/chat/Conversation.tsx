@@ -1,7 +1,7 @@
 import { useMemo, useState } from "react";
 import { Button } from "@/components/ui/button";
 import { useSessionSelector } from "@/lib/session/sessionStore";
-import { useDraft } from "@/lib/useDraft";
+import { useDraft, useDraftWriter } from "@/lib/useDraft";
 import { joinChat } from "./chatActions";
 import { ChatHeader } from "./ChatHeader";
 import type { ChatRecord, TypingUser } from "./chatTypes";
@@ -27,14 +27,22 @@ interface Props {
   flow: StartChatFlow;
 }
 
-/** The selected chat: header, messages and whatever the user may write with. */
-export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }: Props) {
-  const { controller, state, user, customer, composerRef } = model;
-  const myQueues = useSessionSelector((auth) => auth.chatQueue.queues);
+/** The box the user writes in; it alone follows the draft, so a keystroke renders it and not the conversation. */
+function DraftComposer({
+  model,
+  chat,
+  staff,
+  templatesVersion,
+  onEditTemplates,
+}: {
+  model: ChatConsoleModel;
+  chat: ChatRecord;
+  staff: boolean;
+  templatesVersion: number;
+  onEditTemplates: () => void;
+}) {
+  const { controller, composerRef } = model;
   const [text, setText] = useDraft(`chat:${chat.id}`);
-  const [templatesOpen, setTemplatesOpen] = useState(false);
-  const [templatesVersion, setTemplatesVersion] = useState(0);
-
   const send = () => {
     if (controller.send(text)) setText("");
   };
@@ -42,6 +50,29 @@ export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }
     setText(next);
     controller.typing.changed(next, chat.id);
   };
+  if (!staff) return <Composer text={text} onTextChange={changeText} onSend={send} textareaRef={composerRef} />;
+  return (
+    <StaffComposer
+      controller={controller}
+      chat={chat}
+      text={text}
+      onTextChange={changeText}
+      onSend={send}
+      textareaRef={composerRef}
+      templatesVersion={templatesVersion}
+      onEditTemplates={onEditTemplates}
+    />
+  );
+}
+
+/** The selected chat: header, messages and whatever the user may write with. */
+export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }: Props) {
+  const { controller, state, user, customer } = model;
+  const myQueues = useSessionSelector((auth) => auth.chatQueue.queues);
+  const setText = useDraftWriter(`chat:${chat.id}`);
+  const [templatesOpen, setTemplatesOpen] = useState(false);
+  const [templatesVersion, setTemplatesVersion] = useState(0);
+
   const closeTemplates = (open: boolean) => {
     setTemplatesOpen(open);
     if (!open) setText((current) => (current.startsWith("!") ? current.slice(1) : current));
@@ -68,7 +99,7 @@ export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }
     footer = chat.is_closed ? (
       <ClosedNotice chat={chat} flow={flow} />
     ) : (
-      <Composer text={text} onTextChange={changeText} onSend={send} textareaRef={composerRef} />
+      <DraftComposer model={model} chat={chat} staff={false} templatesVersion={templatesVersion} onEditTemplates={() => {}} />
     );
   else if (mayTake) {
     footer = (
@@ -78,16 +109,7 @@ export function Conversation({ model, chat, detailsOpen, onToggleDetails, flow }
     );
   } else if (ownsChat) {
     footer = (
-      <StaffComposer
-        controller={controller}
-        chat={chat}
-        text={text}
-        onTextChange={changeText}
-        onSend={send}
-        textareaRef={composerRef}
-        templatesVersion={templatesVersion}
-        onEditTemplates={() => setTemplatesOpen(true)}
-      />
+      <DraftComposer model={model} chat={chat} staff templatesVersion={templatesVersion} onEditTemplates={() => setTemplatesOpen(true)} />
     );
   }
 

@@ -13,18 +13,34 @@ import { HudToolbar } from "./components/HudToolbar";
 import { SavedLayoutsMenu } from "./components/SavedLayoutsMenu";
 import { useBoardFullscreen } from "./components/useBoardFullscreen";
 import { useDashboardTabs } from "./components/useDashboardTabs";
-import { useHudFeed } from "./components/useHudFeed";
+import { useFeed, useHudFeed } from "./components/useHudFeed";
 import { useRotation } from "./components/useRotation";
 import { useSavedLayouts } from "./components/useSavedLayouts";
 import { defaultLayouts, newWidget, resetWidgets } from "./hudDefaults";
+import type { HudFeedStore } from "./hudFeedStore";
 import type { HudWidget, LayoutSet } from "./hudTypes";
 import { plainLayouts, sameLayouts } from "./layoutCompare";
-import { byEntryTime, mergeQueueItems, queueItemKey } from "./wallboardRules";
 import type { WidgetContext } from "./widgets/widgetData";
+
+/** The listen or whisper dialogs of one agent, following the agent's live entry (a call that ends closes them). */
+function SupervisedAgent({
+  feed,
+  presenceKey,
+  mode,
+  onDone,
+}: {
+  feed: HudFeedStore;
+  presenceKey: string;
+  mode: SupervisionMode;
+  onDone: () => void;
+}) {
+  const entry = useFeed(feed, (state) => state.presence?.[presenceKey]);
+  return <SupervisionDialogs mode={mode} agentName={entry?.display_name ?? ""} call={entry?.current_call ?? null} onDone={onDone} />;
+}
 
 /** The wallboard: live presence and queues in widgets on tabs the user arranges. */
 export function HudPage() {
-  const feed = useHudFeed();
+  const { store: feed, connected, refresh } = useHudFeed();
   const tabs = useDashboardTabs();
   const saved = useSavedLayouts();
   const screen = useBoardFullscreen();
@@ -60,66 +76,57 @@ export function HudPage() {
     return () => window.removeEventListener("keydown", onKey);
   }, [closedTab, restoreTab, canUndo, undo]);
 
-  const presence = feed.presence;
+  const hasPresence = useFeed(feed, (state) => state.presence !== null);
+  const loading = useFeed(feed, (state) => state.loading);
+  const error = useFeed(feed, (state) => state.error);
   // The cards' handlers stay the same across pushes (so unchanged cards skip their render); they read the latest map.
-  const presenceNow = useRef(presence);
-  presenceNow.current = presence;
-  const onTransferDrop = useCallback((presenceKey: string, call: TransferCall) => {
-    const agent = presenceNow.current?.[presenceKey];
-    if (!agent) {
-      toast.error("Agent not found");
-      return;
-    }
-    setTransfer({ presenceKey, agent, call });
-  }, []);
+  const onTransferDrop = useCallback(
+    (presenceKey: string, call: TransferCall) => {
+      const agent = feed.get().presence?.[presenceKey];
+      if (!agent) {
+        toast.error("Agent not found");
+        return;
+      }
+      setTransfer({ presenceKey, agent, call });
+    },
+    [feed],
+  );
   const onSupervise = useCallback((presenceKey: string, mode: SupervisionMode) => setSupervising({ presenceKey, mode }), []);
-  const { items, firstInQueue } = useMemo(() => mergeQueueItems(feed.calls, feed.chats), [feed.calls, feed.chats]);
-  const context: WidgetContext = useMemo(() => {
-    const shownPresence = { ...Object.fromEntries(feed.departedPresence), ...(presence ?? {}) };
-    const liveKeys = new Set(items.map(queueItemKey));
-    const leavingItems = [...feed.departedItems.values()].filter((item) => !liveKeys.has(queueItemKey(item)));
-    const leavingKeys = new Set([
-      ...[...feed.departedPresence.keys()].filter((key) => !(presence && key in presence)),
-      ...leavingItems.map(queueItemKey),
-    ]);
-    return {
-      presence: shownPresence,
-      leavingKeys,
-      items: [...items, ...leavingItems].sort(byEntryTime),
-      firstInQueue,
-      changed: feed.changed,
-      hudQueues: feed.hudQueues,
-      connected: feed.connected,
-      editing,
-      onTransferDrop,
-      onSupervise,
-    };
-  }, [
-    presence,
-    feed.departedPresence,
-    feed.departedItems,
-    feed.changed,
-    feed.hudQueues,
-    feed.connected,
-    items,
-    firstInQueue,
-    editing,
-    onTransferDrop,
-    onSupervise,
-  ]);
+  const context: WidgetContext = useMemo(
+    () => ({ feed, connected, editing, onTransferDrop, onSupervise }),
+    [feed, connected, editing, onTransferDrop, onSupervise],
+  );
 
-  if (!presence && feed.loading)
+  // The widgets' own edits: stable handlers that act on the tab shown when they run.
+  const shownTab = useRef(tabs);
+  shownTab.current = tabs;
+  const onWidgetChange = useCallback((id: string, patch: Partial<HudWidget>) => {
+    const { active: tab, updateActive } = shownTab.current;
+    updateActive({ widgets: tab.widgets.map((widget) => (widget.id === id ? { ...widget, ...patch } : widget)) });
+  }, []);
+  const onRemoveWidget = useCallback((widget: HudWidget) => {
+    const { active: tab, updateActive } = shownTab.current;
+    const without = Object.fromEntries(
+      Object.entries(tab.layouts).map(([breakpoint, list]) => [breakpoint, list.filter((item) => item.i !== widget.id)]),
+    );
+    updateActive(
+      { widgets: tab.widgets.filter((item) => item.id !== widget.id), layouts: without },
+      widget.title ? `Remove ${widget.title}` : "Remove widget",
+    );
+  }, []);
+
+  if (!hasPresence && loading)
     return (
       <div className="flex h-full flex-col items-center justify-center gap-2 p-10 text-muted-foreground">
         <Spinner className="size-6" />
         Loading presence data...
       </div>
     );
-  if (!presence && feed.error)
+  if (!hasPresence && error)
     return (
       <div className="flex h-full flex-col items-center justify-center gap-2 p-10">
-        <p>{feed.error}</p>
-        <Button onClick={() => void feed.refresh()}>Retry</Button>
+        <p>{error}</p>
+        <Button onClick={() => void refresh()}>Retry</Button>
       </div>
     );
 
@@ -136,16 +143,6 @@ export function HudPage() {
     };
     setWidgets([...widgets, widget], withItem, `Add ${type} widget`);
     setEditing(true);
-  };
-  const removeWidget = (widget: HudWidget) => {
-    const without = Object.fromEntries(
-      Object.entries(layouts).map(([breakpoint, list]) => [breakpoint, list.filter((item) => item.i !== widget.id)]),
-    );
-    setWidgets(
-      widgets.filter((item) => item.id !== widget.id),
-      without,
-      widget.title ? `Remove ${widget.title}` : "Remove widget",
-    );
   };
   const currentLayout = saved.currentId ? (saved.layouts.find((layout) => layout.id === saved.currentId)?.name ?? "Custom Layout") : null;
 
@@ -178,12 +175,8 @@ export function HudPage() {
           <HudTabBar tabs={tabs} rotation={rotation} onStep={step} />
           <HudToolbar
             layoutName={currentLayout}
-            users={Object.keys(presence ?? {}).length}
-            calls={feed.calls.length}
-            chats={feed.chats.length}
-            connected={feed.connected}
-            lastUpdate={feed.lastUpdate}
-            loading={feed.loading}
+            feed={feed}
+            connected={connected}
             editing={editing}
             undo={{ can: tabs.canUndo, count: tabs.undoCount, hint: tabs.undoHint, run: tabs.undo }}
             layoutsMenu={
@@ -201,7 +194,7 @@ export function HudPage() {
                 }}
               />
             }
-            onRefresh={() => void feed.refresh()}
+            onRefresh={() => void refresh()}
             onAddWidget={addWidget}
             onClearAll={() => setWidgets([], { ...layouts, lg: [], md: [], sm: [] }, "Clear all widgets")}
             onFullscreen={screen.toggleBoard}
@@ -221,20 +214,11 @@ export function HudPage() {
           // Compaction after an add, a removal or an undo is the grid's doing, not an edit to undo.
           tabs.updateActive({ layouts: plainLayouts(reported) }, editing && byUser ? "Layout change" : undefined);
         }}
-        onWidgetChange={(id, patch) =>
-          tabs.updateActive({ widgets: widgets.map((widget) => (widget.id === id ? { ...widget, ...patch } : widget)) })
-        }
-        onRemoveWidget={removeWidget}
+        onWidgetChange={onWidgetChange}
+        onRemoveWidget={onRemoveWidget}
         fillHeight={screen.board}
       />
-      {supervising && (
-        <SupervisionDialogs
-          mode={supervising.mode}
-          agentName={presence?.[supervising.presenceKey]?.display_name ?? ""}
-          call={presence?.[supervising.presenceKey]?.current_call ?? null}
-          onDone={closeSupervision}
-        />
-      )}
+      {supervising && <SupervisedAgent feed={feed} {...supervising} onDone={closeSupervision} />}
       {transfer && <TransferDialog request={transfer} onClose={() => setTransfer(null)} />}
     </div>
   );

@@ -53,16 +53,23 @@ export function FlowEditor() {
   const flow = useReactFlow<FlowNode, FlowEdge>();
   const objectUrls = useObjectUrls();
 
+  // While the view moves, the canvas is one layer the browser slides and scales as a picture instead of painting
+  // every node and edge again each frame; it is drawn afresh, sharp, once the move ends.
+  const canvas = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (!focus) return;
+    const moving = (move: Promise<boolean>) => {
+      canvas.current?.classList.add("flow-moving");
+      void move.finally(() => canvas.current?.classList.remove("flow-moving"));
+    };
     const timer = setTimeout(
       () => {
         if (focus.kind === "fit") {
-          void flow.fitView({ padding: 0.2, duration: 800 });
+          moving(flow.fitView({ padding: 0.2, duration: 800 }));
           return;
         }
         const node = flow.getNode(focus.nodeId);
-        if (node) void flow.setCenter(node.position.x, node.position.y, { zoom: 1, duration: 800 });
+        if (node) moving(flow.setCenter(node.position.x, node.position.y, { zoom: 1, duration: 800 }));
       },
       focus.kind === "fit" ? 100 : 50,
     );
@@ -150,7 +157,7 @@ export function FlowEditor() {
         </button>
       </div>
       <div className="flex min-h-0 flex-1">
-        <div className="relative min-w-0 flex-1">
+        <div ref={canvas} className="relative min-w-0 flex-1 [&.flow-moving_.react-flow\_\_viewport]:will-change-transform">
           <ReactFlow<FlowNode, FlowEdge>
             nodes={graph.nodes}
             edges={graph.edges}

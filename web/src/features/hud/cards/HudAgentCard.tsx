@@ -21,7 +21,7 @@ interface HudAgentCardProps {
 
 function Avatar({ presenceKey, name, availability }: { presenceKey: string; name: string; availability: string }) {
   const photo = useProfilePhoto(presenceKey);
-  const [faded, setFaded] = useState(false);
+  const [faded, setFaded] = useState(photo.known);
   useEffect(() => {
     if (!photo.url) return;
     const timer = setTimeout(() => setFaded(true), 50);
@@ -92,7 +92,7 @@ export const HudAgentCard = memo(function HudAgentCard({ presenceKey, entry, cha
       onDragOver={(event) => event.dataTransfer.types.includes(TRANSFER_DRAG_TYPE) && event.preventDefault()}
       onDrop={onDrop}
       className={cn(
-        "relative flex flex-wrap items-center gap-2 rounded-md border bg-card p-2 text-sm transition-shadow",
+        "relative flex flex-wrap items-center gap-2 rounded-md border bg-card p-2 text-sm",
         call && "border-l-4 border-l-green-500 bg-green-50 dark:bg-green-950/30",
         glow && "shadow-[0_0_12px_rgba(59,130,246,0.7)]",
       )}

@@ -15,6 +15,18 @@ describe("ProfilePhotoLoader", () => {
     expect(fetchPhoto).toHaveBeenCalledTimes(1);
   });
 
+  it("tells what it already knows without asking", async () => {
+    const fetchPhoto = vi.fn(async (key: string) => ({ status: key === "gone" ? 404 : 200, blob }));
+    const loader = createProfilePhotoLoader(fetchPhoto, () => "blob:photo-1");
+    expect(loader.known("u1")).toBeUndefined();
+    await loader.load("u1");
+    await expect(loader.load("gone")).rejects.toThrow();
+    expect([loader.known("u1"), loader.known("gone")]).toEqual(["blob:photo-1", null]);
+    await vi.advanceTimersByTimeAsync(300_000);
+    expect(loader.known("gone")).toBeUndefined();
+    expect(fetchPhoto).toHaveBeenCalledTimes(2);
+  });
+
   it("gives up after 3000 ms and does not ask again for 5 minutes", async () => {
     const fetchPhoto = vi.fn(
       (_key: string, signal: AbortSignal) =>

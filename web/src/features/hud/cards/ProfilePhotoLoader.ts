@@ -49,12 +49,20 @@ export function createProfilePhotoLoader(fetchPhoto: FetchPhoto, createUrl: (blo
     }
   }
 
+  const knownMissing = (key: string) => {
+    const known = existence.get(key);
+    return Boolean(known && !known.exists && Date.now() - known.at < MISSING_FOR_MS);
+  };
+
   return {
+    /** What is already known without asking: the photo's address, null for no photo, undefined for not yet known. */
+    known(key: string): string | null | undefined {
+      return urls.get(key) ?? (knownMissing(key) ? null : undefined);
+    },
     load(key: string): Promise<string> {
       const cached = urls.get(key);
       if (cached) return Promise.resolve(cached);
-      const known = existence.get(key);
-      if (known && !known.exists && Date.now() - known.at < MISSING_FOR_MS) return Promise.reject(new Error("Image does not exist"));
+      if (knownMissing(key)) return Promise.reject(new Error("Image does not exist"));
       const waiting = inFlight.get(key);
       if (waiting) return waiting;
       const started = request(key);

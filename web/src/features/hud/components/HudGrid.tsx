@@ -1,4 +1,4 @@
-import { useRef } from "react";
+import { memo, useMemo, useRef } from "react";
 import { ResponsiveGridLayout, useContainerWidth, verticalCompactor, type ResponsiveLayouts } from "react-grid-layout";
 import "react-grid-layout/css/styles.css";
 import { cn } from "@/lib/utils";
@@ -15,14 +15,23 @@ interface HudGridProps {
   context: WidgetContext;
   /** `byUser`: the change ends a drag or resize, not the grid's own compaction. */
   onLayoutsChange: (layouts: LayoutSet, byUser: boolean) => void;
+  /** Both stay the same across renders, so that a widget renders again only when its own settings change. */
   onWidgetChange: (id: string, patch: Partial<HudWidget>) => void;
   onRemoveWidget: (widget: HudWidget) => void;
   /** Stretch the rows so the board fills the height it is given (board full screen). */
   fillHeight?: boolean;
 }
 
-/** The movable, resizable tiles; moving and resizing only while editing. */
-export function HudGrid({ widgets, layouts, context, onLayoutsChange, onWidgetChange, onRemoveWidget, fillHeight = false }: HudGridProps) {
+/** The movable, resizable tiles; moving and resizing only while editing. Pushes reach the widgets, not the grid. */
+export const HudGrid = memo(function HudGrid({
+  widgets,
+  layouts,
+  context,
+  onLayoutsChange,
+  onWidgetChange,
+  onRemoveWidget,
+  fillHeight = false,
+}: HudGridProps) {
   const { width, containerRef, mounted } = useContainerWidth();
   const area = useElementHeight<HTMLDivElement>();
   const rowHeight = fillHeight && area.height > 0 ? fillingRowHeight(area.height, boardRows(layouts, width)) : ROW_HEIGHT;
@@ -34,6 +43,15 @@ export function HudGrid({ widgets, layouts, context, onLayoutsChange, onWidgetCh
   const endGesture = () => {
     setTimeout(() => (gesture.current = false), 0);
   };
+  const tiles = useMemo(
+    () =>
+      widgets.map((widget) => (
+        <div key={widget.id}>
+          <HudWidgetView widget={widget} context={context} onChange={onWidgetChange} onRemove={onRemoveWidget} />
+        </div>
+      )),
+    [widgets, context, onWidgetChange, onRemoveWidget],
+  );
   return (
     <div ref={area.ref} className={cn("min-h-0 w-full", fillHeight && "flex-1")}>
       <div ref={containerRef} className="w-full">
@@ -55,19 +73,10 @@ export function HudGrid({ widgets, layouts, context, onLayoutsChange, onWidgetCh
             onResizeStop={endGesture}
             onLayoutChange={(_, all) => onLayoutsChange(all as LayoutSet, gesture.current)}
           >
-            {widgets.map((widget) => (
-              <div key={widget.id}>
-                <HudWidgetView
-                  widget={widget}
-                  context={context}
-                  onChange={(patch) => onWidgetChange(widget.id, patch)}
-                  onRemove={() => onRemoveWidget(widget)}
-                />
-              </div>
-            ))}
+            {tiles}
           </ResponsiveGridLayout>
         )}
       </div>
     </div>
   );
-}
+});

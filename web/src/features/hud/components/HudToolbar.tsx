@@ -5,11 +5,45 @@ import { ConfirmDialog } from "@/components/ui/confirm-dialog";
 import { DropdownMenu, DropdownMenuContent, DropdownMenuItem, DropdownMenuLabel, DropdownMenuTrigger } from "@/components/ui/dropdown-menu";
 import { Badge } from "@/components/ui/badge";
 import { cn } from "@/lib/utils";
-import { updatedAgo } from "../wallboardRules";
 import { useWallClock } from "@/lib/wallClock";
+import type { HudFeedStore } from "../hudFeedStore";
+import { updatedAgo } from "../wallboardRules";
+import { useFeed } from "./useHudFeed";
 
-function UpdatedAgo({ last }: { last: number }) {
+function UpdatedAgo({ feed }: { feed: HudFeedStore }) {
+  const last = useFeed(feed, (state) => state.lastUpdate);
   return <>{useWallClock((now) => updatedAgo(last, now))}</>;
+}
+
+/** The counts follow the feed on their own, so a push renders these few words and not the toolbar. */
+function FeedCounts({ feed }: { feed: HudFeedStore }) {
+  const users = useFeed(feed, (state) => Object.keys(state.presence ?? {}).length);
+  const calls = useFeed(feed, (state) => state.calls.length);
+  const chats = useFeed(feed, (state) => state.chats.length);
+  return (
+    <>
+      <span data-testid="hud-users">
+        {users}
+        <span className="hidden sm:inline"> users</span>
+      </span>
+      <span data-testid="hud-queue-counts">
+        <span className="hidden sm:inline">
+          {calls} {calls === 1 ? "call" : "calls"}, {chats} {chats === 1 ? "chat" : "chats"}
+        </span>
+        <span className="sm:hidden">{calls + chats}</span>
+      </span>
+    </>
+  );
+}
+
+function RefreshButton({ feed, onRefresh }: { feed: HudFeedStore; onRefresh: () => void }) {
+  const loading = useFeed(feed, (state) => state.loading);
+  return (
+    <Button size="sm" variant="outline" disabled={loading} onClick={onRefresh}>
+      <RefreshCwIcon className={cn("size-4", loading && "animate-spin")} />
+      Refresh
+    </Button>
+  );
 }
 
 const WIDGET_TYPES: [string, string][] = [
@@ -21,12 +55,8 @@ const WIDGET_TYPES: [string, string][] = [
 
 interface HudToolbarProps {
   layoutName: string | null;
-  users: number;
-  calls: number;
-  chats: number;
+  feed: HudFeedStore;
   connected: boolean;
-  lastUpdate: number;
-  loading: boolean;
   editing: boolean;
   undo: { can: boolean; count: number; hint: string; run: () => void };
   layoutsMenu: ReactNode;
@@ -43,29 +73,17 @@ export function HudToolbar(props: HudToolbarProps) {
     <div className={cn("flex flex-wrap items-center gap-2 border-b px-3 py-2 text-sm", props.editing && "bg-primary/10")}>
       <div className="flex flex-1 flex-wrap items-center gap-3">
         {props.layoutName && <Badge>{props.layoutName}</Badge>}
-        <span data-testid="hud-users">
-          {props.users}
-          <span className="hidden sm:inline"> users</span>
-        </span>
-        <span data-testid="hud-queue-counts">
-          <span className="hidden sm:inline">
-            {props.calls} {props.calls === 1 ? "call" : "calls"}, {props.chats} {props.chats === 1 ? "chat" : "chats"}
-          </span>
-          <span className="sm:hidden">{props.calls + props.chats}</span>
-        </span>
+        <FeedCounts feed={props.feed} />
         <span className={cn("flex items-center gap-1", props.connected ? "text-green-600" : "text-red-600")} data-testid="hud-connection">
           {props.connected ? <WifiIcon className="size-4" /> : <WifiOffIcon className="size-4" />}
           {props.connected ? "Connected" : "Disconnected"}
         </span>
         <span className="text-muted-foreground" data-testid="hud-updated">
-          Updated: <UpdatedAgo last={props.lastUpdate} />
+          Updated: <UpdatedAgo feed={props.feed} />
         </span>
       </div>
       <div className="flex flex-wrap items-center gap-1">
-        <Button size="sm" variant="outline" disabled={props.loading} onClick={props.onRefresh}>
-          <RefreshCwIcon className={cn("size-4", props.loading && "animate-spin")} />
-          Refresh
-        </Button>
+        <RefreshButton feed={props.feed} onRefresh={props.onRefresh} />
         <DropdownMenu>
           <DropdownMenuTrigger asChild>
             <Button size="sm" variant="outline">

@@ -1,19 +1,21 @@
 import { AlertTriangleIcon, WifiOffIcon } from "lucide-react";
 import { useWallClock } from "@/lib/wallClock";
+import { useFeed } from "../components/useHudFeed";
 import { buildAlerts } from "../wallboardRules";
 import { EmptyWidget, WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";
 
 export function AlertsWidget({ widget, context, onRemove }: WidgetProps) {
   const now = useWallClock((time) => time);
-  const alerts = buildAlerts(context.items, context.connected, now);
+  const items = useFeed(context.feed, (state) => state.items);
+  const alerts = buildAlerts(items, context.connected, now);
   return (
     <WidgetFrame
       title={widget.title}
       count={alerts.length}
       countTone={alerts.length > 0 ? "destructive" : undefined}
       editing={context.editing}
-      onRemove={onRemove}
+      onRemove={() => onRemove(widget)}
     >
       {alerts.length === 0 ? (
         <EmptyWidget title="No alerts" detail="All systems operating normally" />

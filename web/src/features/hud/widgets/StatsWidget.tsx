@@ -1,3 +1,5 @@
+import { useMemo } from "react";
+import { useFeed } from "../components/useHudFeed";
 import { presenceStats } from "../wallboardRules";
 import { WidgetFrame } from "./WidgetFrame";
 import type { WidgetProps } from "./widgetData";
@@ -12,11 +14,13 @@ function Figure({ value, label }: { value: number; label: string }) {
 }
 
 export function StatsWidget({ widget, context, onRemove }: WidgetProps) {
-  const stats = presenceStats(context.presence);
-  const calls = context.items.filter((item) => item.activity_type === "call").length;
-  const chats = context.items.length - calls;
+  const presence = useFeed(context.feed, (state) => state.shownPresence);
+  const items = useFeed(context.feed, (state) => state.items);
+  const stats = useMemo(() => presenceStats(presence), [presence]);
+  const calls = items.filter((item) => item.activity_type === "call").length;
+  const chats = items.length - calls;
   return (
-    <WidgetFrame title={widget.title} editing={context.editing} onRemove={onRemove}>
+    <WidgetFrame title={widget.title} editing={context.editing} onRemove={() => onRemove(widget)}>
       <div className="grid grid-cols-3 gap-2">
         <Figure value={stats.total} label={stats.total === 1 ? "Total User" : "Total Users"} />
         <Figure value={stats.available} label="Available" />

@@ -1,13 +1,14 @@
-import type { ReactNode, RefObject } from "react";
+import type { ReactNode } from "react";
 import { useVirtualizer } from "@tanstack/react-virtual";
 
 interface VirtualColumnsProps<T> {
   items: T[];
   columns: number;
-  /** The widget's scrolling body. */
-  scrollRef: RefObject<HTMLDivElement | null>;
+  /** The widget's scrolling body, once it is in the page. */
+  scrollElement: HTMLDivElement | null;
   keyOf: (item: T) => string;
-  render: (item: T, index: number) => ReactNode;
+  /** `position`: the card's place among the cards shown, the first being 0. */
+  render: (item: T, position: number) => ReactNode;
   /** A first guess at a card's height; cards are measured once shown. */
   cardHeight: number;
 }
@@ -18,12 +19,12 @@ const GAP_PX = 8;
  * Cards in `columns` columns of which only those in and near view exist. Each card keeps its key when the
  * order changes, so a card that moves is only placed anew, not rendered again.
  */
-export function VirtualColumns<T>({ items, columns, scrollRef, keyOf, render, cardHeight }: VirtualColumnsProps<T>) {
+export function VirtualColumns<T>({ items, columns, scrollElement, keyOf, render, cardHeight }: VirtualColumnsProps<T>) {
   const virtualizer = useVirtualizer({
     count: items.length,
     lanes: columns,
     gap: GAP_PX,
-    getScrollElement: () => scrollRef.current,
+    getScrollElement: () => scrollElement,
     estimateSize: () => cardHeight,
     getItemKey: (index) => keyOf(items[index]!),
     overscan: 3,
@@ -35,10 +36,12 @@ export function VirtualColumns<T>({ items, columns, scrollRef, keyOf, render, ca
       return instance.itemSizeCache.get(instance.options.getItemKey(instance.indexFromElement(element))) ?? cardHeight;
     },
   });
+  const cards = virtualizer.getVirtualItems();
+  const first = cards[0]?.index ?? 0;
   const width = `calc((100% - ${(columns - 1) * GAP_PX}px) / ${columns})`;
   return (
     <div className="relative w-full" style={{ height: virtualizer.getTotalSize() }}>
-      {virtualizer.getVirtualItems().map((card) => (
+      {cards.map((card) => (
         <div
           key={card.key}
           ref={virtualizer.measureElement}
@@ -46,7 +49,7 @@ export function VirtualColumns<T>({ items, columns, scrollRef, keyOf, render, ca
           className="absolute top-0"
           style={{ width, left: `calc(${card.lane} * (${width} + ${GAP_PX}px))`, transform: `translateY(${card.start}px)` }}
         >
-          {render(items[card.index]!, card.index)}
+          {render(items[card.index]!, card.index - first)}
         </div>
       ))}
     </div>

@@ -1,4 +1,4 @@
-import type { ReactNode, RefObject } from "react";
+import type { ReactNode, Ref } from "react";
 import { XIcon } from "lucide-react";
 import { Button } from "@/components/ui/button";
 import { Badge } from "@/components/ui/badge";
@@ -13,7 +13,7 @@ interface WidgetFrameProps {
   onRemove: () => void;
   children: ReactNode;
   /** The scrolling body, for widgets that show only the cards in view. */
-  bodyRef?: RefObject<HTMLDivElement | null>;
+  bodyRef?: Ref<HTMLDivElement>;
 }
 
 /** A widget's card: heading with its count and tools, the remove button in edit mode, and a scrolling body. */

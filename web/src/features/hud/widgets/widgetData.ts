@@ -1,16 +1,12 @@
-import type { HudQueue } from "@/features/voice";
 import type { SupervisionMode } from "../cards/SupervisionDialogs";
 import type { TransferCall } from "../cards/TransferDrag";
-import type { HudWidget, PresenceMap, QueueItem } from "../hudTypes";
+import type { HudFeedStore } from "../hudFeedStore";
+import type { HudWidget } from "../hudTypes";
 
-/** What every widget reads from the page, plus the handlers that write its own settings. */
+/** What every widget shares with the page; it changes only with the edit mode or the connection, never with a push. */
 export interface WidgetContext {
-  presence: PresenceMap;
-  leavingKeys: ReadonlySet<string>;
-  items: QueueItem[];
-  firstInQueue: ReadonlySet<string>;
-  changed: ReadonlyMap<string, true>;
-  hudQueues: HudQueue[];
+  /** The live data: each widget reads the parts it shows. */
+  feed: HudFeedStore;
   connected: boolean;
   editing: boolean;
   onTransferDrop: (presenceKey: string, call: TransferCall) => void;
@@ -20,6 +16,6 @@ export interface WidgetContext {
 export interface WidgetProps {
   widget: HudWidget;
   context: WidgetContext;
-  onChange: (patch: Partial<HudWidget>) => void;
-  onRemove: () => void;
+  onChange: (id: string, patch: Partial<HudWidget>) => void;
+  onRemove: (widget: HudWidget) => void;
 }
