@@ -218,7 +218,8 @@ describe("editing the board", () => {
       await page.getByRole("tab", { name, selected: true }).waitFor();
     }
     await page.getByRole("tab", { name: "Wall" }).press("Delete");
-    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Night");
+    // Focus moves on once the closed tab has left the list, a moment after the key.
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe("Night");
     const tabNames = () => page.getByRole("tab").allTextContents();
     expect(await tabNames()).toEqual(["Main Dashboard", "Night"]);
     expect(await page.getByRole("button", { name: "Restore Tab" }).getAttribute("title")).toBe("Restore deleted tab: Wall");
